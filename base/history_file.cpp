@@ -1,0 +1,37 @@
+#include "base/history_file.h"
+
+#include "base/text_file.h"
+
+namespace qiv {
+
+bool isHistoryRecord(const std::string& line) { return line.size() > 5; }
+
+std::string historyDateField(const std::string& line) { return line.substr(0, line.find(';')); }
+
+std::string historyRecord(const std::string& date, const std::vector<std::string>& fields) {
+  std::string record = date + ";";
+  for (const std::string& field : fields) record += field + ";";
+  return record;
+}
+
+void updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
+  std::vector<std::string> lines = readLines(path, kHistoryLinesRead, kHistoryLineChars);
+  // A full history starts anew, unless today's record is the one to rewrite.
+  const bool startAnew = lines.size() >= 21 && isHistoryRecord(lines[20]);
+
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (isHistoryRecord(lines[i])) last = i;
+
+  if (!lines.empty() && historyDateField(lines[last]) == today) {
+    std::string text;
+    for (std::size_t i = 0; i < last; ++i) text += lines[i] + kLineEnd;
+    writeFileAtomic(path, text + record + kLineEnd);
+  } else if (startAnew) {
+    writeFileAtomic(path, record + kLineEnd);
+  } else {
+    appendToFile(path, record + kLineEnd);
+  }
+}
+
+}  // namespace qiv

@@ -1,0 +1,25 @@
+// The day-by-day history files (wykoda.txt, wykwag.txt): one record a day,
+// "date;field;field;...;". At most 22 lines are read; when the 21st line is a
+// record the history starts anew; today's record is rewritten in place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qiv {
+
+inline constexpr std::size_t kHistoryLinesRead = 22;
+inline constexpr std::size_t kHistoryLineChars = 99;
+
+// A line longer than 5 characters is a record.
+bool isHistoryRecord(const std::string& line);
+// The text before the first ";".
+std::string historyDateField(const std::string& line);
+
+// "date;f1;f2;...;" with every field ended by ";".
+std::string historyRecord(const std::string& date, const std::vector<std::string>& fields);
+
+// Makes today's record of the file at `path` be `record`.
+void updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
+
+}  // namespace qiv

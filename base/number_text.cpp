@@ -1,0 +1,145 @@
+#include "base/number_text.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qiv {
+
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The significant digits of |value| rounded half up to `digits` places, and
+// the decimal exponent of the first of them. Rounds from a 17-digit decimal
+// image of the double, as the classic run time does.
+void roundedDigits(double value, int digits, std::string& out, int& exponent) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.16e", std::fabs(value));
+  // buf: d.dddddddddddddddde[+-]xx
+  std::string all;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (isDigit(*p)) all.push_back(*p);
+  exponent = std::atoi(p + 1);
+  if (static_cast<int>(all.size()) > digits) {
+    bool up = all[digits] >= '5';
+    all.resize(digits);
+    for (int i = digits - 1; up && i >= 0; --i) {
+      if (all[i] == '9') {
+        all[i] = '0';
+      } else {
+        ++all[i];
+        up = false;
+      }
+    }
+    if (up) {  // 9.99... rounded to a new power of ten
+      all.insert(all.begin(), '1');
+      all.pop_back();
+      ++exponent;
+    }
+  } else {
+    all.append(digits - all.size(), '0');
+  }
+  out = all;
+}
+
+std::string withoutTrailingZeros(std::string s) {
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string formatNumber(double value, int digits) {
+  if (digits < 1) digits = 1;
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0.0) return "0.";
+
+  std::string d;
+  int e = 0;
+  roundedDigits(value, digits, d, e);
+  std::string text = value < 0 ? "-" : "";
+
+  if (e < -1 || e > digits - 1) {
+    text += d[0];
+    text += '.';
+    text += withoutTrailingZeros(d.substr(1));
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "e%c%03d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    return text + exp;
+  }
+  if (e < 0) return text + "0." + withoutTrailingZeros(d);
+  return text + d.substr(0, e + 1) + "." + withoutTrailingZeros(d.substr(e + 1));
+}
+
+double atof(const std::string& text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  std::string number;  // the part that reads as a number, without sign
+  bool anyDigit = false;
+  while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
+  if (i < n && text[i] == '.') {
+    number.push_back(text[i++]);
+    while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
+  }
+  if (!anyDigit) return 0.0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    if (j < n && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
+    if (j < n && isDigit(text[j])) {
+      while (j < n && isDigit(text[j])) exp.push_back(text[j++]);
+      number += exp;
+    }
+  }
+
+  double value = 0.0;
+  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    std::size_t e = number.find('e');
+    bool tiny = e != std::string::npos && number[e + 1] == '-';
+    value = tiny ? 0.0 : HUGE_VAL;
+  }
+  return negative ? -value : value;
+}
+
+int atoi(const std::string& text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  while (i < n && isDigit(text[i])) {
+    value = value * 10 + (text[i++] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+std::string twoDecimalText(const std::string& text, int digits) {
+  const float x = single(atof(text));
+  const float f = std::floor(x);
+  const float hundredths = std::floor(single((x - f) * 100.0f));
+  const float cut = f + single(hundredths / 100.0f);
+  return formatNumber(cut, digits);
+}
+
+std::string integerText(long long value) { return std::to_string(value); }
+
+}  // namespace qiv

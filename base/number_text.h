@@ -1,0 +1,33 @@
+// Number texts: the program writes every number with formatNumber and reads
+// every text with atof/atoi, the classic C run time's rules, independent of
+// locale and of the run time the program happens to be linked against.
+#pragma once
+
+#include <string>
+
+namespace qiv {
+
+// Writes `value` with `digits` significant digits, in plain form ("150.",
+// "67.5", "0.") or, for exponents below -1 or above digits - 1, in exponent
+// form ("5.7e-002", "5.e-002").
+std::string formatNumber(double value, int digits = 6);
+
+// Classic atof: leading blanks, sign, digits, point, digits, exponent; reading
+// stops at the first character that does not fit; no number gives 0.
+// "263,7" reads 263, "???" reads 0. No hex, no inf, no nan.
+double atof(const std::string& text);
+
+// Classic atoi: leading blanks, sign, decimal digits; clamps on overflow.
+int atoi(const std::string& text);
+
+// Results are kept in single precision.
+inline float single(double value) { return static_cast<float>(value); }
+
+// The text read as a single-precision number, cut toward minus infinity at
+// the second decimal and written again: 24.6895 -> "24.68", -1.234 -> "-1.24".
+std::string twoDecimalText(const std::string& text, int digits = 6);
+
+// Whole number as decimal text ("2100", "-5").
+std::string integerText(long long value);
+
+}  // namespace qiv

@@ -1,0 +1,11 @@
+// The meal composer's running totals.
+#pragma once
+
+namespace qiv {
+
+struct ComposerTotals {
+  float weight = 0, kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
+  float carbExchanges = 0, proteinFatExchanges = 0;
+};
+
+}  // namespace qiv

@@ -1,0 +1,38 @@
+// The child controls of one window or dialog, addressed by id. Texts are
+// Windows-1250. List and combo boxes created sorted keep their items sorted
+// (case-insensitive), as LBS_SORT and CBS_SORT do.
+#pragma once
+
+#include <string>
+
+namespace qiv {
+
+enum class ScrollRequest { LineUp, LineDown, PageUp, PageDown };
+
+class Controls {
+ public:
+  virtual ~Controls() = default;
+  // The control's text, at most `maxChars` characters.
+  virtual std::string text(int id, int maxChars = 1024) const = 0;
+  virtual void setText(int id, const std::string& text) = 0;
+  virtual void show(int id, bool visible) = 0;
+
+  // List and combo boxes.
+  virtual void clearItems(int id) = 0;
+  // Returns the index the item got.
+  virtual int addItem(int id, const std::string& text) = 0;
+  virtual int itemCount(int id) const = 0;
+  // The selected index, or -1.
+  virtual int selection(int id) const = 0;
+  virtual std::string itemText(int id, int index) const = 0;
+  virtual void deleteItem(int id, int index) = 0;
+  // -1 clears the selection.
+  virtual void select(int id, int index) = 0;
+
+  virtual void focus(int id) = 0;
+  virtual void scroll(int id, ScrollRequest request) = 0;
+  // EM_SETRECT with no rectangle: the edit's format rectangle back to default.
+  virtual void resetFormatRect(int id) = 0;
+};
+
+}  // namespace qiv

@@ -1,0 +1,36 @@
+// A canvas that records every draw call, for tests of paints.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace qiv {
+
+struct DrawCall {
+  enum Kind { Blit, Line, Polyline, Text } kind = Text;
+  std::string text;  // bitmap name for Blit, the text for Text
+  int x = 0, y = 0;
+  std::vector<Point> points;  // Line: from, to; Polyline: all
+  Pen pen;
+  FontSpec font;
+  Color color;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  void blitBitmap(const std::string& name, int x, int y) override;
+  void line(Point from, Point to, const Pen& pen) override;
+  void polyline(const std::vector<Point>& points, const Pen& pen) override;
+  void text(int x, int y, const std::string& text, const FontSpec& font, Color color) override;
+
+  std::vector<DrawCall> calls;
+
+  // The first text call drawing exactly `text`, or nullptr.
+  const DrawCall* findText(const std::string& text) const;
+  std::vector<const DrawCall*> texts() const;
+  std::vector<const DrawCall*> lines() const;
+};
+
+}  // namespace qiv

@@ -1,0 +1,43 @@
+// A shell that records what portable code asks of the main window.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+namespace qiv {
+
+class RecordingShell : public Shell {
+ public:
+  void invalidate() override { log.push_back("invalidate"); }
+  void repaintNow() override;
+  void openModelessDialog(std::unique_ptr<DialogHandler> handler) override;
+  // Keeps the handler alive until the shell goes, like the backend's
+  // release after the current message.
+  void closeDialog(DialogHandler& handler) override;
+  void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
+  void closeMainWindow() override { log.push_back("closeMainWindow"); }
+  void setMenuItemEnabled(int commandId, bool enabled) override { menu[commandId] = enabled; }
+
+  // Called by repaintNow, so a test can paint as the window would.
+  std::function<void()> onRepaint;
+
+  std::vector<std::string> log;
+  std::map<int, bool> menu;
+  // Open modeless dialogs, oldest first.
+  std::vector<std::unique_ptr<DialogHandler>> dialogs;
+  std::vector<int> modalRuns;
+  // The open dialog of this template, or nullptr.
+  DialogHandler* openDialog(int templateId) const;
+
+ private:
+  // Closed dialogs live on to the end of the test, as the window's would to
+  // the end of the message.
+  std::vector<std::unique_ptr<DialogHandler>> graveyard_;
+};
+
+}  // namespace qiv

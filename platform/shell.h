@@ -1,0 +1,29 @@
+// The main window's services that portable code asks for.
+#pragma once
+
+#include <memory>
+
+#include "platform/dialog.h"
+
+namespace qiv {
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // InvalidateRect of the whole client area, with erase.
+  virtual void invalidate() = 0;
+  // Paints at once (WM_PAINT sent, not posted).
+  virtual void repaintNow() = 0;
+  // Creates the modeless dialog of `handler->templateId()`, owned by the main
+  // window, shows it and keeps the handler alive until the dialog is gone.
+  virtual void openModelessDialog(std::unique_ptr<DialogHandler> handler) = 0;
+  // Destroys the dialog of `handler`. The handler may be the caller: it is
+  // released later, once the current message is done.
+  virtual void closeDialog(DialogHandler& handler) = 0;
+  // Runs a modal dialog to its end.
+  virtual void runModalDialog(std::unique_ptr<DialogHandler> handler) = 0;
+  virtual void closeMainWindow() = 0;
+  virtual void setMenuItemEnabled(int commandId, bool enabled) = 0;
+};
+
+}  // namespace qiv

@@ -1,0 +1,80 @@
+#include "base/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qiv {
+namespace {
+
+struct FormatCase {
+  double value;
+  int digits;
+  const char* expected;
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesTheNumberText) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(formatNumber(c.value, c.digits), c.expected) << c.value << " with " << c.digits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatNumberTest,
+    ::testing::Values(
+        FormatCase{150, 6, "150."}, FormatCase{67.5, 6, "67.5"}, FormatCase{0, 6, "0."},
+        FormatCase{0.057, 8, "5.7e-002"}, FormatCase{0.05, 6, "5.e-002"}, FormatCase{45, 6, "45."},
+        FormatCase{0.114, 8, "0.114"}, FormatCase{1.545, 8, "1.545"}, FormatCase{22.857143, 6, "22.8571"},
+        FormatCase{1863.97, 11, "1863.97"}, FormatCase{600, 9, "600."}, FormatCase{51.4285698, 9, "51.4285698"},
+        FormatCase{1501, 6, "1501."}, FormatCase{-67.5, 6, "-67.5"}, FormatCase{-0.057, 8, "-5.7e-002"},
+        FormatCase{-1501, 6, "-1501."}, FormatCase{999999.7, 6, "1.e+006"}, FormatCase{99999.97, 6, "100000."},
+        FormatCase{9.9999996, 6, "10."}, FormatCase{0.099999999, 6, "0.1"}, FormatCase{123456, 6, "123456."},
+        FormatCase{1234567, 6, "1.23457e+006"}, FormatCase{1e300, 6, "1.e+300"}, FormatCase{1.5e-20, 6, "1.5e-020"},
+        FormatCase{0.5, 6, "0.5"}, FormatCase{0.1, 6, "0.1"}, FormatCase{0.25, 1, "0.3"},
+        // single-precision values as the program holds them
+        FormatCase{static_cast<float>(0.057), 8, "5.7e-002"}, FormatCase{static_cast<float>(1.545), 8, "1.545"},
+        FormatCase{static_cast<float>(20.7), 6, "20.7"}, FormatCase{static_cast<float>(20.7), 9, "20.7000008"},
+        FormatCase{static_cast<float>(0.8), 9, "0.800000012"}, FormatCase{static_cast<float>(15.45), 6, "15.45"}));
+
+struct ReadCase {
+  const char* text;
+  double expected;
+};
+
+class AtofTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(AtofTest, ReadsAsTheClassicRunTime) {
+  EXPECT_DOUBLE_EQ(atof(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AtofTest,
+    ::testing::Values(ReadCase{"263,7", 263}, ReadCase{"???", 0}, ReadCase{"", 0}, ReadCase{"  \t42.5kg", 42.5},
+                      ReadCase{"-1.5e2x", -150}, ReadCase{"+3", 3}, ReadCase{"1e", 1}, ReadCase{"1e+", 1},
+                      ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{".", 0}, ReadCase{"-", 0},
+                      ReadCase{"0x1A", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"5.7e-002", 0.057},
+                      ReadCase{"1e-400", 0}, ReadCase{" - 5", 0}));
+
+TEST(AtofTest, HugeExponentGivesHugeValue) { EXPECT_TRUE(std::isinf(atof("1e999"))); }
+
+TEST(AtoiTest, ReadsLeadingInteger) {
+  EXPECT_EQ(atoi("34"), 34);
+  EXPECT_EQ(atoi("  -7years"), -7);
+  EXPECT_EQ(atoi("4.9"), 4);
+  EXPECT_EQ(atoi("abc"), 0);
+  EXPECT_EQ(atoi(""), 0);
+  EXPECT_EQ(atoi("99999999999"), 2147483647);
+  EXPECT_EQ(atoi("-99999999999"), -2147483647 - 1);
+}
+
+TEST(TwoDecimalTextTest, CutsTowardMinusInfinityAtTheSecondDecimal) {
+  EXPECT_EQ(twoDecimalText("24.6895"), "24.68");
+  EXPECT_EQ(twoDecimalText("-1.234"), "-1.24");
+  EXPECT_EQ(twoDecimalText("0.857143"), "0.85");
+  EXPECT_EQ(twoDecimalText("80"), "80.");
+  EXPECT_EQ(twoDecimalText("abc"), "0.");
+}
+
+}  // namespace
+}  // namespace qiv

@@ -1,0 +1,20 @@
+#include "ui/header.h"
+
+#include "ui/screen_layouts.h"
+
+namespace qiv {
+
+void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen) {
+  const int lineY = screenLayout(screen).headerLineY;
+  canvas.line({4, lineY}, {790, lineY}, kDefaultPen);
+  if (session.userName.empty()) {
+    canvas.text(10, 2, "user: NONE", kHeaderFont);
+    canvas.text(screen == SCREEN_START ? 720 : 730, 2, session.today, kHeaderFont);
+  } else {
+    canvas.text(10, 2, "user: ", kHeaderFont);
+    canvas.text(45, 2, session.userName, kHeaderFont);
+    canvas.text(730, 2, session.today, kHeaderFont);
+  }
+}
+
+}  // namespace qiv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/session_state.h"
+#include "platform/canvas.h"
+
+namespace qiv {
+
+inline constexpr FontSpec kHeaderFont{14, 0, false};
+
+// The line under the header and "user: NAME" with today's date.
+void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen);
+
+}  // namespace qiv
