@@ -9,3 +9,13 @@ struct ComposerTotals {
 };
 
 }  // namespace qiv
+
+namespace qiv {
+
+class Application;
+
+// Empties "Your list" (134), sets statics 137 to 144, 183 and 184 to "0" and
+// zeroes the totals.
+void resetComposer(Application& app);
+
+}  // namespace qiv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace qiv {
@@ -13,6 +14,9 @@ struct RequirementRanges {
   int carbLow = 0, carbHigh = 0;
 };
 
+// Limits as typed are at most this long.
+inline constexpr std::size_t kLimitTextMax = 5;
+
 struct UserLimits {
   bool limitsActive = false;
   float kcalLow = 0, kcalHigh = 0;
@@ -22,5 +26,26 @@ struct UserLimits {
   // The eight limits as typed, at most 5 characters each, in the order above.
   std::array<std::string, 8> texts;
 };
+
+}  // namespace qiv
+
+namespace qiv {
+
+struct SessionState;
+struct UserProfile;
+
+// Reads zapot.ASC (created empty if missing) into the limits; they are active
+// when both energy limits are above 5. Nobody logged in: no limits.
+UserLimits loadUserLimits(const SessionState& session);
+
+// The personal limits when the lower energy limit in zapot.ASC is above 4,
+// else the table's range for the profile; a profile the table does not cover
+// gets all zeros.
+RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile);
+
+// zapot.ASC after "Activate": "1" and the eight texts, each line ended.
+bool saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts);
+// zapot.ASC after "Clear": "0" alone.
+bool saveClearedLimits(const SessionState& session);
 
 }  // namespace qiv

@@ -16,3 +16,12 @@ struct UserProfile {
 };
 
 }  // namespace qiv
+
+namespace qiv {
+
+struct SessionState;
+
+// Reads info.ASC of the logged-in user.
+UserProfile loadProfile(const SessionState& session);
+
+}  // namespace qiv
