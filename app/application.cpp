@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <algorithm>
+
 #include "app/control_routes.h"
 #include "app/menu_commands.h"
 #include "app/screen_paints.h"
@@ -68,12 +70,25 @@ void Application::applyMenuState(MenuState state) {
 void Application::openModelessDialog(std::unique_ptr<DialogHandler> dialog) {
   if (!dialog) return;
   session.currentDialog = dialog.get();
+  openDialogs_.push_back(dialog.get());
   shell.openModelessDialog(std::move(dialog));
 }
 
 void Application::closeDialog(DialogHandler& dialog) {
   session.currentDialog = nullptr;
+  openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), &dialog), openDialogs_.end());
   shell.closeDialog(dialog);
+}
+
+void Application::closeUserFileDialogs() {
+  DialogHandler* current = session.currentDialog;
+  const std::vector<DialogHandler*> open = openDialogs_;
+  for (DialogHandler* dialog : open) {
+    if (!dialog->writesUserFiles()) continue;
+    if (dialog == current) current = nullptr;
+    closeDialog(*dialog);
+  }
+  session.currentDialog = current;  // a dialog left open keeps its keyboard handling
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }

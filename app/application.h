@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/menu_state.h"
 #include "base/session_state.h"
@@ -48,6 +49,8 @@ class Application {
   void openModelessDialog(std::unique_ptr<DialogHandler> dialog);
   // Closes a modeless dialog; `currentDialog` becomes none.
   void closeDialog(DialogHandler& dialog);
+  // Closes every open modeless dialog that writes the logged-in user's files.
+  void closeUserFileDialogs();
   void rebuildToday();
 
   Controls& controls;
@@ -64,6 +67,7 @@ class Application {
 
  private:
   MenuState menuState_ = MENU_LOGGED_OUT;
+  std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
 };
 
 }  // namespace qiv

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
+#include "users/daily_requirement_screen.h"
 
 namespace qiv {
 
@@ -17,6 +18,8 @@ struct ButtonRoute {
 // Buttons whose screens are not built yet have no route.
 const ButtonRoute kButtonRoutes[] = {
     {0, nullptr},  // placeholder so the table is never empty
+    {174, activateLimits},
+    {175, clearLimits},
 };
 
 bool isEdit(int id) {

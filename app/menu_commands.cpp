@@ -4,6 +4,11 @@
 
 #include "app/about_dialog.h"
 #include "app/application.h"
+#include "users/daily_requirement_screen.h"
+#include "users/login.h"
+#include "users/login_dialog.h"
+#include "users/profile_dialog.h"
+#include "users/users_dialog.h"
 
 namespace qiv {
 
@@ -19,6 +24,10 @@ struct MenuCommand {
 };
 
 const MenuCommand kMenuCommands[] = {
+    {200, -1, openLoginDialog},
+    {201, -1, logout},
+    {204, -1, openProfileDialog},
+    {202, -1, openUsersDialog},
     {203, -1, exitProgram},
     {210, SCREEN_WEIGHT_REPORTS, nullptr},
     {214, SCREEN_WHR_REPORTS, nullptr},
@@ -33,8 +42,8 @@ const MenuCommand kMenuCommands[] = {
     {221, SCREEN_BMI, nullptr},
     {224, SCREEN_WHR, nullptr},
     {225, SCREEN_BMR, nullptr},
-    {231, SCREEN_NUTRITIONS, nullptr},
-    {232, SCREEN_DAILY_REQUIREMENT, nullptr},
+    {231, SCREEN_NUTRITIONS, updateRequirementRanges},
+    {232, SCREEN_DAILY_REQUIREMENT, updateRequirementRanges},
     {233, SCREEN_DAILY_BALANCE, nullptr},
     {238, SCREEN_BURN_CALORIES, nullptr},
     {239, SCREEN_ENERGY_BALANCE, nullptr},

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "ui/screen_layouts.h"
+#include "users/daily_requirement_screen.h"
 
 namespace qiv {
 
@@ -17,6 +18,7 @@ struct ScreenPaint {
 // Screens whose content is not built yet show their frame and controls only.
 const ScreenPaint kScreenPaints[] = {
     {SCREEN_START, nullptr},
+    {SCREEN_DAILY_REQUIREMENT, paintDailyRequirement},
 };
 
 ContentPaint contentOf(ScreenId screen) {

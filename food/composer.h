@@ -18,4 +18,10 @@ class Application;
 // zeroes the totals.
 void resetComposer(Application& app);
 
+// Exchanges, computed in double precision and kept in single precision.
+// Carbohydrate exchanges: carbohydrates [g] / 10.
+float carbExchange(float carbohydrate);
+// Protein-fat exchanges: (proteins [g] * 4 + fat [g] * 9) / 100.
+float proteinFatExchange(float protein, float fat);
+
 }  // namespace qiv

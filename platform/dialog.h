@@ -13,6 +13,9 @@ class DialogHandler {
   virtual void init(Controls& controls) = 0;
   // A WM_COMMAND from a control or button of the dialog.
   virtual void command(Controls& controls, int id, int code) = 0;
+  // Dialogs that write the logged-in user's files say so: they are closed
+  // when the session ends.
+  virtual bool writesUserFiles() const { return false; }
 };
 
 }  // namespace qiv

@@ -1,0 +1,156 @@
+// The program entry, the message loop and the main window procedure. The
+// procedure only dispatches: each message of the table is one call into the
+// application or the Win32 backend.
+#include <windows.h>
+
+#include "app/application.h"
+#include "base/file_system.h"
+#include "platform/win32/text_conversion.h"
+#include "platform/win32/win32_canvas.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_prompts.h"
+#include "platform/win32/win32_shell.h"
+#include "ui/resource_ids.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"QIV calorie counter";
+constexpr DWORD kMainWindowStyle = 0x008A0000;  // WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX: fixed size
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+
+// What the window procedure reaches through GWLP_USERDATA.
+struct MainWindow {
+  HINSTANCE instance;
+  HBRUSH backgroundBrush;
+  Application& app;
+  Win32Controls& controls;
+  Win32Shell& shell;
+  Win32Bitmaps& bitmaps;
+};
+
+LRESULT onCreate(MainWindow& w, HWND window) {
+  w.shell.attachMainWindow(window);
+  w.controls.attach(window);
+  SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
+  w.bitmaps.loadBackgrounds(w.instance);
+  createMainWindowControls(window, w.instance);
+  w.app.create(currentDirectory());
+  return 0;
+}
+
+LRESULT onPaint(MainWindow& w, HWND window) {
+  Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush);
+  w.app.paint(canvas);
+  return 0;
+}
+
+LRESULT onCommand(MainWindow& w, WPARAM wParam, LPARAM lParam) {
+  if (lParam == 0) {
+    w.app.menuCommand(static_cast<int>(wParam));
+    return 0;
+  }
+  w.app.controlNotification(LOWORD(wParam), HIWORD(wParam));
+  return 1;
+}
+
+// Control texts lie on the grey of the window.
+LRESULT onControlColor(MainWindow& w, WPARAM wParam) {
+  SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+  return reinterpret_cast<LRESULT>(w.backgroundBrush);
+}
+
+struct MessageHandler {
+  UINT message;
+  LRESULT (*handle)(MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam);
+};
+
+const MessageHandler kMessageHandlers[] = {
+    {WM_CREATE, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onCreate(w, window); }},
+    {WM_DESTROY, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { PostQuitMessage(0); return 0; }},
+    {WM_SIZE, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { return 0; }},
+    {WM_PAINT, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onPaint(w, window); }},
+    {WM_CLOSE, [](MainWindow&, HWND window, WPARAM, LPARAM) -> LRESULT { DestroyWindow(window); return 0; }},
+    {WM_ERASEBKGND, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { return 0; }},  // the paint covers it all
+    {WM_COMMAND, [](MainWindow& w, HWND, WPARAM wParam, LPARAM lParam) { return onCommand(w, wParam, lParam); }},
+    {WM_CTLCOLOREDIT, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
+    {WM_CTLCOLORLISTBOX, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
+    {WM_CTLCOLORSTATIC, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
+    {WM_MOUSEWHEEL, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) -> LRESULT {
+       w.app.mouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+       return 0;
+     }},
+};
+
+LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE)
+    SetWindowLongPtrW(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+  if (auto* w = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+    for (const MessageHandler& handler : kMessageHandlers)
+      if (handler.message == message) return handler.handle(*w, window, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool registerWindowClass(HINSTANCE instance, HBRUSH backgroundBrush) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = windowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QIV));
+  windowClass.hIconSm = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QIV));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = backgroundBrush;
+  windowClass.lpszClassName = kWindowClass;
+  return RegisterClassExW(&windowClass) != 0;
+}
+
+// Runs until the quit message; the open modeless dialog gets its keyboard
+// handling first, and dialogs closed meanwhile are released after each message.
+int runMessageLoop(const Application& app, Win32Shell& shell) {
+  MSG message{};
+  BOOL result;
+  while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+    if (result == -1) break;
+    HWND dialog = shell.dialogWindow(app.session.currentDialog);
+    if (!dialog || !IsDialogMessageW(dialog, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    shell.releaseClosedDialogs();
+  }
+  return static_cast<int>(message.wParam);
+}
+
+int runProgram(HINSTANCE instance, int showCommand) {
+  HBRUSH backgroundBrush = CreateSolidBrush(RGB(179, 179, 179));
+  if (!registerWindowClass(instance, backgroundBrush)) return 0;
+
+  Win32Shell shell(instance);
+  Win32Controls controls;
+  Win32Prompts prompts(shell);
+  Win32Clock clock;
+  Win32Bitmaps bitmaps;
+  Application app(controls, prompts, shell, clock);
+  MainWindow mainWindow{instance, backgroundBrush, app, controls, shell, bitmaps};
+
+  HWND window = CreateWindowExW(0, kWindowClass, toWide(kWindowTitle).c_str(), kMainWindowStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, &mainWindow);
+  if (!window) return 0;
+  ShowWindow(window, showCommand);
+  const int exitCode = runMessageLoop(app, shell);
+  DeleteObject(backgroundBrush);
+  return exitCode;
+}
+
+}  // namespace
+
+}  // namespace qiv
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  return qiv::runProgram(instance, showCommand);
+}

@@ -1,0 +1,237 @@
+#include "food/daily_balance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/file_system.h"
+#include "base/number_text.h"
+#include "base/text_file.h"
+#include "food/composer.h"
+#include "platform/recording/test_app.h"
+
+namespace qiv {
+namespace {
+
+class DailyBalanceStore : public ::testing::Test {
+ protected:
+  DailyBalanceStore() {
+    t.app.session.userName = "ann";
+    makeDirectory(t.dir + "ann");
+  }
+  const SessionState& session() const { return t.app.session; }
+  std::string path(const std::string& file) const { return UserFilePath(session(), file); }
+  std::string bytes(const std::string& file) const { return readFileStart(path(file), 10000); }
+  void put(const std::string& file, const std::string& content) { writeFileAtomic(path(file), content); }
+
+  // The composer's Add of a portion, as far as it touches the store: the day
+  // check, the day's totals plus the portion, then the exchange files by the
+  // change of the list's exchanges.
+  void add(float kcal, float protein, float fat, float carbohydrate) {
+    balanceDayCheck(session());
+    const DailyBalance day = readDayTotals(session());
+    storeDayTotals(session(), single(static_cast<double>(day.kcal) + kcal),
+                   single(static_cast<double>(day.protein) + protein), single(static_cast<double>(day.fat) + fat),
+                   single(static_cast<double>(day.carbohydrate) + carbohydrate));
+    ComposerTotals& list = t.app.composer;
+    list.protein = single(static_cast<double>(list.protein) + protein);
+    list.fat = single(static_cast<double>(list.fat) + fat);
+    list.carbohydrate = single(static_cast<double>(list.carbohydrate) + carbohydrate);
+    const float oldCarb = list.carbExchanges, oldProteinFat = list.proteinFatExchanges;
+    list.carbExchanges = carbExchange(list.carbohydrate);
+    list.proteinFatExchanges = proteinFatExchange(list.protein, list.fat);
+    addToExchangeFile(session(), ExchangeFile::Carbohydrate,
+                      single(static_cast<double>(list.carbExchanges) - oldCarb));
+    addToExchangeFile(session(), ExchangeFile::ProteinFat,
+                      single(static_cast<double>(list.proteinFatExchanges) - oldProteinFat));
+  }
+  void addFrozenPlums() { add(67.5f, 0.75f, 0.3f, 15.45f); }
+
+  TestApp t;
+};
+
+TEST_F(DailyBalanceStore, FrozenPlumsOnAnEmptyDayWriteAllFourFiles) {
+  addFrozenPlums();
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n67.5\r\n0.75\r\n0.3\r\n15.45");
+  EXPECT_EQ(bytes("z1.ASC"), "1.545");
+  EXPECT_EQ(bytes("z2.ASC"), "5.7e-002");
+  EXPECT_EQ(bytes("wykoda.txt"), "5.2.2009;67.5;0.75;0.3;15.45;\r\n");
+}
+
+TEST_F(DailyBalanceStore, SecondIdenticalAddReadsTheExponentTextBack) {
+  addFrozenPlums();
+  EXPECT_EQ(readExchangeFile(session(), ExchangeFile::ProteinFat), 0.057f);
+  addFrozenPlums();
+  EXPECT_EQ(bytes("z2.ASC"), "0.114");
+  EXPECT_EQ(bytes("z1.ASC"), "3.0899999");  // 30.9 / 10 in single precision
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n135.\r\n1.5\r\n0.6\r\n30.9");
+  EXPECT_EQ(bytes("wykoda.txt"), "5.2.2009;135.;1.5;0.6;30.9;\r\n");
+}
+
+TEST_F(DailyBalanceStore, FirstAddOfANewDayStartsFromTheNewDay) {
+  put("bilans.ASC", "4.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
+  put("z1.ASC", "20.");
+  put("z2.ASC", "3.5");
+  put("wykoda.txt", "4.2.2009;1540.5;45.;60.;200.;\r\n");
+  addFrozenPlums();
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n67.5\r\n0.75\r\n0.3\r\n15.45");
+  EXPECT_EQ(bytes("z1.ASC"), "1.545");
+  EXPECT_EQ(bytes("z2.ASC"), "5.7e-002");
+  EXPECT_EQ(bytes("wykoda.txt"), "4.2.2009;1540.5;45.;60.;200.;\r\n5.2.2009;67.5;0.75;0.3;15.45;\r\n");
+}
+
+TEST_F(DailyBalanceStore, DayCheckStartsANewDay) {
+  put("bilans.ASC", "4.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
+  put("z1.ASC", "20.");
+  put("z2.ASC", "3.5");
+  balanceDayCheck(session());
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009");
+  EXPECT_EQ(bytes("z1.ASC"), "");
+  EXPECT_EQ(bytes("z2.ASC"), "");
+  const DailyBalance day = readDayTotals(session());
+  EXPECT_EQ(day.date, "5.2.2009");
+  EXPECT_EQ(day.kcal, 0);
+  EXPECT_EQ(day.carbohydrate, 0);
+  EXPECT_EQ(readExchangeFile(session(), ExchangeFile::Carbohydrate), 0);
+}
+
+TEST_F(DailyBalanceStore, DayCheckKeepsToday) {
+  put("bilans.ASC", "5.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
+  put("z1.ASC", "20.");
+  balanceDayCheck(session());
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
+  EXPECT_EQ(bytes("z1.ASC"), "20.");
+  const DailyBalance day = readDayTotals(session());
+  EXPECT_FLOAT_EQ(day.kcal, 1540.5f);
+  EXPECT_FLOAT_EQ(day.protein, 45);
+  EXPECT_FLOAT_EQ(day.fat, 60);
+  EXPECT_FLOAT_EQ(day.carbohydrate, 200);
+}
+
+TEST_F(DailyBalanceStore, DayCheckCreatesMissingFilesForToday) {
+  balanceDayCheck(session());
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009");
+  EXPECT_TRUE(pathExists(path("z1.ASC")));
+  EXPECT_TRUE(pathExists(path("z2.ASC")));
+  EXPECT_FALSE(pathExists(path("wykoda.txt")));
+}
+
+TEST_F(DailyBalanceStore, DayCheckTellsAnEarlierYearAndAShorterDateApart) {
+  for (const char* stored : {"5.2.2008", "5.2.200", "15.2.2009", ""}) {
+    put("bilans.ASC", std::string(stored) + "\r\n100.");
+    balanceDayCheck(session());
+    EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009") << stored;
+  }
+}
+
+TEST_F(DailyBalanceStore, TotalsReadAsFarAsTheyAreNumbers) {
+  put("bilans.ASC", "5.2.2009\r\n12,5\r\nabc\r\n1.e+003");
+  const DailyBalance day = readDayTotals(session());
+  EXPECT_EQ(day.kcal, 12);
+  EXPECT_EQ(day.protein, 0);
+  EXPECT_EQ(day.fat, 1000);
+  EXPECT_EQ(day.carbohydrate, 0);
+}
+
+TEST_F(DailyBalanceStore, StoredTotalsMayGoBelowZeroAndAlwaysCarryToday) {
+  put("bilans.ASC", "4.2.2009\r\n10.");
+  storeDayTotals(session(), -12.5f, 0, 45, 0.05f);
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n-12.5\r\n0.\r\n45.\r\n5.e-002");
+}
+
+std::string records(int first, int count, const char* monthYear) {
+  std::string text;
+  for (int day = first; day < first + count; ++day) text += std::to_string(day) + monthYear + ";1.;2.;3.;4.;\r\n";
+  return text;
+}
+
+struct HistoryCase {
+  std::string before;
+  std::string after;
+  const char* why;
+};
+
+class HistoryUpdate : public DailyBalanceStore, public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(HistoryUpdate, KeepsOneRecordADay) {
+  put("wykoda.txt", GetParam().before);
+  storeDayTotals(session(), 67.5f, 0.75f, 0.3f, 15.45f);
+  EXPECT_EQ(bytes("wykoda.txt"), GetParam().after) << GetParam().why;
+}
+
+const std::string kToday = "5.2.2009;67.5;0.75;0.3;15.45;\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HistoryUpdate,
+    ::testing::Values(HistoryCase{"", kToday, "empty history"},
+                      HistoryCase{records(1, 20, ".1.2009"), records(1, 20, ".1.2009") + kToday,
+                                  "20 earlier: appended"},
+                      HistoryCase{records(1, 21, ".1.2009"), kToday, "21 earlier: starts anew"},
+                      HistoryCase{records(1, 20, ".1.2009") + "5.2.2009;1.;1.;1.;1.;\r\n",
+                                  records(1, 20, ".1.2009") + kToday, "21, the last today's: rewritten"},
+                      HistoryCase{"5.2.2008;1.;2.;3.;4.;\r\n", "5.2.2008;1.;2.;3.;4.;\r\n" + kToday,
+                                  "a year earlier is another day"},
+                      HistoryCase{"4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;1.;2.;3.;4.;\r\n",
+                                  "4.2.2009;1.;2.;3.;4.;\r\n" + kToday, "today's rewritten in place"}));
+
+TEST_F(DailyBalanceStore, NoHistoryFileIsCreatedByAppending) {
+  updateHistory(session(), 1, 2, 3, 4);
+  EXPECT_EQ(bytes("wykoda.txt"), "5.2.2009;1.;2.;3.;4.;\r\n");
+}
+
+struct ExchangeCase {
+  const char* stored;
+  float amount;
+  bool subtract;
+  const char* written;
+};
+
+class ExchangeFiles : public DailyBalanceStore, public ::testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(ExchangeFiles, WriteTheNewNumberWithEightDigits) {
+  const ExchangeCase& c = GetParam();
+  for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat}) {
+    const std::string name = file == ExchangeFile::Carbohydrate ? "z1.ASC" : "z2.ASC";
+    put(name, c.stored);
+    if (c.subtract)
+      subtractFromExchangeFile(session(), file, c.amount);
+    else
+      addToExchangeFile(session(), file, c.amount);
+    EXPECT_EQ(bytes(name), c.written) << name << " " << c.stored;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, ExchangeFiles,
+    ::testing::Values(ExchangeCase{"", 1.545f, false, "1.545"}, ExchangeCase{"5.7e-002", 0.057f, false, "0.114"},
+                      ExchangeCase{"0.5", -0.75f, false, "-0.25"}, ExchangeCase{"1.e+003", 0.5f, false, "1000.5"},
+                      ExchangeCase{"abc", 2, false, "2."}, ExchangeCase{"3.09", 1.545f, true, "1.545"},
+                      ExchangeCase{"0.5", 1.545f, true, "0."}, ExchangeCase{"", 0.057f, true, "0."},
+                      ExchangeCase{"-0.25", -0.5f, true, "0.25"}));
+
+TEST_F(DailyBalanceStore, ExchangeTextsReadBack) {
+  for (auto [text, value] : {std::pair{"5.7e-002", 0.057f}, {"5.e-002", 0.05f}, {"1.545", 1.545f}, {"", 0.0f}}) {
+    put("z2.ASC", text);
+    EXPECT_EQ(readExchangeFile(session(), ExchangeFile::ProteinFat), value) << text;
+  }
+  removeFile(path("z1.ASC"));
+  EXPECT_EQ(readExchangeFile(session(), ExchangeFile::Carbohydrate), 0);
+  EXPECT_TRUE(pathExists(path("z1.ASC")));
+}
+
+TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
+  TestApp t;
+  balanceDayCheck(t.app.session);
+  storeDayTotals(t.app.session, 1, 2, 3, 4);
+  addToExchangeFile(t.app.session, ExchangeFile::Carbohydrate, 1);
+  subtractFromExchangeFile(t.app.session, ExchangeFile::ProteinFat, 1);
+  EXPECT_EQ(readDayTotals(t.app.session).kcal, 0);
+  for (const char* file : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) {
+    EXPECT_FALSE(pathExists(t.dir + file)) << file;
+    EXPECT_FALSE(pathExists(UserFilePath(t.app.session, file))) << file;
+  }
+}
+
+}  // namespace
+}  // namespace qiv

@@ -1,0 +1,333 @@
+// The user registry: the name rules, users.ASC, the users' directories and
+// the ADD/REMOVE USER dialog.
+#include "users/user_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+#include "base/file_system.h"
+#include "base/text_file.h"
+#include "platform/control_codes.h"
+#include "platform/recording/test_app.h"
+#include "users/login.h"
+#include "users/users_dialog.h"
+
+namespace qiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kThirteen = {"waga.ASC",   "zjadlik.ASC", "info.ASC",  "zestaw.ASC",   "whr.ASC",
+                                            "cwiczenia.ASC", "zapot.ASC", "bilans.ASC", "z1.ASC", "z2.ASC",
+                                            "wykwag.txt", "wykoda.txt", "erg.txt"};
+const std::vector<std::string> kEight = {"cwiczenia.ASC", "info.ASC",   "waga.ASC",  "whr.ASC",
+                                         "wykoda.txt",    "wykwag.txt", "zestaw.ASC", "zjadlik.ASC"};
+
+// The entries of a directory, sorted.
+std::vector<std::string> entries(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(dir, ignored)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string contents(const std::string& path) { return readFileStart(path, 1 << 16); }
+
+// The application with the ADD/REMOVE USER dialog opened by its menu command.
+struct UsersDialogTest : ::testing::Test {
+  void open() {
+    dialogControls = MemoryControls();
+    dialogControls.makeSorted(kUserListId);
+    t.app.menuCommand(202);
+    ASSERT_FALSE(t.shell.dialogs.empty());
+    dialog = t.shell.dialogs.back().get();  // the newest
+    ASSERT_EQ(dialog->templateId(), kUsersDialogId);
+    dialog->init(dialogControls);
+  }
+  void type(const std::string& name) { dialogControls.setText(kUserNameEditId, name); }
+  void choose(const std::string& name) {
+    ASSERT_TRUE(dialogControls.selectText(kUserListId, name));
+    dialog->command(dialogControls, kUserListId, kSelectionChange);
+  }
+  void press(int id) { dialog->command(dialogControls, id, kButtonClicked); }
+  void add(const std::string& name) {
+    type(name);
+    press(kAddUserButtonId);
+  }
+  void removeTyped(const std::string& name, PromptAnswer answer) {
+    t.prompts.answers.push_back(answer);
+    type(name);
+    press(kRemoveUserButtonId);
+  }
+  std::string dir(const std::string& name) const { return t.dir + name; }
+  std::vector<std::string> list() const { return dialogControls.items(kUserListId); }
+
+  TestApp t;
+  MemoryControls dialogControls;
+  DialogHandler* dialog = nullptr;
+};
+
+// ---- the name rules ----
+
+struct NameCase {
+  std::string name;
+  std::vector<std::string> messages;  // none: accepted
+};
+
+std::ostream& operator<<(std::ostream& os, const NameCase& c) { return os << '"' << c.name << '"'; }
+
+std::vector<std::string> times(int n, const char* message) { return std::vector<std::string>(n, message); }
+
+class NameRulesTest : public UsersDialogTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameRulesTest, AddShowsEachRefusalAndCreatesNothingForARefusedName) {
+  const NameCase& c = GetParam();
+  EXPECT_EQ(nameRuleMessages(c.name), c.messages);
+
+  open();
+  add(c.name);
+  EXPECT_EQ(t.prompts.texts(), c.messages);
+  for (const PromptRecord& shown : t.prompts.shown) {
+    EXPECT_EQ(shown.caption, "ERROR!");
+    EXPECT_EQ(shown.buttons, PromptButtons::Ok);
+    EXPECT_EQ(shown.icon, PromptIcon::None);
+    EXPECT_EQ(shown.owner, PromptOwner::None);
+  }
+  if (c.messages.empty()) {
+    EXPECT_EQ(list(), std::vector<std::string>{c.name});
+    EXPECT_EQ(entries(dir(c.name)), kEight);
+    EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "");
+  } else {
+    EXPECT_TRUE(list().empty());
+    EXPECT_TRUE(entries(t.dir).empty());
+    EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), c.name);  // left for the user to mend
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameRulesTest,
+    ::testing::Values(NameCase{"anna", {}}, NameCase{"Ann_Smith2", {}}, NameCase{std::string(99, 'x'), {}},
+                      NameCase{"\xA3ukasz", {}},  // Polish capital L with stroke
+                      NameCase{"COM0", {}}, NameCase{"console", {}},
+                      NameCase{"", {kEmptyNameMessage}},
+                      NameCase{"Ann Smith", times(1, kForbiddenSignsMessage)},
+                      NameCase{"a.b-c", times(2, kForbiddenSignsMessage)},
+                      NameCase{"../x", times(3, kForbiddenSignsMessage)},
+                      NameCase{"C:\\Windows", times(2, kForbiddenSignsMessage)},
+                      NameCase{"who?", times(1, kForbiddenSignsMessage)},
+                      NameCase{"tab\there", times(1, kForbiddenSignsMessage)},
+                      NameCase{"line\r\nend", times(2, kForbiddenSignsMessage)},
+                      NameCase{std::string("nul\0l", 5), times(1, kForbiddenSignsMessage)},
+                      NameCase{std::string(100, 'x'), {kNameTooLongMessage}},
+                      NameCase{"CON", {kDeviceNameMessage}}, NameCase{"prn", {kDeviceNameMessage}},
+                      NameCase{"Aux", {kDeviceNameMessage}}, NameCase{"nUl", {kDeviceNameMessage}},
+                      NameCase{"com1", {kDeviceNameMessage}}, NameCase{"COM9", {kDeviceNameMessage}},
+                      NameCase{"lpt1", {kDeviceNameMessage}}, NameCase{"LPT9", {kDeviceNameMessage}}));
+
+// ---- users.ASC ----
+
+TEST_F(UsersDialogTest, AFinalLineEndGivesAnExtraEmptyEntry) {
+  writeFileAtomic(t.path("users.ASC"), "bob\r\nanna\r\n");
+  open();
+  EXPECT_EQ(list(), (std::vector<std::string>{"", "anna", "bob"}));  // the sorted list puts it first
+}
+
+TEST_F(UsersDialogTest, OnlyTheFirstThousandBytesAreRead) {
+  writeFileAtomic(t.path("users.ASC"), std::string(998, 'a') + "\r\nbob");
+  open();
+  EXPECT_EQ(list(), (std::vector<std::string>{"", std::string(998, 'a')}));
+}
+
+TEST_F(UsersDialogTest, MissingOrEmptyRegistryGivesAnEmptyList) {
+  open();
+  EXPECT_TRUE(list().empty());
+  writeFileAtomic(t.path("users.ASC"), "");
+  MemoryControls again;
+  dialog->init(again);
+  EXPECT_TRUE(again.items(kUserListId).empty());
+}
+
+TEST_F(UsersDialogTest, OkWritesTheNamesWithCrLfBetweenAndNoneAfterTheLast) {
+  open();
+  for (const char* name : {"carl", "anna", "bob"}) add(name);
+  press(kIdOk);
+  EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\nbob\r\ncarl");
+  EXPECT_EQ(t.shell.openDialog(kUsersDialogId), nullptr);
+  EXPECT_EQ(t.app.session.currentDialog, nullptr);
+  EXPECT_FALSE(pathExists(t.path("users.ASC.new")));
+}
+
+TEST_F(UsersDialogTest, AddThenCancelKeepsTheDirectoryButNotTheName) {
+  writeFileAtomic(t.path("users.ASC"), "bob");
+  open();
+  add("anna");
+  press(kIdCancel);
+  EXPECT_EQ(entries(dir("anna")), kEight);
+  for (const std::string& file : kEight) EXPECT_EQ(contents(dir("anna") + kPathSeparator + file), "") << file;
+  EXPECT_EQ(contents(t.path("users.ASC")), "bob");
+  EXPECT_EQ(t.shell.openDialog(kUsersDialogId), nullptr);
+}
+
+// ---- adding ----
+
+TEST_F(UsersDialogTest, ANameAlreadyListedIsRefusedWhateverItsCase) {
+  writeFileAtomic(t.path("users.ASC"), "Anna\r\n\xA3ukasz");
+  open();
+  add("aNNA");
+  add("\xB3UKASZ");  // small l with stroke
+  EXPECT_EQ(t.prompts.texts(), times(2, kUserExistsMessage));
+  EXPECT_EQ(list(), (std::vector<std::string>{"Anna", "\xA3ukasz"}));
+  EXPECT_EQ(entries(t.dir), std::vector<std::string>{"users.ASC"});
+}
+
+TEST_F(UsersDialogTest, AddingKeepsTheFilesOfAnExistingDirectory) {
+  makeDirectory(dir("anna"));
+  writeFileAtomic(dir("anna") + kPathSeparator + "waga.ASC", "5.2.2009;70;");
+  open();
+  add("anna");
+  EXPECT_EQ(list(), std::vector<std::string>{"anna"});
+  EXPECT_EQ(contents(dir("anna") + kPathSeparator + "waga.ASC"), "5.2.2009;70;");
+  EXPECT_EQ(entries(dir("anna")), kEight);
+}
+
+TEST_F(UsersDialogTest, ADirectoryThatCannotBeCreatedIsReportedAndTheNameNotAdded) {
+  writeFileAtomic(dir("anna"), "a file where the directory would go");
+  open();
+  add("anna");
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kNoDirectoryMessage});
+  EXPECT_EQ(t.prompts.shown[0].caption, "ERROR!");
+  EXPECT_TRUE(list().empty());
+  EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "anna");
+}
+
+TEST_F(UsersDialogTest, ANameThatWouldNotBeReadBackFromUsersAscIsRefused) {
+  writeFileAtomic(t.path("users.ASC"), std::string(990, 'a'));
+  open();
+  add("bobby");    // 990 + 2 + 5 bytes: still read back whole
+  add("charlie");  // would pass the thousandth byte
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kUserListFullMessage});
+  EXPECT_EQ(list(), (std::vector<std::string>{std::string(990, 'a'), "bobby"}));
+  EXPECT_FALSE(pathExists(dir("charlie")));
+}
+
+// ---- removing ----
+
+struct RemovalTest : UsersDialogTest {
+  void SetUp() override {
+    open();
+    add("anna");
+    add("bob");
+    for (const std::string& file : kThirteen) writeFileAtomic(annaFile(file), "data");
+  }
+  std::string annaFile(const std::string& file) const { return dir("anna") + kPathSeparator + file; }
+};
+
+TEST_F(RemovalTest, YesDeletesTheThirteenFilesAndTheDirectory) {
+  choose("anna");
+  EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "anna");
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  press(kRemoveUserButtonId);
+  ASSERT_EQ(t.prompts.shown.size(), 1u);
+  EXPECT_EQ(t.prompts.shown[0].text, "Delete user??");
+  EXPECT_EQ(t.prompts.shown[0].caption, "CAUTION");
+  EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
+  EXPECT_EQ(t.prompts.shown[0].icon, PromptIcon::Question);
+  EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::None);
+  EXPECT_FALSE(pathExists(dir("anna")));
+  EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+  EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "");
+  EXPECT_EQ(entries(dir("bob")), kEight);
+}
+
+TEST_F(RemovalTest, ADirectoryHoldingOtherFilesStaysAndTheNameLeavesTheList) {
+  writeFileAtomic(annaFile("notes.txt"), "mine");
+  choose("anna");
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  press(kRemoveUserButtonId);
+  EXPECT_EQ(entries(dir("anna")), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+}
+
+TEST_F(RemovalTest, NoTouchesNothing) {
+  choose("anna");
+  press(kRemoveUserButtonId);  // the script answers No
+  EXPECT_EQ(entries(dir("anna")).size(), 13u);
+  EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
+  EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "anna");
+}
+
+TEST_F(RemovalTest, TheEntryOfTheTypedNameLeavesTheListNotTheSelectedOne) {
+  choose("bob");
+  removeTyped("anna", PromptAnswer::Yes);
+  EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+  EXPECT_FALSE(pathExists(dir("anna")));
+  EXPECT_EQ(entries(dir("bob")), kEight);
+}
+
+TEST_F(RemovalTest, RemovalIsDoneAtOnceWhateverButtonClosesTheDialog) {
+  removeTyped("anna", PromptAnswer::Yes);
+  press(kIdCancel);
+  EXPECT_FALSE(pathExists(dir("anna")));
+  EXPECT_FALSE(pathExists(t.path("users.ASC")));
+}
+
+TEST_F(RemovalTest, ANameBreakingTheRulesTouchesNoFile) {
+  // A name that climbs out of the working directory and back into it, to a
+  // directory standing in for somebody else's files.
+  const std::string base = fs::path(t.dir).parent_path().filename().string();
+  const std::string climbing = "../" + base + "/anna";
+  writeFileAtomic(t.path("waga.ASC"), "the working directory's own");
+  for (const std::string& name : {climbing, std::string("../x"), std::string()}) {
+    t.prompts.shown.clear();
+    removeTyped(name, PromptAnswer::Yes);
+    EXPECT_EQ(t.prompts.texts(), nameRuleMessages(name)) << name;
+    EXPECT_FALSE(t.prompts.texts().empty());
+  }
+  t.prompts.answers.clear();
+  EXPECT_EQ(entries(dir("anna")).size(), 13u);
+  EXPECT_EQ(contents(t.path("waga.ASC")), "the working directory's own");
+  EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
+}
+
+TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
+  ASSERT_TRUE(login(t.app, "anna"));
+  t.app.menuCommand(204);
+  ASSERT_NE(t.shell.openDialog(10003), nullptr);
+  MemoryControls listed = dialogControls;
+  open();  // a second users dialog, now the current one, holding the unsaved list
+  dialogControls = listed;
+  t.app.switchScreen(SCREEN_BMI);
+  t.prompts.shown.clear();
+  t.shell.log.clear();
+
+  removeTyped("anna", PromptAnswer::Yes);
+
+  EXPECT_FALSE(pathExists(dir("anna")));
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{"Delete user??"});  // no goodbye
+  EXPECT_FALSE(t.app.loggedIn());
+  EXPECT_TRUE(t.shell.menu[200]);
+  EXPECT_FALSE(t.shell.menu[201]);
+  EXPECT_FALSE(t.shell.menu[231]);
+  EXPECT_EQ(t.app.session.userName, "");
+  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.shell.log, (std::vector<std::string>{"close 10003", "repaintNow", "invalidate"}));
+  EXPECT_NE(t.lastPaint.findText("user: NONE"), nullptr);
+  EXPECT_EQ(t.shell.dialogs.size(), 2u);  // the users dialogs write no user file: they stay
+  EXPECT_EQ(t.app.session.currentDialog, dialog);
+}
+
+TEST_F(RemovalTest, RemovingAnotherUserKeepsTheSession) {
+  ASSERT_TRUE(login(t.app, "bob"));
+  t.shell.log.clear();
+  removeTyped("anna", PromptAnswer::Yes);
+  EXPECT_TRUE(t.app.loggedIn());
+  EXPECT_EQ(t.app.session.userName, "bob");
+  EXPECT_TRUE(t.shell.log.empty());
+}
+
+}  // namespace
+}  // namespace qiv

@@ -1,0 +1,170 @@
+#include "users/daily_requirement_screen.h"
+
+#include <array>
+#include <string>
+
+#include "app/application.h"
+#include "base/number_text.h"
+#include "users/requirement.h"
+
+namespace qiv {
+
+namespace {
+
+// Statics of energy, protein, fat and carbohydrate requirement.
+constexpr std::array<int, 4> kRequirementStatics = {120, 121, 122, 123};
+// Edits of the limits, in the order of UserLimits: lower, upper for energy,
+// proteins, fat, carbohydrates.
+constexpr std::array<int, 8> kLimitEdits = {166, 167, 168, 169, 170, 171, 172, 173};
+
+constexpr const char* kUnavailable = " unavailable";
+
+constexpr FontSpec kTextFont{14, 0, false};
+constexpr FontSpec kSettingsFont{22, kBold, true};
+constexpr FontSpec kSetupsFont{19, kBold, true};
+constexpr Color kSettingsColor{229, 171, 31};
+constexpr Color kWarningColor{255, 0, 0};
+constexpr Color kSetupsColor{0, 0, 165};
+
+struct ScreenText {
+  int x, y;
+  const char* text;
+};
+
+const ScreenText kIntroTexts[] = {
+    {10, 75, "Below is information about daily demand for:"},
+    {10, 90, "- calories,"},
+    {10, 105, "- proteins,"},
+    {10, 120, "- fat,"},
+    {10, 135, "- carbohydrates."},
+    {10, 155, "These are average values calculated"},
+    {10, 170, "for persons from individual groups."},
+    {10, 190, "Membership of proper group has been defined "},
+    {10, 205, "rely to information served in profile of user."},
+    {10, 225, "For exact daytime determination "},
+    {10, 240, "You should contact specialist - eg. dietician."},
+};
+
+const ScreenText kAthleteTexts[] = {
+    {10, 260, "Only specialist should establish daytime request for athletes"},
+    {10, 275, "taking into consideration kind of sport activity."},
+    {10, 290, "Listed beneath valuations can be then untruly."},
+};
+
+const ScreenText kChildrenTexts[] = {
+    {10, 260, "Setting of daytime request for children"},
+    {10, 275, "is very difficult and in fact it is passed with the purpose."},
+    {10, 290, "If You want to know more - consult pediatrician."},
+};
+
+const ScreenText kRequirementTexts[] = {
+    {10, 320, "Your daily requirement: "}, {10, 355, "calorie[kcal]: "}, {10, 390, "protein[g]: "},
+    {10, 425, "fat[g]: "},                 {10, 460, "carbohydrates[g]: "},
+};
+
+const ScreenText kLimitsTexts[] = {
+    {500, 100, "Program enables definition of personal"},
+    {500, 115, "partition of daytime request."},
+    {500, 140, "If You want to activate them"},
+    {500, 155, "You have to inscribe to proper fields"},
+    {500, 170, "upper and lower limits of partitions"},
+    {500, 185, "At the end You should confirm choice"},
+    {500, 200, "by pressing the undermentioned button."},
+    {515, 340, "lower limit"},
+    {645, 340, "upper limit"},
+    {410, 360, "calorie[kcal]"},
+    {410, 400, "proteins[g]"},
+    {410, 435, "fat[g]"},
+    {410, 470, "carbohydrates[g]"},
+};
+
+template <std::size_t N>
+void drawTexts(Canvas& canvas, const ScreenText (&texts)[N], const FontSpec& font, Color color = kBlack) {
+  for (const ScreenText& t : texts) canvas.text(t.x, t.y, t.text, font, color);
+}
+
+// "2100-2300", or "80" when both ends are equal.
+std::string rangeText(int low, int high) {
+  return low == high ? integerText(low) : integerText(low) + "-" + integerText(high);
+}
+
+void showRanges(Controls& controls, const RequirementRanges& r) {
+  const std::array<std::string, 4> texts = {rangeText(r.kcalLow, r.kcalHigh), rangeText(r.proteinLow, r.proteinHigh),
+                                            rangeText(r.fatLow, r.fatHigh), rangeText(r.carbLow, r.carbHigh)};
+  for (std::size_t i = 0; i < kRequirementStatics.size(); ++i) controls.setText(kRequirementStatics[i], texts[i]);
+}
+
+void showUnavailable(Controls& controls) {
+  for (int id : kRequirementStatics) controls.setText(id, kUnavailable);
+}
+
+// The refusal of the typed limits, or nullptr when they may be stored.
+const char* limitsRefusal(const std::array<float, 8>& v) {
+  // v: kcal low, high, protein low, high, fat low, high, carbohydrate low, high.
+  if (v[0] < 110 || v[2] < 10 || v[4] < 10 || v[6] < 25)
+    return "CAUTION!!\nAt least one of the lower limit is too SMALL!\nChange it";
+  if (v[1] > 6999 || v[3] > 239 || v[5] > 239 || v[7] > 1399)
+    return "CAUTION!!\nAt least one of the upper limit is too BIG!\nChange it";
+  for (std::size_t i = 0; i < v.size(); i += 2)
+    if (v[i] > v[i + 1]) return "CAUTION!!\nLower limit is bigger then upper limit!\nChange it";
+  return nullptr;
+}
+
+}  // namespace
+
+void updateRequirementRanges(Application& app) { app.ranges = computeRequirement(app.session, app.profile); }
+
+void paintDailyRequirement(Application& app, Canvas& canvas) {
+  Controls& controls = app.controls;
+  const int age = atoi(app.profile.age);
+
+  canvas.text(540, 65, "User settings", kSettingsFont, kSettingsColor);
+  canvas.line({5, 55}, {695, 55}, kDefaultPen);
+  drawTexts(canvas, kIntroTexts, kTextFont);
+  if (!app.profile.condition.empty() && app.profile.condition[0] == 'a' && age > 3)
+    drawTexts(canvas, kAthleteTexts, kTextFont, kWarningColor);
+  if (age < 4) drawTexts(canvas, kChildrenTexts, kTextFont, kWarningColor);
+  drawTexts(canvas, kRequirementTexts, kTextFont);
+
+  if (!app.limits.limitsActive) showRanges(controls, app.ranges);
+  if (app.ranges.kcalHigh == 0) showUnavailable(controls);
+  drawTexts(canvas, kLimitsTexts, kTextFont);
+
+  if (app.limits.limitsActive) {
+    for (std::size_t i = 0; i < kLimitEdits.size(); ++i) controls.setText(kLimitEdits[i], app.limits.texts[i]);
+    showUnavailable(controls);
+    canvas.text(590, 515, "Active setups", kSetupsFont, kSetupsColor);
+  } else {
+    canvas.text(580, 515, "Unactive setups", kSetupsFont, kSetupsColor);
+    for (int id : kLimitEdits) controls.setText(id, "");
+  }
+}
+
+void activateLimits(Application& app) {
+  if (app.session.userName.empty()) return;
+  std::array<std::string, 8> texts;
+  std::array<float, 8> values;
+  for (std::size_t i = 0; i < kLimitEdits.size(); ++i) {
+    texts[i] = app.controls.text(kLimitEdits[i], kLimitTextMax);
+    values[i] = single(atof(texts[i]));
+  }
+  if (const char* refusal = limitsRefusal(values)) {
+    app.prompts.message(refusal, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+    return;
+  }
+  // The limits come into force only once they are on disk.
+  if (saveActiveLimits(app.session, texts)) {
+    app.limits = loadUserLimits(app.session);
+    app.limits.limitsActive = true;
+  }
+  app.repaintNow();
+}
+
+void clearLimits(Application& app) {
+  if (app.session.userName.empty()) return;
+  saveClearedLimits(app.session);
+  app.limits.limitsActive = false;
+  app.repaintNow();
+}
+
+}  // namespace qiv

@@ -1,0 +1,97 @@
+#include "users/profile_dialog.h"
+
+#include <iterator>
+#include <memory>
+
+#include "app/application.h"
+#include "platform/control_codes.h"
+#include "users/profile_file.h"
+#include "users/user_registry.h"
+
+namespace qiv {
+
+namespace {
+
+const char* const kSexes[] = {"women", "men"};
+const char* const kLifeStyles[] = {"low", "medium", "high", "very high"};
+const char* const kConditions[] = {"pregnant", "suckling mother", "athlete", "none"};
+
+struct ComboChoices {
+  int id;
+  const char* const* items;
+  int count;
+};
+
+const ComboChoices kCombos[] = {
+    {kSexComboId, kSexes, static_cast<int>(std::size(kSexes))},
+    {kLifeStyleComboId, kLifeStyles, static_cast<int>(std::size(kLifeStyles))},
+    {kConditionComboId, kConditions, static_cast<int>(std::size(kConditions))},
+};
+
+// The profile's fields in the order of info.ASC's lines.
+std::string UserProfile::*const kProfileFields[kProfileLines] = {
+    &UserProfile::age, &UserProfile::height, &UserProfile::sex, &UserProfile::lifeStyle, &UserProfile::condition};
+
+// Life style and condition are chosen by the first character of their line.
+int itemByFirstCharacter(const ComboChoices& combo, const std::string& line) {
+  for (int i = 0; !line.empty() && i < combo.count; ++i)
+    if (combo.items[i][0] == line[0]) return i;
+  return -1;
+}
+
+std::string selectedText(const Controls& controls, int id) {
+  return controls.itemText(id, controls.selection(id));
+}
+
+bool startsWithOneOf(const std::string& text, const char* firsts) {
+  return !text.empty() && std::string(firsts).find(text[0]) != std::string::npos;
+}
+
+}  // namespace
+
+void ProfileDialog::init(Controls& controls) {
+  for (const ComboChoices& combo : kCombos) {
+    controls.clearItems(combo.id);
+    for (int i = 0; i < combo.count; ++i) controls.addItem(combo.id, combo.items[i]);
+  }
+  const ProfileLines lines = readProfileFile(app_.session);
+  controls.setText(kAgeEditId, lines[0]);
+  controls.setText(kHeightEditId, lines[1]);
+  controls.select(kSexComboId, lines[2].size() == 5 ? 0 : 1);  // "women" has five letters; all else is "men"
+  controls.select(kLifeStyleComboId, itemByFirstCharacter(kCombos[1], lines[3]));
+  controls.select(kConditionComboId, itemByFirstCharacter(kCombos[2], lines[4]));
+}
+
+void ProfileDialog::command(Controls& controls, int id, int) {
+  if (id == kIdOk)
+    save(controls);
+  else if (id == kIdCancel)
+    app_.closeDialog(*this);
+}
+
+void ProfileDialog::save(Controls& controls) {
+  ProfileLines values = {controls.text(kAgeEditId, kProfileFieldMax), controls.text(kHeightEditId, kProfileFieldMax),
+                         selectedText(controls, kSexComboId), selectedText(controls, kLifeStyleComboId),
+                         selectedText(controls, kConditionComboId)};
+  if (startsWithOneOf(values[2], "m") && startsWithOneOf(values[4], "ps")) {
+    app_.prompts.message(kProfileWrongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
+                         PromptOwner::Dialog);
+    values[4] = "0";
+  }
+  if (!writeProfileFile(app_.session, values)) {
+    app_.prompts.message(kProfileNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
+                         PromptOwner::Dialog);
+    return;
+  }
+  for (std::size_t i = 0; i < kProfileLines; ++i)
+    if (!values[i].empty()) app_.profile.*kProfileFields[i] = values[i];
+  app_.session.currentScreen = SCREEN_START;
+  app_.repaintNow();
+  app_.closeDialog(*this);
+}
+
+void openProfileDialog(Application& app) {
+  if (app.loggedIn()) app.openModelessDialog(std::make_unique<ProfileDialog>(app));
+}
+
+}  // namespace qiv

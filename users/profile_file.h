@@ -1,0 +1,23 @@
+// info.ASC in the user's directory: age, height, sex, life style and
+// condition on five lines, CR LF between them, "0" for a value not set.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace qiv {
+
+struct SessionState;
+
+inline constexpr const char* kProfileFile = "info.ASC";
+inline constexpr std::size_t kProfileLines = 5;
+inline constexpr std::size_t kProfileLineChars = 99;
+
+using ProfileLines = std::array<std::string, kProfileLines>;
+
+// The five lines, at most 99 characters each; missing lines are empty.
+ProfileLines readProfileFile(const SessionState& session);
+// Rewrites the file whole with "0" for every empty value.
+bool writeProfileFile(const SessionState& session, const ProfileLines& values);
+
+}  // namespace qiv

@@ -1,0 +1,162 @@
+#include "users/user_registry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "app/application.h"
+#include "base/file_system.h"
+#include "base/text_file.h"
+#include "platform/controls.h"
+#include "users/login.h"
+
+namespace qiv {
+
+const char* const kNewUserFiles[8] = {"waga.ASC",      "zjadlik.ASC", "info.ASC",   "zestaw.ASC",
+                                      "whr.ASC",       "cwiczenia.ASC", "wykwag.txt", "wykoda.txt"};
+
+const char* const kUserFiles[13] = {"waga.ASC",  "zjadlik.ASC", "info.ASC", "zestaw.ASC", "whr.ASC",
+                                    "cwiczenia.ASC", "zapot.ASC", "bilans.ASC", "z1.ASC", "z2.ASC",
+                                    "wykwag.txt", "wykoda.txt", "erg.txt"};
+
+namespace {
+
+// The characters a user name must not hold; "?" and the control characters
+// are refused too, as Windows forbids them in file names.
+constexpr char kForbiddenSigns[] = " \t+-\\./:|`;\"~><!@#$%^&*()?";
+
+// Names Windows keeps for its devices, whatever the letter case.
+const char* const kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
+                                    "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
+                                    "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+
+bool forbiddenSign(char c) {
+  return static_cast<unsigned char>(c) < 32 || std::strchr(kForbiddenSigns, c) != nullptr;
+}
+
+// The upper-case letter of a Windows-1250 byte, so that names compare as the
+// directories of Windows do.
+unsigned char upperCase(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+  switch (c) {
+    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F: return static_cast<unsigned char>(c - 0x10);
+    case 0xB3: return 0xA3;  // l with stroke
+    case 0xB9: return 0xA5;  // a with ogonek
+    case 0xBA: return 0xAA;  // s with cedilla
+    case 0xBE: return 0xBC;  // l with caron
+    case 0xBF: return 0xAF;  // z with dot above
+    default: break;
+  }
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+  return c;
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return upperCase(static_cast<unsigned char>(x)) == upperCase(static_cast<unsigned char>(y));
+         });
+}
+
+bool isDeviceName(const std::string& name) {
+  return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
+                     [&](const char* device) { return sameName(name, device); });
+}
+
+std::vector<std::string> listItems(const Controls& controls, int listId) {
+  std::vector<std::string> items;
+  for (int i = 0; i < controls.itemCount(listId); ++i) items.push_back(controls.itemText(listId, i));
+  return items;
+}
+
+// The index of the entry holding `name`: the selected one if it does, else
+// the first that does, else -1.
+int entryOf(const Controls& controls, const std::string& name) {
+  const int selected = controls.selection(kUserListId);
+  if (selected >= 0 && sameName(controls.itemText(kUserListId, selected), name)) return selected;
+  for (int i = 0; i < controls.itemCount(kUserListId); ++i)
+    if (sameName(controls.itemText(kUserListId, i), name)) return i;
+  return -1;
+}
+
+void showError(Application& app, const std::string& text) {
+  app.prompts.message(text, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+}
+
+// Shows the name rules' refusals; true when there was none.
+bool passesNameRules(Application& app, const std::string& name) {
+  const std::vector<std::string> refusals = nameRuleMessages(name);
+  for (const std::string& refusal : refusals) showError(app, refusal);
+  return refusals.empty();
+}
+
+std::string userFile(const SessionState& session, const std::string& name, const char* file) {
+  return userDirectory(session, name) + kPathSeparator + file;
+}
+
+// The directory and the eight files of a new user; existing files are kept.
+bool createUserFiles(const SessionState& session, const std::string& name) {
+  const std::string directory = userDirectory(session, name);
+  if (!makeDirectory(directory) && !pathExists(directory)) return false;
+  bool created = true;
+  for (const char* file : kNewUserFiles) created = createIfMissing(userFile(session, name, file)) && created;
+  return created;
+}
+
+}  // namespace
+
+std::vector<std::string> nameRuleMessages(const std::string& name) {
+  if (name.empty()) return {kEmptyNameMessage};
+  std::vector<std::string> refusals;
+  for (char c : name)
+    if (forbiddenSign(c)) refusals.push_back(kForbiddenSignsMessage);
+  if (!refusals.empty()) return refusals;
+  if (name.size() > kUserNameMax) return {kNameTooLongMessage};
+  if (isDeviceName(name)) return {kDeviceNameMessage};
+  return {};
+}
+
+std::string userListPath(const SessionState& session) { return session.workingDir + "users.ASC"; }
+
+void loadUserList(const SessionState& session, Controls& controls, int listId) {
+  const std::string text = readFileStart(userListPath(session), kUserListBytes);
+  if (text.empty()) return;
+  for (const std::string& name : splitLines(text)) controls.addItem(listId, name);
+}
+
+bool saveUserList(const SessionState& session, const Controls& controls, int listId) {
+  return writeFileAtomic(userListPath(session), joinLines(listItems(controls, listId)));
+}
+
+void addUser(Application& app, Controls& dialog, const std::string& name) {
+  if (!passesNameRules(app, name)) return;
+  std::vector<std::string> names = listItems(dialog, kUserListId);
+  if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameName(n, name); })) {
+    showError(app, kUserExistsMessage);
+    return;
+  }
+  names.push_back(name);
+  if (joinLines(names).size() > kUserListBytes) {  // users.ASC could not be read back whole
+    showError(app, kUserListFullMessage);
+    return;
+  }
+  if (!createUserFiles(app.session, name)) {
+    showError(app, kNoDirectoryMessage);
+    return;
+  }
+  dialog.addItem(kUserListId, name);
+  dialog.setText(kUserNameEditId, "");
+}
+
+void removeUser(Application& app, Controls& dialog, const std::string& name) {
+  if (!passesNameRules(app, name)) return;
+  if (app.prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question,
+                          PromptOwner::None) != PromptAnswer::Yes)
+    return;
+  dialog.deleteItem(kUserListId, entryOf(dialog, name));
+  for (const char* file : kUserFiles) removeFile(userFile(app.session, name, file));
+  removeDirectory(userDirectory(app.session, name));
+  dialog.setText(kUserNameEditId, "");
+  if (app.loggedIn() && sameName(name, app.session.userName)) endSession(app);
+}
+
+}  // namespace qiv
