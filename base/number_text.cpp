@@ -16,6 +16,13 @@ bool isBlank(char c) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Skips the leading blanks and the sign of a number text; true for a minus.
+bool skipBlanksAndSign(const std::string& text, std::size_t& i) {
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
+  return false;
+}
+
 // The significant digits of |value| rounded half up to `digits` places, and
 // the decimal exponent of the first of them. Rounds from a 17-digit decimal
 // image of the double, as the classic run time does.
@@ -83,9 +90,7 @@ std::string formatNumber(double value, int digits) {
 double atof(const std::string& text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && isBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const bool negative = skipBlanksAndSign(text, i);
 
   std::string number;  // the part that reads as a number, without sign
   bool anyDigit = false;
@@ -118,9 +123,7 @@ double atof(const std::string& text) {
 int atoi(const std::string& text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && isBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const bool negative = skipBlanksAndSign(text, i);
   long long value = 0;
   while (i < n && isDigit(text[i])) {
     value = value * 10 + (text[i++] - '0');
