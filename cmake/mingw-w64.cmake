@@ -1,0 +1,17 @@
+# Cross build of qiv.exe on Linux with mingw-w64 (the posix thread model
+# packages of Debian). Tests of the cross build run under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(QIV_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${QIV_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${QIV_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${QIV_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${QIV_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)

@@ -1,0 +1,70 @@
+// Painting over GDI. Win32Bitmaps holds the background bitmaps for the whole
+// run; a Win32Canvas is one WM_PAINT of the main window: it draws into an
+// off-screen bitmap of the client size, and at its end begins the paint, shows
+// the bitmap in one blit, ends the paint, lets the shown child controls draw
+// their frames again and releases every pen and font it created.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace qiv {
+
+class Win32Bitmaps {
+ public:
+  struct Bitmap {
+    HBITMAP handle;
+    SIZE size;
+  };
+
+  Win32Bitmaps() = default;
+  ~Win32Bitmaps();
+  Win32Bitmaps(const Win32Bitmaps&) = delete;
+  Win32Bitmaps& operator=(const Win32Bitmaps&) = delete;
+
+  // Loads every background the screens name, once; a missing one stays away.
+  void loadBackgrounds(HINSTANCE instance);
+  const Bitmap* find(const std::string& name) const;
+
+ private:
+  std::map<std::string, Bitmap> bitmaps_;
+};
+
+class Win32Canvas : public Canvas {
+ public:
+  Win32Canvas(HWND window, const Win32Bitmaps& bitmaps, HBRUSH background);
+  ~Win32Canvas() override;  // ends the paint
+  Win32Canvas(const Win32Canvas&) = delete;
+  Win32Canvas& operator=(const Win32Canvas&) = delete;
+
+  void blitBitmap(const std::string& name, int x, int y) override;
+  void line(Point from, Point to, const Pen& pen) override;
+  void polyline(const std::vector<Point>& points, const Pen& pen) override;
+  void text(int x, int y, const std::string& text, const FontSpec& font, Color color) override;
+
+ private:
+  // The off-screen device context, made on first use.
+  HDC target();
+  void selectPen(const Pen& pen);
+  void selectFont(const FontSpec& font);
+
+  HWND window_;
+  const Win32Bitmaps& bitmaps_;
+  HBRUSH background_;
+  HDC memory_ = nullptr;
+  HBITMAP buffer_ = nullptr;
+  HGDIOBJ originalBuffer_ = nullptr;
+  HGDIOBJ originalPen_ = nullptr;
+  HGDIOBJ originalFont_ = nullptr;
+  SIZE size_{};
+  std::vector<std::pair<Pen, HPEN>> pens_;
+  std::vector<std::pair<FontSpec, HFONT>> fonts_;
+};
+
+}  // namespace qiv

@@ -1,0 +1,114 @@
+#include "platform/win32/win32_controls.h"
+
+#include <vector>
+
+#include "platform/win32/text_conversion.h"
+#include "ui/control_table.h"
+
+namespace qiv {
+
+namespace {
+
+// The item messages of list boxes and combo boxes, which differ only in name.
+struct ItemMessages {
+  UINT reset, add, count, getSelection, textLength, text, remove, setSelection;
+};
+
+constexpr ItemMessages kListBoxMessages{LB_RESETCONTENT, LB_ADDSTRING, LB_GETCOUNT, LB_GETCURSEL,
+                                        LB_GETTEXTLEN,   LB_GETTEXT,   LB_DELETESTRING, LB_SETCURSEL};
+constexpr ItemMessages kComboBoxMessages{CB_RESETCONTENT, CB_ADDSTRING, CB_GETCOUNT,    CB_GETCURSEL,
+                                         CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_DELETESTRING, CB_SETCURSEL};
+
+const ItemMessages& itemMessages(HWND control) {
+  wchar_t className[32] = L"";
+  GetClassNameW(control, className, 32);
+  return lstrcmpiW(className, L"ComboBox") == 0 ? kComboBoxMessages : kListBoxMessages;
+}
+
+LRESULT send(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return control ? SendMessageW(control, message, wParam, lParam) : -1;
+}
+
+constexpr int kScrollCodes[] = {SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN};  // by ScrollRequest
+
+}  // namespace
+
+std::string Win32Controls::text(int id, int maxChars) const {
+  HWND control = item(id);
+  if (!control || maxChars <= 0) return std::string();
+  std::vector<wchar_t> buffer(static_cast<size_t>(maxChars) + 1, L'\0');
+  const int length = GetWindowTextW(control, buffer.data(), maxChars + 1);
+  return fromWide(std::wstring(buffer.data(), length > 0 ? static_cast<size_t>(length) : 0));
+}
+
+void Win32Controls::setText(int id, const std::string& text) { SetWindowTextW(item(id), toWide(text).c_str()); }
+
+void Win32Controls::show(int id, bool visible) {
+  if (HWND control = item(id)) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Controls::clearItems(int id) {
+  HWND control = item(id);
+  send(control, itemMessages(control).reset);
+}
+
+int Win32Controls::addItem(int id, const std::string& text) {
+  HWND control = item(id);
+  const std::wstring wide = toWide(text);
+  return static_cast<int>(send(control, itemMessages(control).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
+int Win32Controls::itemCount(int id) const {
+  HWND control = item(id);
+  const LRESULT count = send(control, itemMessages(control).count);
+  return count > 0 ? static_cast<int>(count) : 0;
+}
+
+int Win32Controls::selection(int id) const {
+  HWND control = item(id);
+  const LRESULT index = send(control, itemMessages(control).getSelection);
+  return index >= 0 ? static_cast<int>(index) : -1;
+}
+
+std::string Win32Controls::itemText(int id, int index) const {
+  HWND control = item(id);
+  if (!control || index < 0) return std::string();
+  const ItemMessages& messages = itemMessages(control);
+  const LRESULT length = send(control, messages.textLength, static_cast<WPARAM>(index));
+  if (length < 0) return std::string();
+  std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT copied = send(control, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  return copied > 0 ? fromWide(std::wstring(buffer.data(), static_cast<size_t>(copied))) : std::string();
+}
+
+void Win32Controls::deleteItem(int id, int index) {
+  HWND control = item(id);
+  if (index >= 0) send(control, itemMessages(control).remove, static_cast<WPARAM>(index));
+}
+
+void Win32Controls::select(int id, int index) {
+  HWND control = item(id);
+  send(control, itemMessages(control).setSelection, static_cast<WPARAM>(index < 0 ? -1 : index));
+}
+
+void Win32Controls::focus(int id) {
+  if (HWND control = item(id)) SetFocus(control);
+}
+
+void Win32Controls::scroll(int id, ScrollRequest request) {
+  send(item(id), EM_SCROLL, static_cast<WPARAM>(kScrollCodes[static_cast<int>(request)]));
+}
+
+void Win32Controls::resetFormatRect(int id) { send(item(id), EM_SETRECT, 0, 0); }
+
+void createMainWindowControls(HWND parent, HINSTANCE instance) {
+  for (int i = 0; i < kControlCount; ++i) {
+    const ControlSpec& control = kControlTable[i];
+    CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
+                    control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style, control.x,
+                    control.y, control.width, control.height, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+  }
+}
+
+}  // namespace qiv

@@ -1,0 +1,110 @@
+#include "platform/win32/win32_shell.h"
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+// One procedure for every dialog: the handler does the work.
+INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* dialog = reinterpret_cast<Win32Shell::OpenDialog*>(lParam);
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    dialog->shell.initDialog(*dialog, window);
+    return TRUE;
+  }
+  auto* dialog = reinterpret_cast<Win32Shell::OpenDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+  if (!dialog) return FALSE;
+  switch (message) {
+    case WM_COMMAND: dialog->shell.dialogCommand(*dialog, LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_CLOSE: dialog->shell.dialogCommand(*dialog, IDCANCEL, BN_CLICKED); return TRUE;  // the close box is Cancel
+    case WM_NCDESTROY: dialog->window = nullptr; SetWindowLongPtrW(window, DWLP_USER, 0); return FALSE;
+    default: return FALSE;
+  }
+}
+
+// Runs a handler call with `window` as the dialog that asks.
+template <typename Call>
+void asDialog(HWND& active, HWND window, Call call) {
+  const HWND previous = active;
+  active = window;
+  call();
+  active = previous;
+}
+
+}  // namespace
+
+HWND Win32Shell::dialogWindow(const DialogHandler* handler) const {
+  if (!handler) return nullptr;
+  for (const auto& dialog : open_)
+    if (dialog->handler.get() == handler) return dialog->window;
+  return nullptr;
+}
+
+void Win32Shell::invalidate() { InvalidateRect(main_, nullptr, TRUE); }
+
+void Win32Shell::repaintNow() { SendMessageW(main_, WM_PAINT, 0, 0); }
+
+Win32Shell::OpenDialog& Win32Shell::add(std::unique_ptr<DialogHandler> handler, bool modal) {
+  open_.push_back(std::make_unique<OpenDialog>(OpenDialog{*this, std::move(handler), modal, nullptr, Win32Controls(nullptr)}));
+  return *open_.back();
+}
+
+void Win32Shell::retire(const DialogHandler& handler) {
+  auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& d) { return d->handler.get() == &handler; });
+  if (it == open_.end()) return;
+  closed_.push_back(std::move(*it));
+  open_.erase(it);
+}
+
+void Win32Shell::openModelessDialog(std::unique_ptr<DialogHandler> handler) {
+  if (!handler) return;
+  OpenDialog& dialog = add(std::move(handler), false);
+  const int templateId = dialog.handler->templateId();
+  // A dialog that cannot be created keeps its handler in the open list, so the
+  // application's pointer to it stays valid until it is closed.
+  HWND window = CreateDialogParamW(instance_, MAKEINTRESOURCEW(templateId), main_, dialogProcedure,
+                                   reinterpret_cast<LPARAM>(&dialog));
+  if (window && dialog.window == window) ShowWindow(window, SW_SHOW);
+}
+
+void Win32Shell::closeDialog(DialogHandler& handler) {
+  auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& d) { return d->handler.get() == &handler; });
+  if (it == open_.end()) return;
+  OpenDialog& dialog = **it;
+  if (dialog.window) {
+    if (dialog.modal)
+      EndDialog(dialog.window, IDOK);
+    else
+      DestroyWindow(dialog.window);
+  }
+  retire(handler);
+}
+
+void Win32Shell::runModalDialog(std::unique_ptr<DialogHandler> handler) {
+  if (!handler) return;
+  OpenDialog& dialog = add(std::move(handler), true);
+  const DialogHandler& running = *dialog.handler;
+  DialogBoxParamW(instance_, MAKEINTRESOURCEW(running.templateId()), main_, dialogProcedure,
+                  reinterpret_cast<LPARAM>(&dialog));
+  retire(running);  // when the dialog ended without its handler asking, or never started
+}
+
+void Win32Shell::closeMainWindow() { SendMessageW(main_, WM_CLOSE, 0, 0); }
+
+void Win32Shell::setMenuItemEnabled(int commandId, bool enabled) {
+  EnableMenuItem(GetMenu(main_), static_cast<UINT>(commandId), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void Win32Shell::initDialog(OpenDialog& dialog, HWND window) {
+  dialog.window = window;
+  dialog.controls.attach(window);
+  asDialog(active_, window, [&] { dialog.handler->init(dialog.controls); });
+}
+
+void Win32Shell::dialogCommand(OpenDialog& dialog, int id, int code) {
+  asDialog(active_, dialog.window, [&] { dialog.handler->command(dialog.controls, id, code); });
+}
+
+}  // namespace qiv

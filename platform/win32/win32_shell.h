@@ -1,0 +1,66 @@
+// The main window's services over Win32, and the dialogs it owns: each open
+// dialog keeps its handler, its window and its controls together; a closed
+// one lives on until the message that closed it is done.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/shell.h"
+#include "platform/win32/win32_controls.h"
+
+namespace qiv {
+
+class Win32Shell : public Shell {
+ public:
+  explicit Win32Shell(HINSTANCE instance) : instance_(instance) {}
+  Win32Shell(const Win32Shell&) = delete;
+  Win32Shell& operator=(const Win32Shell&) = delete;
+
+  // Called at the start of WM_CREATE, before anything asks for the window.
+  void attachMainWindow(HWND window) { main_ = window; }
+  HWND mainWindow() const { return main_; }
+  // The dialog whose handler is running now, or nullptr.
+  HWND activeDialogWindow() const { return active_; }
+  // The window of an open dialog, or nullptr (for the message loop's
+  // IsDialogMessage).
+  HWND dialogWindow(const DialogHandler* handler) const;
+  // Releases the handlers of the dialogs closed so far. The message loop calls
+  // it once the current message is done.
+  void releaseClosedDialogs() { closed_.clear(); }
+
+  void invalidate() override;
+  void repaintNow() override;
+  void openModelessDialog(std::unique_ptr<DialogHandler> handler) override;
+  void closeDialog(DialogHandler& handler) override;
+  void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
+  void closeMainWindow() override;
+  void setMenuItemEnabled(int commandId, bool enabled) override;
+
+  struct OpenDialog {
+    Win32Shell& shell;
+    std::unique_ptr<DialogHandler> handler;
+    bool modal;
+    HWND window = nullptr;
+    Win32Controls controls;
+  };
+
+  // The dialog procedure's calls into the handler.
+  void initDialog(OpenDialog& dialog, HWND window);
+  void dialogCommand(OpenDialog& dialog, int id, int code);
+
+ private:
+  OpenDialog& add(std::unique_ptr<DialogHandler> handler, bool modal);
+  // Moves an open dialog to the closed ones.
+  void retire(const DialogHandler& handler);
+
+  HINSTANCE instance_;
+  HWND main_ = nullptr;
+  HWND active_ = nullptr;
+  std::vector<std::unique_ptr<OpenDialog>> open_;
+  std::vector<std::unique_ptr<OpenDialog>> closed_;
+};
+
+}  // namespace qiv
