@@ -1,0 +1,56 @@
+// Loaded into the running qiv.exe by the driver (menus cannot be read from
+// another process under Wine): describes the window's menu bar as text.
+#include <windows.h>
+
+#include <cwchar>
+
+#include "menu_probe.h"
+
+namespace {
+
+struct Writer {
+  MenuProbeBuffer* buffer;
+  size_t used = 0;
+  void put(const wchar_t* text) {
+    for (; *text && used + 1 < kMenuProbeTextSize; ++text) buffer->text[used++] = *text;
+    buffer->text[used] = L'\0';
+  }
+};
+
+void describe(HMENU menu, Writer& out, bool inPopup) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t caption[256] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+    info.dwTypeData = caption;
+    info.cch = 255;
+    if (!GetMenuItemInfoW(menu, i, TRUE, &info)) continue;
+    wchar_t line[320];
+    if (info.fType & MFT_SEPARATOR)
+      swprintf(line, 320, L"S\n");
+    else if (info.hSubMenu)
+      swprintf(line, 320, L"P\t%d\t%ls\n", (info.fState & MFS_GRAYED) ? 1 : 0, caption);
+    else
+      swprintf(line, 320, L"I\t%u\t%d\t%ls\n", info.wID, (info.fState & MFS_GRAYED) ? 1 : 0, caption);
+    out.put(line);
+    if (info.hSubMenu && !inPopup) {
+      describe(info.hSubMenu, out, true);
+      out.put(L"E\n");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI describeMenuBar(void* parameter) {
+  auto* buffer = static_cast<MenuProbeBuffer*>(parameter);
+  HMENU menu = GetMenu(reinterpret_cast<HWND>(buffer->window));
+  if (!menu) return 0;
+  Writer out{buffer};
+  describe(menu, out, false);
+  return 1;
+}
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) { return TRUE; }

@@ -1,0 +1,622 @@
+#include "qiv_driver.h"
+
+#include <gtest/gtest.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+#include <memory>
+
+#include "menu_probe.h"
+
+namespace e2e {
+
+namespace {
+
+// How often the waits look again.
+constexpr DWORD kPollMs = 2;
+
+// Calls `done` until it returns true or the timeout ends; true when it did.
+template <typename Done>
+bool pollUntil(DWORD timeoutMs, Done done) {
+  const double end = nowMs() + timeoutMs;
+  for (;;) {
+    if (done()) return true;
+    if (nowMs() > end) return false;
+    Sleep(kPollMs);
+  }
+}
+
+std::wstring widen(const char* text) {
+  std::wstring out;
+  for (; text && *text; ++text) out += static_cast<wchar_t>(static_cast<unsigned char>(*text));
+  return out;
+}
+
+// qiv.exe under test: $QIV_EXE, or the one this program was built with. A
+// Unix path (from CTest) becomes a path on Wine's drive Z:.
+std::wstring qivExePath() {
+  std::wstring path = widen(std::getenv("QIV_EXE"));
+#ifdef QIV_EXE_DEFAULT
+  if (path.empty()) path = widen(QIV_EXE_DEFAULT);
+#endif
+  if (!path.empty() && path[0] == L'/') {
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    path = L"Z:" + path;
+  }
+  return path;
+}
+
+void removeTree(const std::wstring& dir) {
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &found);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = dir + L"\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(path);
+      } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+  }
+  RemoveDirectoryW(dir.c_str());
+}
+
+LRESULT sendTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kTimeoutMs, &result))
+    ADD_FAILURE() << "window " << window << " did not answer message 0x" << std::hex << message;
+  return static_cast<LRESULT>(result);
+}
+
+// Sends without waiting for the answer, then waits until it was handled, or
+// until a modal loop it started runs (sent messages keep their order). The
+// wait goes to the window's root owner, which lives on the same thread and
+// outlasts a button that closes its dialog. No pointer messages.
+void sendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND stable = GetAncestor(window, GA_ROOTOWNER);
+  if (!stable) stable = window;
+  if (!SendNotifyMessageW(window, message, wParam, lParam))
+    ADD_FAILURE() << "cannot send message 0x" << std::hex << message << " to " << window;
+  if (!waitIdle(stable) && IsWindow(stable)) ADD_FAILURE() << "window " << stable << " did not answer";
+}
+
+// The visible top-level windows of the class that belong to the process.
+std::vector<HWND> topLevelWindows(DWORD processId, const wchar_t* wantedClass) {
+  struct Search {
+    DWORD processId;
+    const wchar_t* wantedClass;
+    std::vector<HWND> found;
+  } search{processId, wantedClass, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid == s.processId && IsWindowVisible(window) && className(window) == s.wantedClass)
+          s.found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::vector<HWND> children(HWND parent) {
+  struct Search {
+    HWND parent;
+    std::vector<HWND> found;
+  } search{parent, {}};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        if (GetParent(child) == s.parent) s.found.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::vector<std::wstring> items(HWND parent, int id, UINT count, UINT textLength, UINT text) {
+  std::vector<std::wstring> out;
+  HWND list = control(parent, id);
+  if (!list) return out;
+  const LRESULT n = sendTimeout(list, count, 0, 0);
+  for (LRESULT i = 0; i < n; ++i) {
+    const LRESULT length = sendTimeout(list, textLength, i, 0);
+    std::wstring item(length > 0 ? length + 1 : 1, L'\0');
+    sendTimeout(list, text, i, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(wcslen(item.c_str()));
+    out.push_back(item);
+  }
+  return out;
+}
+
+// The base address of the module `name` in `process`, or 0.
+std::uintptr_t remoteModuleBase(HANDLE process, const wchar_t* name) {
+  HMODULE modules[1024];
+  DWORD needed = 0;
+  if (!K32EnumProcessModules(process, modules, sizeof modules, &needed)) return 0;
+  for (DWORD i = 0; i < needed / sizeof(HMODULE) && i < 1024; ++i) {
+    wchar_t found[MAX_PATH] = {};
+    if (K32GetModuleBaseNameW(process, modules[i], found, MAX_PATH) && _wcsicmp(found, name) == 0)
+      return reinterpret_cast<std::uintptr_t>(modules[i]);
+  }
+  return 0;
+}
+
+// Runs the function at `address` of `process` on a new thread there, with
+// `parameter` (an address in that process); its exit code, or nothing.
+std::optional<DWORD> runRemote(HANDLE process, std::uintptr_t address, void* parameter) {
+  HANDLE thread = CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(address),
+                                     parameter, 0, nullptr);
+  if (!thread) return std::nullopt;
+  DWORD code = 0;
+  const bool ended = WaitForSingleObject(thread, kTimeoutMs) == WAIT_OBJECT_0 && GetExitCodeThread(thread, &code);
+  CloseHandle(thread);
+  return ended ? std::optional<DWORD>(code) : std::nullopt;
+}
+
+// The address in `process` of `function` of the module `name`, which this
+// process has loaded as `local`.
+std::uintptr_t remoteAddress(HANDLE process, const wchar_t* name, HMODULE local, const char* function) {
+  const std::uintptr_t base = remoteModuleBase(process, name);
+  const auto here = reinterpret_cast<std::uintptr_t>(GetProcAddress(local, function));
+  return base && here ? base + (here - reinterpret_cast<std::uintptr_t>(local)) : 0;
+}
+
+// The menu probe's description of the window's menu bar (menu_probe.h). Menus
+// belong to their process under Wine, so the probe is loaded into qiv.exe and
+// reads the menu there.
+std::wstring describeMenuBarRemotely(HWND window) {
+  constexpr wchar_t kProbe[] = L"qiv_e2e_menu_probe.dll";
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring probePath = self;
+  probePath = probePath.substr(0, probePath.find_last_of(L"\\/") + 1) + kProbe;
+  HMODULE localProbe = LoadLibraryW(probePath.c_str());
+  if (!localProbe) {
+    ADD_FAILURE() << "cannot load the menu probe next to the test program";
+    return L"";
+  }
+
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                   PROCESS_VM_READ | PROCESS_VM_WRITE,
+                               FALSE, processId);
+  if (!process) {
+    ADD_FAILURE() << "cannot open the program's process";
+    return L"";
+  }
+  std::wstring description;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(MenuProbeBuffer), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (remote && WriteProcessMemory(process, remote, probePath.c_str(), (probePath.size() + 1) * sizeof(wchar_t),
+                                   nullptr)) {
+    const std::uintptr_t loadLibrary =
+        remoteAddress(process, L"kernel32.dll", GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW");
+    const std::optional<DWORD> loaded = loadLibrary ? runRemote(process, loadLibrary, remote) : std::nullopt;
+    const std::uintptr_t describe = remoteAddress(process, kProbe, localProbe, "describeMenuBar");
+    auto buffer = std::make_unique<MenuProbeBuffer>();
+    buffer->window = reinterpret_cast<std::uintptr_t>(window);
+    buffer->text[0] = L'\0';
+    if (!loaded || !*loaded || !describe) {
+      ADD_FAILURE() << "cannot load the menu probe into qiv.exe";
+    } else if (WriteProcessMemory(process, remote, buffer.get(), sizeof(MenuProbeBuffer), nullptr) &&
+               runRemote(process, describe, remote).value_or(0) == 1 &&
+               ReadProcessMemory(process, remote, buffer.get(), sizeof(MenuProbeBuffer), nullptr)) {
+      buffer->text[kMenuProbeTextSize - 1] = L'\0';
+      description = buffer->text;
+    }
+  }
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  FreeLibrary(localProbe);
+  return description;
+}
+
+// The fields of one line of the probe's description.
+std::vector<std::wstring> fields(const std::wstring& line) {
+  std::vector<std::wstring> out;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find(L'\t', start)) != std::wstring::npos; start = tab + 1)
+    out.push_back(line.substr(start, tab - start));
+  out.push_back(line.substr(start));
+  return out;
+}
+
+std::vector<MenuItem> parseMenu(const std::wstring& description) {
+  std::vector<MenuItem> bar;
+  std::vector<MenuItem>* items = &bar;
+  size_t start = 0;
+  for (size_t end; (end = description.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
+    const std::vector<std::wstring> f = fields(description.substr(start, end - start));
+    if (f[0] == L"P" && f.size() == 3) {
+      bar.push_back(MenuItem{f[2], 0, false, f[1] == L"1", {}});
+      items = &bar.back().popup;
+    } else if (f[0] == L"E") {
+      items = &bar;
+    } else if (f[0] == L"S") {
+      items->push_back(MenuItem{L"", 0, true, false, {}});
+    } else if (f[0] == L"I" && f.size() == 4) {
+      items->push_back(MenuItem{f[3], std::stoi(f[1]), false, f[2] == L"1", {}});
+    }
+  }
+  return bar;
+}
+
+}  // namespace
+
+double nowMs() {
+  LARGE_INTEGER frequency, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&now);
+  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// --- TempDir ------------------------------------------------------------------
+
+TempDir::TempDir() {
+  wchar_t base[MAX_PATH + 1];
+  GetTempPathW(MAX_PATH, base);
+  std::wstring root = base;
+  if (!root.empty() && root.back() == L'\\') root.pop_back();
+  for (unsigned attempt = 0;; ++attempt) {
+    wchar_t name[80];
+    swprintf(name, 80, L"\\qiv-e2e-%lu-%lu-%u", GetCurrentProcessId(), GetTickCount(), attempt);
+    path_ = root + name;
+    if (CreateDirectoryW(path_.c_str(), nullptr)) return;
+    if (GetLastError() != ERROR_ALREADY_EXISTS || attempt > 1000) {
+      ADD_FAILURE() << "cannot create a temporary directory under the temp folder";
+      return;
+    }
+  }
+}
+
+TempDir::~TempDir() {
+  if (!path_.empty()) removeTree(path_);
+}
+
+std::wstring TempDir::file(const std::wstring& relative) const { return path_ + L"\\" + relative; }
+
+std::optional<std::string> readFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+bool writeFile(const std::wstring& path, const std::string& bytes) {
+  for (size_t slash = path.find(L'\\', 3); slash != std::wstring::npos; slash = path.find(L'\\', slash + 1))
+    CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
+// --- Qiv ----------------------------------------------------------------------
+
+ScreenSlot ScreenSlot::take() {
+  // The slots are named mutexes, so parallel test programs share them out.
+  for (int index = 0; index < kScreenSlotColumns * kScreenSlotRows; ++index) {
+    const std::wstring name = L"qiv-e2e-screen-slot-" + std::to_wstring(index);
+    HANDLE mutex = CreateMutexW(nullptr, TRUE, name.c_str());
+    if (mutex && GetLastError() != ERROR_ALREADY_EXISTS)
+      return ScreenSlot{index, (index % kScreenSlotColumns) * kScreenSlotWidth,
+                        (index / kScreenSlotColumns) * kScreenSlotHeight, mutex};
+    if (mutex) CloseHandle(mutex);
+  }
+  return ScreenSlot{};
+}
+
+void ScreenSlot::release() {
+  if (mutex) CloseHandle(mutex);
+  *this = ScreenSlot{};
+}
+
+Qiv::Qiv(const Files& files) {
+  for (const auto& [name, bytes] : files)
+    EXPECT_TRUE(writeFile(dir_.file(name), bytes)) << "cannot write the start file";
+
+  const std::wstring exe = qivExePath();
+  if (exe.empty()) {
+    ADD_FAILURE() << "QIV_EXE names no program";
+    return;
+  }
+  // Everything the program starts dies with the job, even if this process crashes.
+  job_ = CreateJobObjectW(nullptr, nullptr);
+  if (job_) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  }
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  // A place of its own on the screen: a window that others cover cannot be read.
+  slot_ = ScreenSlot::take();
+  if (slot_.index >= 0) {
+    startup.dwFlags = STARTF_USEPOSITION;
+    startup.dwX = static_cast<DWORD>(slot_.x);
+    startup.dwY = static_cast<DWORD>(slot_.y);
+  }
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                      dir_.path().c_str(), &startup, &pi_)) {
+    ADD_FAILURE() << "cannot start qiv.exe (error " << GetLastError() << ")";
+    pi_ = {};
+    return;
+  }
+  if (job_) AssignProcessToJobObject(job_, pi_.hProcess);
+  ResumeThread(pi_.hThread);
+
+  WaitForInputIdle(pi_.hProcess, kTimeoutMs);
+  const bool shown = pollUntil(kTimeoutMs, [&] {
+    const std::vector<HWND> found = topLevelWindows(pi_.dwProcessId, kMainClass);
+    if (found.empty()) return WaitForSingleObject(pi_.hProcess, 0) == WAIT_OBJECT_0;
+    window_ = found.front();
+    return true;
+  });
+  if (!window_) {
+    ADD_FAILURE() << (shown ? "qiv.exe ended before showing its window"
+                            : "no visible window of class \"QIV calorie counter\" appeared");
+    return;
+  }
+  sync();
+}
+
+Qiv::~Qiv() {
+  if (pi_.hProcess) {
+    if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(pi_.hProcess, 99);
+      WaitForSingleObject(pi_.hProcess, kTimeoutMs);
+    }
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+  if (job_) CloseHandle(job_);
+  slot_.release();
+}
+
+std::optional<std::string> Qiv::file(const std::wstring& relative) const { return readFile(dir_.file(relative)); }
+
+void Qiv::command(int id) {
+  if (!window_) return;
+  if (!SendNotifyMessageW(window_, WM_COMMAND, static_cast<WPARAM>(id), 0))
+    ADD_FAILURE() << "cannot send command " << id;
+  sync();
+}
+
+void Qiv::sync() const {
+  if (!window_) return;
+  // Twice in a row answered with nothing left to paint: a message can be
+  // answered from inside a nested loop (a closing dialog) before the work
+  // around it is done, and between the two the program goes idle, which is
+  // when Wine puts its drawing on the screen.
+  int quiet = 0;
+  const bool painted = pollUntil(kTimeoutMs, [&] {
+    quiet = waitIdle(window_) && !GetUpdateRect(window_, nullptr, FALSE) ? quiet + 1 : 0;
+    return quiet >= 2;
+  });
+  EXPECT_TRUE(painted) << "qiv.exe did not finish painting within " << kTimeoutMs << " ms";
+}
+
+std::optional<DWORD> Qiv::waitForExit(DWORD timeoutMs) {
+  if (!pi_.hProcess || WaitForSingleObject(pi_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(pi_.hProcess, &code);
+  return code;
+}
+
+std::vector<HWND> Qiv::dialogs() const { return topLevelWindows(pi_.dwProcessId, L"#32770"); }
+
+HWND Qiv::waitForDialog(const std::wstring& text, DWORD timeoutMs) const {
+  HWND dialog = nullptr;
+  pollUntil(timeoutMs, [&] {
+    for (HWND candidate : dialogs()) {
+      const std::vector<std::wstring> texts = childTexts(candidate);
+      if (text.empty() || windowText(candidate) == text || std::find(texts.begin(), texts.end(), text) != texts.end()) {
+        dialog = candidate;
+        return true;
+      }
+    }
+    return false;
+  });
+  if (dialog) waitIdle(dialog);
+  return dialog;
+}
+
+bool Qiv::waitNoDialog(DWORD timeoutMs) const {
+  if (!pollUntil(timeoutMs, [&] { return dialogs().empty(); })) return false;
+  sync();
+  return true;
+}
+
+// --- Windows and controls -----------------------------------------------------
+
+bool waitIdle(HWND window, DWORD timeoutMs) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
+}
+
+std::wstring windowText(HWND window) {
+  if (!window) return L"";
+  const LRESULT length = sendTimeout(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(length + 1, L'\0');
+  sendTimeout(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(wcslen(text.c_str()));
+  return text;
+}
+
+std::wstring className(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+HWND control(HWND parent, int id) { return parent ? GetDlgItem(parent, id) : nullptr; }
+
+std::wstring controlText(HWND parent, int id) { return windowText(control(parent, id)); }
+
+bool isControlVisible(HWND parent, int id) {
+  HWND child = control(parent, id);
+  return child && IsWindowVisible(child);
+}
+
+bool isControlEnabled(HWND parent, int id) {
+  HWND child = control(parent, id);
+  return child && IsWindowEnabled(child);
+}
+
+std::vector<int> visibleControlIds(HWND parent) {
+  std::vector<int> ids;
+  for (HWND child : children(parent))
+    if (IsWindowVisible(child)) ids.push_back(GetDlgCtrlID(child));
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::vector<std::wstring> childTexts(HWND parent) {
+  std::vector<std::wstring> texts;
+  for (HWND child : children(parent)) texts.push_back(windowText(child));
+  return texts;
+}
+
+void setControlText(HWND parent, int id, const std::wstring& text) {
+  HWND child = control(parent, id);
+  ASSERT_TRUE(child) << "no control " << id;
+  sendTimeout(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  waitIdle(parent);
+}
+
+void typeText(HWND parent, int id, const std::wstring& text) {
+  HWND child = control(parent, id);
+  ASSERT_TRUE(child) << "no control " << id;
+  for (wchar_t c : text) sendAndWait(child, WM_CHAR, c, 1);
+  waitIdle(parent);
+}
+
+void clickButton(HWND parent, int id) {
+  HWND button = control(parent, id);
+  ASSERT_TRUE(button) << "no button " << id;
+  sendAndWait(button, BM_CLICK, 0, 0);
+}
+
+std::vector<std::wstring> listItems(HWND parent, int id) {
+  return items(parent, id, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+int listSelection(HWND parent, int id) {
+  HWND list = control(parent, id);
+  return list ? static_cast<int>(sendTimeout(list, LB_GETCURSEL, 0, 0)) : LB_ERR;
+}
+
+void selectListItem(HWND parent, int id, int index) {
+  HWND list = control(parent, id);
+  ASSERT_TRUE(list) << "no list box " << id;
+  sendTimeout(list, LB_SETCURSEL, index, 0);
+  sendAndWait(parent, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+std::vector<std::wstring> comboItems(HWND parent, int id) {
+  return items(parent, id, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+int comboSelection(HWND parent, int id) {
+  HWND combo = control(parent, id);
+  return combo ? static_cast<int>(sendTimeout(combo, CB_GETCURSEL, 0, 0)) : CB_ERR;
+}
+
+void selectComboItem(HWND parent, int id, int index) {
+  HWND combo = control(parent, id);
+  ASSERT_TRUE(combo) << "no combo box " << id;
+  sendTimeout(combo, CB_SETCURSEL, index, 0);
+  sendAndWait(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+// --- Message boxes and dialogs ------------------------------------------------
+
+std::wstring messageBoxText(HWND box) { return controlText(box, 0xFFFF); }
+
+void pressDialogButton(HWND dialog, int id) {
+  HWND button = control(dialog, id);
+  ASSERT_TRUE(button) << "the dialog has no button " << id;
+  sendAndWait(button, BM_CLICK, 0, 0);
+}
+
+// --- Menu ---------------------------------------------------------------------
+
+std::vector<MenuItem> menuBar(HWND window) {
+  return window ? parseMenu(describeMenuBarRemotely(window)) : std::vector<MenuItem>{};
+}
+
+std::optional<MenuItem> menuItem(HWND window, int id) {
+  for (const MenuItem& popup : menuBar(window))
+    for (const MenuItem& item : popup.popup)
+      if (item.id == id) return item;
+  return std::nullopt;
+}
+
+// --- Pixels -------------------------------------------------------------------
+
+int Pixels::count(int y, COLORREF colour) const {
+  if (y < top || y >= top + height) return 0;
+  return static_cast<int>(std::count(colours.begin() + (y - top) * width, colours.begin() + (y - top + 1) * width, colour));
+}
+
+Pixels capture(HWND window, int left, int top, int width, int height) {
+  Pixels pixels{left, top, width, height, std::vector<COLORREF>(static_cast<size_t>(width) * height, CLR_INVALID)};
+  HDC dc = GetDC(window);
+  HDC memory = CreateCompatibleDC(dc);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap && bits) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    if (BitBlt(memory, 0, 0, width, height, dc, left, top, SRCCOPY)) {
+      GdiFlush();
+      const auto* bgrx = static_cast<const std::uint8_t*>(bits);
+      for (size_t i = 0; i < pixels.colours.size(); ++i)
+        pixels.colours[i] = RGB(bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+COLORREF clientPixel(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1) {
+  return capture(window, x0, y, x1 - x0, 1).colours;
+}
+
+}  // namespace e2e

@@ -1,0 +1,217 @@
+// Drives the real qiv.exe from another process, the way a user would: menu
+// commands, typing, list and combo choices, button clicks, message boxes; and
+// reads back what the user would see: texts, visible controls, menu states,
+// pixels, and the files in the working directory.
+//
+// Every wait has a timeout; a wait that runs out fails the current test with a
+// message that says what was awaited. The program is killed when its `Qiv`
+// goes out of scope, so a failing test leaves nothing running.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+// Milliseconds since some fixed moment, for timing.
+double nowMs();
+
+// How long any single wait lasts before the test fails.
+inline constexpr DWORD kTimeoutMs = 15000;
+
+// The main window's class and title.
+inline constexpr wchar_t kMainClass[] = L"QIV calorie counter";
+
+// A fresh empty directory under the temporary folder; removed with its content
+// on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The directory, without a final backslash.
+  const std::wstring& path() const { return path_; }
+  // path() + "\" + relative.
+  std::wstring file(const std::wstring& relative) const;
+
+ private:
+  std::wstring path_;
+};
+
+// The whole content of a file as bytes, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::wstring& path);
+// Writes bytes as the whole content of a file (creating directories on the way).
+bool writeFile(const std::wstring& path, const std::string& bytes);
+
+// Parallel tests share one screen, and pixels can only be read where a window
+// is not covered: each program gets a place of its own, a slot of a grid that
+// the test display (scripts/e2e-env) is large enough for.
+inline constexpr int kScreenSlotWidth = 810, kScreenSlotHeight = 620;
+inline constexpr int kScreenSlotColumns = 6, kScreenSlotRows = 4;
+
+struct ScreenSlot {
+  int index = -1;  // -1: no free slot, the window goes where Windows puts it
+  int x = 0, y = 0;
+  HANDLE mutex = nullptr;
+  // A free slot, held until release().
+  static ScreenSlot take();
+  void release();
+};
+
+// A running qiv.exe in a working directory of its own.
+class Qiv {
+ public:
+  // Files (name relative to the working directory, bytes) to place there before the start.
+  using Files = std::vector<std::pair<std::wstring, std::string>>;
+
+  // Starts qiv.exe in a new temporary working directory holding `files` and
+  // waits until its main window is shown and painted.
+  explicit Qiv(const Files& files = {});
+  ~Qiv();
+  Qiv(const Qiv&) = delete;
+  Qiv& operator=(const Qiv&) = delete;
+
+  // The main window, or nullptr when the start failed (the test has failed then).
+  HWND window() const { return window_; }
+  DWORD processId() const { return pi_.dwProcessId; }
+  const TempDir& workingDir() const { return dir_; }
+  // A file of the working directory (relative name), or nothing when missing.
+  std::optional<std::string> file(const std::wstring& relative) const;
+
+  // Sends a menu command (WM_COMMAND with the id as wParam) and waits until
+  // the program has handled it and painted. A command that opens a modal
+  // dialog returns once the dialog runs.
+  void command(int id);
+  // Waits until the program has handled every message sent so far and its
+  // main window has no pending paint.
+  void sync() const;
+
+  // The program's exit code once it has ended within the timeout; nothing if
+  // it still runs.
+  std::optional<DWORD> waitForExit(DWORD timeoutMs = kTimeoutMs);
+
+  // The top-level dialog window (class "#32770") of the program whose title
+  // or any of whose texts equals `text`, appearing within the timeout, or
+  // nullptr. An empty `text` takes any dialog.
+  HWND waitForDialog(const std::wstring& text = L"", DWORD timeoutMs = kTimeoutMs) const;
+  // True once no dialog of the program is open and the program has handled
+  // what followed (see sync), within the timeout.
+  bool waitNoDialog(DWORD timeoutMs = kTimeoutMs) const;
+  // Every visible top-level dialog window of the program.
+  std::vector<HWND> dialogs() const;
+
+ private:
+  TempDir dir_;
+  PROCESS_INFORMATION pi_{};
+  HANDLE job_ = nullptr;
+  ScreenSlot slot_;
+  HWND window_ = nullptr;
+};
+
+// --- Any window: the main window, a dialog, a message box ---------------------
+
+// The window's text (title of a top-level window, caption or content of a control).
+std::wstring windowText(HWND window);
+std::wstring className(HWND window);
+// The child control `id` of `parent`; nullptr when there is none.
+HWND control(HWND parent, int id);
+std::wstring controlText(HWND parent, int id);
+bool isControlVisible(HWND parent, int id);
+bool isControlEnabled(HWND parent, int id);
+// Ids of the direct children of `parent` that are visible, ascending.
+std::vector<int> visibleControlIds(HWND parent);
+// Texts of every direct child (statics, buttons, edits) in z-order.
+std::vector<std::wstring> childTexts(HWND parent);
+
+// Replaces the control's text (WM_SETTEXT), then waits for the program. The
+// message is sent synchronously (it carries the text), so when the change
+// makes the program ask something in a message box, use typeText instead.
+void setControlText(HWND parent, int id, const std::wstring& text);
+// Types `text` into the control character by character (WM_CHAR), as the
+// keyboard would, then waits for the program.
+void typeText(HWND parent, int id, const std::wstring& text);
+// Clicks the button (BM_CLICK) and waits until the program has handled it; a
+// click that opens a modal message box returns once the box runs.
+void clickButton(HWND parent, int id);
+
+std::vector<std::wstring> listItems(HWND parent, int id);
+int listSelection(HWND parent, int id);
+// Selects item `index` of the list box and sends its parent LBN_SELCHANGE.
+void selectListItem(HWND parent, int id, int index);
+std::vector<std::wstring> comboItems(HWND parent, int id);
+int comboSelection(HWND parent, int id);
+// Selects item `index` of the combo box and sends its parent CBN_SELCHANGE.
+void selectComboItem(HWND parent, int id, int index);
+
+// Waits until the window's thread has handled everything sent to it so far;
+// false when it did not answer within the timeout.
+bool waitIdle(HWND window, DWORD timeoutMs = kTimeoutMs);
+
+// --- Message boxes and dialogs ------------------------------------------------
+
+// The message text of a message box (its static 0xFFFF).
+std::wstring messageBoxText(HWND box);
+// Presses the dialog's button `id` (IDOK, IDYES, IDNO, ...) and waits for the
+// program.
+void pressDialogButton(HWND dialog, int id);
+
+// --- Menu ---------------------------------------------------------------------
+
+struct MenuItem {
+  std::wstring caption;  // empty for a separator
+  int id;                // 0 for separators and popups
+  bool separator;
+  bool grayed;
+  std::vector<MenuItem> popup;  // the items of a popup
+};
+
+// The window's menu bar, popups with their items. Empty when there is none.
+// Menus belong to their process under Wine, so this loads a small probe DLL
+// (built next to the test program) into the window's process to read it.
+std::vector<MenuItem> menuBar(HWND window);
+// The item with command `id` anywhere in the menu bar, or nothing.
+std::optional<MenuItem> menuItem(HWND window, int id);
+
+// --- Pixels -------------------------------------------------------------------
+//
+// Pixels are read from the screen, which Wine updates from the program's own
+// drawing a little after each paint; before the first update the window may
+// show anything (often black). So check pixels by waiting for the picture you
+// expect (waitForPixels), including something that tells it from a stale one.
+
+// A rectangle of client pixels, read in one go.
+struct Pixels {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<COLORREF> colours;  // row by row
+  // The colour at client point (x, y), which must lie inside the rectangle.
+  COLORREF at(int x, int y) const { return colours[(y - top) * width + (x - left)]; }
+  // How many pixels of client row y inside the rectangle have the colour.
+  int count(int y, COLORREF colour) const;
+};
+
+// The client pixels of the rectangle at (left, top) of the size given.
+Pixels capture(HWND window, int left, int top, int width, int height);
+// Waits until a capture of the rectangle satisfies `done`; false at the timeout.
+template <typename Done>
+bool waitForPixels(HWND window, int left, int top, int width, int height, Done done,
+                   DWORD timeoutMs = kTimeoutMs) {
+  const double end = nowMs() + timeoutMs;
+  for (;;) {
+    if (done(capture(window, left, top, width, height))) return true;
+    if (nowMs() > end) return false;
+    Sleep(5);
+  }
+}
+// The colour of client pixel (x, y) of the window.
+COLORREF clientPixel(HWND window, int x, int y);
+// The colours of client row y from x = x0 up to, not including, x1.
+std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
+
+
+}  // namespace e2e
