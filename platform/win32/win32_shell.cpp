@@ -24,6 +24,22 @@ INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   }
 }
 
+// Dialogs open centred over the main window, kept on its monitor's work area.
+void centreOverOwner(HWND dialog, HWND owner) {
+  RECT box, ownerBox;
+  if (!owner || !GetWindowRect(dialog, &box) || !GetWindowRect(owner, &ownerBox)) return;
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  int x = ownerBox.left + (ownerBox.right - ownerBox.left - width) / 2;
+  int y = ownerBox.top + (ownerBox.bottom - ownerBox.top - height) / 2;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    x = std::max<int>(monitor.rcWork.left, std::min<int>(x, monitor.rcWork.right - width));
+    y = std::max<int>(monitor.rcWork.top, std::min<int>(y, monitor.rcWork.bottom - height));
+  }
+  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Runs a handler call with `window` as the dialog that asks.
 template <typename Call>
 void asDialog(HWND& active, HWND window, Call call) {
@@ -100,6 +116,7 @@ void Win32Shell::setMenuItemEnabled(int commandId, bool enabled) {
 void Win32Shell::initDialog(OpenDialog& dialog, HWND window) {
   dialog.window = window;
   dialog.controls.attach(window);
+  centreOverOwner(window, main_);
   asDialog(active_, window, [&] { dialog.handler->init(dialog.controls); });
 }
 
