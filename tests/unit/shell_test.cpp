@@ -348,6 +348,21 @@ TEST(NotificationTest, EditUpdatesAndScrollsResetTheReportsFormatRect) {
   EXPECT_EQ(t.controls.at(119).formatRectResets, 3);
 }
 
+TEST(NotificationTest, OnlyButtonsOfBuiltScreensHaveRoutes) {
+  for (int id : {174, 175}) EXPECT_TRUE(hasButtonRoute(id)) << id;
+  for (int id : {0, 101, 119, 124, 128, 148, 178, 999}) EXPECT_FALSE(hasButtonRoute(id)) << id;
+}
+
+TEST(NotificationTest, EveryNotificationCodeOfAButtonCountsAsAClick) {
+  for (int code : {kButtonClicked, 5, 6}) {
+    TestApp t;
+    t.app.session.userName = "anna";
+    t.controls.setText(166, "100");  // too small: Activate refuses with a message
+    t.app.controlNotification(174, code);
+    EXPECT_EQ(t.prompts.shown.size(), 1u) << code;
+  }
+}
+
 struct WheelCase {
   ScreenId screen;
   int delta;
