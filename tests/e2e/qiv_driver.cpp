@@ -454,6 +454,10 @@ bool waitIdle(HWND window, DWORD timeoutMs) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
+bool waitDestroyed(HWND window, DWORD timeoutMs) {
+  return pollUntil(timeoutMs, [&] { return !IsWindow(window); });
+}
+
 std::wstring windowText(HWND window) {
   if (!window) return L"";
   const LRESULT length = sendTimeout(window, WM_GETTEXTLENGTH, 0, 0);
@@ -557,6 +561,22 @@ void pressDialogButton(HWND dialog, int id) {
   HWND button = control(dialog, id);
   ASSERT_TRUE(button) << "the dialog has no button " << id;
   sendAndWait(button, BM_CLICK, 0, 0);
+}
+
+void answerMessageBox(const Qiv& qiv, const std::wstring& text, const std::wstring& caption, int id) {
+  HWND box = qiv.waitForDialog(text);
+  if (!box) {
+    ADD_FAILURE() << "no message box saying " << testing::PrintToString(text);
+    return;
+  }
+  EXPECT_EQ(messageBoxText(box), text);
+  EXPECT_EQ(windowText(box), caption);
+  pressDialogButton(box, id);
+  // The press can be answered from inside the box's own loop, before the
+  // program has gone on past the box: wait until the box is gone, then for
+  // the work that follows it.
+  EXPECT_TRUE(waitDestroyed(box)) << "the message box stays open";
+  qiv.sync();
 }
 
 // --- Menu ---------------------------------------------------------------------

@@ -152,6 +152,8 @@ void selectComboItem(HWND parent, int id, int index);
 // Waits until the window's thread has handled everything sent to it so far;
 // false when it did not answer within the timeout.
 bool waitIdle(HWND window, DWORD timeoutMs = kTimeoutMs);
+// True once the window is destroyed (a dialog closing), within the timeout.
+bool waitDestroyed(HWND window, DWORD timeoutMs = kTimeoutMs);
 
 // --- Message boxes and dialogs ------------------------------------------------
 
@@ -160,6 +162,10 @@ std::wstring messageBoxText(HWND box);
 // Presses the dialog's button `id` (IDOK, IDYES, IDNO, ...) and waits for the
 // program.
 void pressDialogButton(HWND dialog, int id);
+// Waits for the program's message box saying `text`, checks its text and
+// caption (the test fails when either differs or no box comes), presses `id`,
+// and waits until the box is gone and the program has handled what follows.
+void answerMessageBox(const Qiv& qiv, const std::wstring& text, const std::wstring& caption, int id = IDOK);
 
 // --- Menu ---------------------------------------------------------------------
 

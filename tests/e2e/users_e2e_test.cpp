@@ -2,6 +2,7 @@
 // the profile, and the names and states the program refuses.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,71 +12,75 @@ namespace {
 
 using e2e::Qiv;
 
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
 constexpr int kList = 700, kNameEdit = 701, kAdd = 702, kRemove = 703;
 constexpr int kAge = 704, kHeight = 705, kSex = 706, kLifeStyle = 707, kCondition = 708;
 
 const std::wstring kForbidden =
     L"The name contain forbidden signs\n         space + -  / . ; ~ ` > < | : tab ! @ # $ % ^ & * ( ) \"";
 
-// Waits for the message box showing `text`, checks its caption and presses `button`.
-void answer(const Qiv& qiv, const std::wstring& text, const std::wstring& caption, int button = IDOK) {
-  HWND box = qiv.waitForDialog(text);
-  ASSERT_TRUE(box) << "no message box saying: " << testing::PrintToString(text);
-  EXPECT_EQ(e2e::messageBoxText(box), text);
-  EXPECT_EQ(e2e::windowText(box), caption);
-  e2e::pressDialogButton(box, button);
-}
-
 HWND openDialog(Qiv& qiv, int command, const std::wstring& heading) {
   qiv.command(command);
   return qiv.waitForDialog(heading);
 }
 
-bool waitGone(HWND window) {
-  for (int i = 0; i < 300 && IsWindow(window); ++i) Sleep(10);
-  return !IsWindow(window);
-}
-
-// Clicks a button that may close its dialog (and so cannot be waited on):
-// the click is posted; the caller waits for what follows.
-void postClick(HWND dialog, int id) {
-  HWND button = e2e::control(dialog, id);
-  ASSERT_TRUE(button) << "no button " << id;
-  PostMessageW(button, BM_CLICK, 0, 0);
-}
-
-// Clicks the button that closes the dialog and waits until it is gone.
+// Presses the button that closes the dialog and waits until it is gone.
 void closeWith(Qiv& qiv, HWND dialog, int id) {
-  postClick(dialog, id);
-  EXPECT_TRUE(waitGone(dialog)) << "the dialog stays open";
+  e2e::pressDialogButton(dialog, id);
+  EXPECT_TRUE(e2e::waitDestroyed(dialog)) << "the dialog stays open";
   qiv.sync();
 }
 
-bool grayed(HWND window, int id) {
-  const std::optional<e2e::MenuItem> item = e2e::menuItem(window, id);
-  return item && item->grayed;
+// Every command of the menu bar and whether it is grayed.
+std::map<int, bool> menuGrayed(HWND window) {
+  std::map<int, bool> out;
+  for (const e2e::MenuItem& popup : e2e::menuBar(window))
+    for (const e2e::MenuItem& item : popup.popup)
+      if (item.id) out[item.id] = item.grayed;
+  return out;
+}
+
+// The menu of the two session states: Login only while logged out, the
+// commands that need a user only while logged in, the rest always enabled.
+std::map<int, bool> menuOf(bool loggedIn) {
+  std::map<int, bool> out{{200, loggedIn}};
+  for (int id : {202, 203, 240, 241, 250, 252}) out[id] = false;
+  for (int id : {201, 204, 210, 212, 213, 214, 215, 221, 224, 225, 231, 232, 233, 238, 239, 270, 271, 272, 273, 274})
+    out[id] = !loggedIn;
+  return out;
 }
 
 bool exists(const Qiv& qiv, const std::wstring& relative) {
   return GetFileAttributesW(qiv.workingDir().file(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// The pixels of the header's user text ("user: NONE" or "user: " and the name).
+// The header's user text ("user: NONE" or "user: " and the name).
+constexpr int kUserLeft = 10, kUserTop = 2, kUserWidth = 150, kUserHeight = 15;
+
+// The pixels of the header's user text once the paint is on the screen (its
+// header line is).
 std::vector<COLORREF> headerUser(Qiv& qiv) {
   qiv.sync();
-  std::vector<COLORREF> pixels;
-  for (int y = 2; y < 17; ++y) {
-    const std::vector<COLORREF> row = e2e::clientRow(qiv.window(), y, 10, 160);
-    pixels.insert(pixels.end(), row.begin(), row.end());
-  }
-  return pixels;
+  const int width = 790 - 4;
+  EXPECT_TRUE(e2e::waitForPixels(qiv.window(), 4, 19, width, 3, [&](const e2e::Pixels& p) {
+    return p.count(20, kBlack) == width && p.count(21, kBlack) < width;
+  })) << "no header line at y = 20";
+  return e2e::capture(qiv.window(), kUserLeft, kUserTop, kUserWidth, kUserHeight).colours;
+}
+
+// True once the header's user text shows `picture` (same) or anything else.
+bool waitForHeaderUser(Qiv& qiv, const std::vector<COLORREF>& picture, bool same) {
+  qiv.sync();
+  return e2e::waitForPixels(qiv.window(), kUserLeft, kUserTop, kUserWidth, kUserHeight,
+                            [&](const e2e::Pixels& p) { return (p.colours == picture) == same; });
 }
 
 void logIn(Qiv& qiv, int index) {
   HWND login = openDialog(qiv, 200, L"LOGIN");
   ASSERT_TRUE(login);
   e2e::selectListItem(login, kList, index);
-  postClick(login, IDOK);
+  e2e::pressDialogButton(login, IDOK);
 }
 
 TEST(Users, AddLogInSaveTheProfileLogOutAndRemove) {
@@ -97,17 +102,13 @@ TEST(Users, AddLogInSaveTheProfileLogOutAndRemove) {
   EXPECT_EQ(qiv.file(L"users.ASC"), std::string("anna"));
 
   logIn(qiv, 0);
-  HWND box = qiv.waitForDialog(L"CAUTION!!\nFill up Your profile!");
-  ASSERT_TRUE(box);
-  EXPECT_EQ(e2e::windowText(box), L"QIV calorie counter");
-  postClick(box, IDOK);
+  e2e::answerMessageBox(qiv, L"CAUTION!!\nFill up Your profile!", L"QIV calorie counter");
   ASSERT_TRUE(qiv.waitNoDialog());
   qiv.sync();
-  EXPECT_TRUE(grayed(window, 200));
-  for (int id : {201, 204, 210, 221, 231, 232, 233, 238, 239, 270}) EXPECT_FALSE(grayed(window, id)) << id;
+  EXPECT_EQ(menuGrayed(window), menuOf(true));
   EXPECT_TRUE(exists(qiv, L"anna\\bilans.ASC"));
   EXPECT_TRUE(exists(qiv, L"anna\\zapot.ASC"));
-  EXPECT_NE(headerUser(qiv), nobody) << "the header shows no user name";
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, false)) << "the header shows no user name";
 
   HWND profile = openDialog(qiv, 204, L"YOUR PROFILE");
   ASSERT_TRUE(profile);
@@ -128,18 +129,17 @@ TEST(Users, AddLogInSaveTheProfileLogOutAndRemove) {
   EXPECT_TRUE(e2e::visibleControlIds(window).empty()) << "not the start screen";
 
   qiv.command(201);
-  answer(qiv, L"BYE, SEE YOU SOON!", L"QIV calorie counter");
+  e2e::answerMessageBox(qiv, L"BYE, SEE YOU SOON!", L"QIV calorie counter");
   ASSERT_TRUE(qiv.waitNoDialog());
-  EXPECT_FALSE(grayed(window, 200));
-  for (int id : {201, 204, 210, 221, 231, 232, 233, 238, 239, 270}) EXPECT_TRUE(grayed(window, id)) << id;
-  EXPECT_EQ(headerUser(qiv), nobody) << "the header does not show user: NONE";
+  EXPECT_EQ(menuGrayed(window), menuOf(false));
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, true)) << "the header does not show user: NONE";
 
   users = openDialog(qiv, 202, L"ADD/REMOVE USER");
   ASSERT_TRUE(users);
   e2e::selectListItem(users, kList, 0);
   EXPECT_EQ(e2e::controlText(users, kNameEdit), L"anna");
   e2e::clickButton(users, kRemove);
-  answer(qiv, L"Delete user??", L"CAUTION", IDYES);
+  e2e::answerMessageBox(qiv, L"Delete user??", L"CAUTION", IDYES);
   EXPECT_TRUE(e2e::listItems(users, kList).empty());
   EXPECT_FALSE(exists(qiv, L"anna"));
   closeWith(qiv, users, IDOK);
@@ -154,24 +154,70 @@ TEST(Users, RefusedNamesCreateAndDeleteNothing) {
 
   e2e::setControlText(users, kNameEdit, L"Ann Smith");
   e2e::clickButton(users, kAdd);
-  answer(qiv, kForbidden, L"ERROR!");
+  e2e::answerMessageBox(qiv, kForbidden, L"ERROR!");
 
   e2e::setControlText(users, kNameEdit, L"con");
   e2e::clickButton(users, kAdd);
-  answer(qiv, L"This name is reserved by Windows\nChoose another name", L"ERROR!");
+  e2e::answerMessageBox(qiv, L"This name is reserved by Windows\nChoose another name", L"ERROR!");
 
   e2e::setControlText(users, kNameEdit, L"..\\victim");
   e2e::clickButton(users, kRemove);
-  for (int i = 0; i < 3; ++i) answer(qiv, kForbidden, L"ERROR!");  // ".", "." and "\"
+  for (int i = 0; i < 3; ++i) e2e::answerMessageBox(qiv, kForbidden, L"ERROR!");  // ".", "." and "\"
 
   e2e::setControlText(users, kNameEdit, L"");
   e2e::clickButton(users, kRemove);
-  answer(qiv, L"The name of the user must\ncontain at least 1 sign", L"ERROR!");
+  e2e::answerMessageBox(qiv, L"The name of the user must\ncontain at least 1 sign", L"ERROR!");
 
   EXPECT_EQ(qiv.dialogs(), std::vector<HWND>{users}) << "a box too many";
   EXPECT_TRUE(e2e::listItems(users, kList).empty());
   EXPECT_FALSE(exists(qiv, L"Ann Smith"));
   EXPECT_EQ(qiv.file(L"victim\\waga.ASC"), std::string("70;"));
+}
+
+TEST(Users, AddRefusesAKnownNameInAnyCaseALongNameAndAQuestionMark) {
+  Qiv qiv({{L"users.ASC", "anna"}, {L"anna\\info.ASC", ""}});
+  ASSERT_TRUE(qiv.window());
+  HWND users = openDialog(qiv, 202, L"ADD/REMOVE USER");
+  ASSERT_TRUE(users);
+  const struct {
+    std::wstring name, message;
+  } refused[] = {
+      {L"ANNA", L"This user already exists"},
+      {std::wstring(100, L'b'), L"The name of the user can\ncontain at most 99 signs"},
+      {L"a?b", kForbidden},
+  };
+  for (const auto& [name, message] : refused) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    e2e::setControlText(users, kNameEdit, name);
+    e2e::clickButton(users, kAdd);
+    e2e::answerMessageBox(qiv, message, L"ERROR!");
+    EXPECT_EQ(qiv.dialogs(), std::vector<HWND>{users}) << "a box too many";
+  }
+  EXPECT_EQ(e2e::listItems(users, kList), std::vector<std::wstring>{L"anna"});
+  EXPECT_FALSE(exists(qiv, std::wstring(100, L'b')));
+  closeWith(qiv, users, IDOK);
+  EXPECT_EQ(qiv.file(L"users.ASC"), std::string("anna"));
+}
+
+// A name put into users.ASC by hand that the name rules refuse.
+TEST(Users, LoginRefusesANameThatBreaksTheNameRules) {
+  Qiv qiv({{L"users.ASC", "bad name"}});
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  const std::vector<COLORREF> nobody = headerUser(qiv);
+  HWND login = openDialog(qiv, 200, L"LOGIN");
+  ASSERT_TRUE(login);
+  ASSERT_EQ(e2e::listItems(login, kList), std::vector<std::wstring>{L"bad name"});
+  e2e::selectListItem(login, kList, 0);
+  e2e::clickButton(login, IDOK);
+  e2e::answerMessageBox(qiv,
+                        L"CAUTION!!\nThis user name is not allowed\n(see ADD/REMOVE USER)\nNobody is logged in.",
+                        L"QIV calorie counter");
+  EXPECT_EQ(menuGrayed(window), menuOf(false));
+  EXPECT_FALSE(exists(qiv, L"bad name"));
+  ASSERT_TRUE(IsWindow(login)) << "the refusal closes the login dialog";
+  closeWith(qiv, login, IDCANCEL);  // it covers the header
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, true));
 }
 
 TEST(Users, LoginCancelLeavesNobodyLoggedIn) {
@@ -183,8 +229,8 @@ TEST(Users, LoginCancelLeavesNobodyLoggedIn) {
   ASSERT_TRUE(login);
   e2e::selectListItem(login, kList, 0);
   closeWith(qiv, login, IDCANCEL);
-  EXPECT_EQ(headerUser(qiv), nobody);
-  EXPECT_TRUE(grayed(window, 201));
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, true));
+  EXPECT_EQ(menuGrayed(window), menuOf(false));
   EXPECT_FALSE(exists(qiv, L"anna\\bilans.ASC"));
 }
 
@@ -194,10 +240,10 @@ TEST(Users, LoginWithoutSelectionSaysThereAreNoUsers) {
   HWND login = openDialog(qiv, 200, L"LOGIN");
   ASSERT_TRUE(login);
   e2e::clickButton(login, IDOK);
-  answer(qiv, L"CAUTION!!\nThere`s no users\nIf You want to log in\nfirst have add at least 1 user.",
+  e2e::answerMessageBox(qiv, L"CAUTION!!\nThere`s no users\nIf You want to log in\nfirst have add at least 1 user.",
          L"QIV calorie counter");
   EXPECT_TRUE(IsWindow(login));
-  EXPECT_TRUE(grayed(qiv.window(), 201));
+  EXPECT_EQ(menuGrayed(qiv.window()), menuOf(false));
 }
 
 TEST(Users, RemovingTheLoggedInUserLogsOutAndClosesTheProfile) {
@@ -215,15 +261,72 @@ TEST(Users, RemovingTheLoggedInUserLogsOutAndClosesTheProfile) {
   ASSERT_TRUE(users);
   e2e::selectListItem(users, kList, 0);
   e2e::clickButton(users, kRemove);
-  answer(qiv, L"Delete user??", L"CAUTION", IDYES);
+  e2e::answerMessageBox(qiv, L"Delete user??", L"CAUTION", IDYES);
 
-  EXPECT_TRUE(waitGone(profile)) << "the profile dialog stays open";
+  EXPECT_TRUE(e2e::waitDestroyed(profile)) << "the profile dialog stays open";
   EXPECT_TRUE(IsWindow(users));
   EXPECT_FALSE(exists(qiv, L"anna"));
-  EXPECT_TRUE(grayed(window, 201));
-  EXPECT_FALSE(grayed(window, 200));
+  EXPECT_EQ(menuGrayed(window), menuOf(false));
   closeWith(qiv, users, IDCANCEL);  // it covers the header
-  EXPECT_EQ(headerUser(qiv), nobody);
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, true));
+}
+
+TEST(Users, LogoutSaysGoodbyeAndClosesTheProfileDialog) {
+  const std::string profileText = "30\r\n165\r\nwomen\r\nmedium\r\nnone";
+  Qiv qiv({{L"users.ASC", "anna"}, {L"anna\\info.ASC", profileText}});
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  const std::vector<COLORREF> nobody = headerUser(qiv);
+  logIn(qiv, 0);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login of a complete profile";
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, false)) << "the header shows no user name";
+  HWND profile = openDialog(qiv, 204, L"YOUR PROFILE");
+  ASSERT_TRUE(profile);
+
+  qiv.command(201);
+  e2e::answerMessageBox(qiv, L"BYE, SEE YOU SOON!", L"QIV calorie counter");
+  EXPECT_TRUE(e2e::waitDestroyed(profile)) << "the profile dialog stays open";
+  ASSERT_TRUE(qiv.waitNoDialog());
+  EXPECT_EQ(menuGrayed(window), menuOf(false));
+  EXPECT_TRUE(waitForHeaderUser(qiv, nobody, true)) << "the header does not show user: NONE";
+  EXPECT_TRUE(e2e::visibleControlIds(window).empty()) << "not the start screen";
+  EXPECT_EQ(qiv.file(L"anna\\info.ASC"), profileText);
+}
+
+// Logged in, the header line lies at y = 27 on the burned calories, BMR and
+// energy balance screens and at y = 20 on the others. The screens alternate,
+// so a picture left from the screen before never passes.
+TEST(LoggedInScreens, DrawTheHeaderLineAtTheHeightOfTheirScreen) {
+  struct Screen {
+    const char* name;
+    int command;  // 0: the start screen the login shows
+    int lineY;
+  };
+  const Screen screens[] = {{"start", 0, 20},          {"burn calories 238", 238, 27}, {"BMI 221", 221, 20},
+                            {"BMR 225", 225, 27},      {"daily requirement 232", 232, 20},
+                            {"energy balance 239", 239, 27}, {"weight reports 210", 210, 20}};
+  Qiv qiv({{L"users.ASC", "anna"}, {L"anna\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"}});
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv, 0);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login of a complete profile";
+  ASSERT_EQ(menuGrayed(window), menuOf(true));
+
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    if (screen.command) qiv.command(screen.command);
+    // Black from x = 4 up to 790, not on the rows above and below, and on the
+    // screens with the lower line none at y = 20.
+    const int y = screen.lineY, width = 790 - 4;
+    e2e::Pixels seen;
+    const bool drawn = e2e::waitForPixels(window, 4, 19, width, 10, [&](const e2e::Pixels& p) {
+      seen = p;
+      return p.count(y, kBlack) == width && p.count(y - 1, kBlack) < width && p.count(y + 1, kBlack) < width &&
+             (y == 20 || p.count(20, kBlack) < width);
+    });
+    EXPECT_TRUE(drawn) << "header line at y = " << y << ": " << seen.count(y, kBlack) << " of " << width
+                       << " pixels black; at y = 20: " << seen.count(20, kBlack);
+  }
 }
 
 }  // namespace
