@@ -639,4 +639,18 @@ std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1) {
   return capture(window, x0, y, x1 - x0, 1).colours;
 }
 
+std::string waitForHeaderLine(HWND window, int y) {
+  const COLORREF black = RGB(0, 0, 0);
+  const int width = 790 - 4;
+  Pixels seen;
+  const bool drawn = waitForPixels(window, 4, 19, width, 10, [&](const Pixels& p) {
+    seen = p;
+    return p.count(y, black) == width && p.count(y - 1, black) < width && p.count(y + 1, black) < width &&
+           (y == 20 || p.count(20, black) < width);
+  });
+  if (drawn) return std::string();
+  return "header line at y = " + std::to_string(y) + ": " + std::to_string(seen.count(y, black)) + " of " +
+         std::to_string(width) + " pixels black; at y = 20: " + std::to_string(seen.count(20, black));
+}
+
 }  // namespace e2e

@@ -219,5 +219,10 @@ COLORREF clientPixel(HWND window, int x, int y);
 // The colours of client row y from x = x0 up to, not including, x1.
 std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
 
+// Waits for the header line at client row y: black from x = 4 up to 790, not
+// on the rows above and below, and, when y is not 20, none at y = 20. Empty
+// when it is drawn, else what was seen.
+std::string waitForHeaderLine(HWND window, int y);
+
 
 }  // namespace e2e

@@ -14,7 +14,6 @@ namespace {
 using e2e::MenuItem;
 using e2e::Qiv;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // Control ids from ranges, e.g. {{124, 147}, {149, 149}}.
 std::vector<int> ids(std::initializer_list<std::pair<int, int>> ranges) {
@@ -127,18 +126,7 @@ TEST_P(Screens, ShowExactlyTheirControlsAndTheHeaderLine) {
 
   EXPECT_EQ(e2e::visibleControlIds(window), screen.controls);
 
-  // The line from x = 4 up to 790, black on the background above and below
-  // it, and on screens with the lower line, none at y = 20.
-  const int y = screen.headerLineY;
-  const int width = 790 - 4;
-  e2e::Pixels seen;
-  const bool drawn = e2e::waitForPixels(window, 4, 19, width, 10, [&](const e2e::Pixels& p) {
-    seen = p;
-    return p.count(y, kBlack) == width && p.count(y - 1, kBlack) < width && p.count(y + 1, kBlack) < width &&
-           (y == 20 || p.count(20, kBlack) < width);
-  });
-  EXPECT_TRUE(drawn) << "header line at y = " << y << ": " << seen.count(y, kBlack) << " of " << width
-                     << " pixels black; at y = 20: " << seen.count(20, kBlack);
+  EXPECT_EQ(e2e::waitForHeaderLine(window, screen.headerLineY), "");
 }
 
 const std::vector<int> kReportControls = ids({{119, 119}, {151, 158}});

@@ -315,17 +315,7 @@ TEST(LoggedInScreens, DrawTheHeaderLineAtTheHeightOfTheirScreen) {
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.name);
     if (screen.command) qiv.command(screen.command);
-    // Black from x = 4 up to 790, not on the rows above and below, and on the
-    // screens with the lower line none at y = 20.
-    const int y = screen.lineY, width = 790 - 4;
-    e2e::Pixels seen;
-    const bool drawn = e2e::waitForPixels(window, 4, 19, width, 10, [&](const e2e::Pixels& p) {
-      seen = p;
-      return p.count(y, kBlack) == width && p.count(y - 1, kBlack) < width && p.count(y + 1, kBlack) < width &&
-             (y == 20 || p.count(20, kBlack) < width);
-    });
-    EXPECT_TRUE(drawn) << "header line at y = " << y << ": " << seen.count(y, kBlack) << " of " << width
-                       << " pixels black; at y = 20: " << seen.count(20, kBlack);
+    EXPECT_EQ(e2e::waitForHeaderLine(window, screen.lineY), "");
   }
 }
 
