@@ -40,7 +40,7 @@ struct ControlSpec {
 extern const ControlSpec kControlTable[];
 extern const int kControlCount;
 
-// The spec of control `id`, or nullptr.
+// The row of control `id`, or nullptr.
 const ControlSpec* findControl(int id);
 
 inline bool shownOn(const ControlSpec& control, int screen) { return (control.screens >> screen) & 1u; }

@@ -94,8 +94,8 @@ Win32Canvas::~Win32Canvas() {
   if (originalPen_) SelectObject(memory_, originalPen_);
   if (originalFont_) SelectObject(memory_, originalFont_);
   SelectObject(memory_, originalBuffer_);
-  for (const auto& [spec, pen] : pens_) DeleteObject(pen);
-  for (const auto& [spec, font] : fonts_) DeleteObject(font);
+  for (const auto& [settings, pen] : pens_) DeleteObject(pen);
+  for (const auto& [settings, font] : fonts_) DeleteObject(font);
   DeleteObject(buffer_);
   DeleteDC(memory_);
 }
