@@ -3,6 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/text_chars.h"
+
 namespace qiv {
 
 const FoodCategory kFoodCategories[kCategoryCount] = {
@@ -45,11 +47,6 @@ const FoodProduct kFoodProducts[kProductCount] = {
 };
 
 namespace {
-
-// The character at position p: the byte there, or NUL outside the text.
-char charAt(const std::string& text, int p) {
-  return p >= 0 && p < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(p)] : '\0';
-}
 
 bool sameAt(const std::string& a, const std::string& b, std::initializer_list<int> positions) {
   for (int p : positions) {

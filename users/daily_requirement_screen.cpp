@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "base/number_text.h"
+#include "base/text_chars.h"
 #include "users/requirement.h"
 
 namespace qiv {
@@ -121,7 +122,7 @@ void paintDailyRequirement(Application& app, Canvas& canvas) {
   canvas.text(540, 65, "User settings", kSettingsFont, kSettingsColor);
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kIntroTexts, kTextFont);
-  if (!app.profile.condition.empty() && app.profile.condition[0] == 'a' && age > 3)
+  if (charAt(app.profile.condition, 0) == 'a' && age > 3)
     drawTexts(canvas, kAthleteTexts, kTextFont, kWarningColor);
   if (age < 4) drawTexts(canvas, kChildrenTexts, kTextFont, kWarningColor);
   drawTexts(canvas, kRequirementTexts, kTextFont);

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "base/number_text.h"
+#include "base/text_chars.h"
 #include "food/composer.h"
 #include "food/daily_balance.h"
 #include "users/requirement.h"
@@ -21,8 +22,6 @@ bool profileIncomplete(const UserProfile& profile) {
          profile.lifeStyle.size() < 3;
 }
 
-bool startsWith(const std::string& text, char c) { return !text.empty() && text[0] == c; }
-
 }  // namespace
 
 bool login(Application& app, const std::string& name) {
@@ -38,7 +37,7 @@ bool login(Application& app, const std::string& name) {
   app.applyMenuState(MENU_LOGGED_IN);
   app.profile = loadProfile(app.session);
   if (profileIncomplete(app.profile)) tell(app, kFillUpProfileMessage, PromptOwner::Dialog);
-  if (startsWith(app.profile.sex, 'm') && startsWith(app.profile.condition, 'p')) {
+  if (charAt(app.profile.sex, 0) == 'm' && charAt(app.profile.condition, 0) == 'p') {
     tell(app, kIncorrectDataMessage, PromptOwner::Dialog);
     app.profile.condition = "0";  // in memory only: info.ASC keeps what the user saved
   }

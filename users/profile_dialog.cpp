@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "base/text_chars.h"
 #include "platform/control_codes.h"
 #include "users/profile_file.h"
 #include "users/user_registry.h"
@@ -44,7 +45,7 @@ std::string selectedText(const Controls& controls, int id) {
 }
 
 bool startsWithOneOf(const std::string& text, const char* firsts) {
-  return !text.empty() && std::string(firsts).find(text[0]) != std::string::npos;
+  return !text.empty() && std::string(firsts).find(charAt(text, 0)) != std::string::npos;
 }
 
 }  // namespace

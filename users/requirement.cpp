@@ -6,6 +6,7 @@
 
 #include "base/number_text.h"
 #include "base/session_state.h"
+#include "base/text_chars.h"
 #include "base/text_file.h"
 #include "users/user_profile.h"
 
@@ -86,7 +87,6 @@ const RequirementRow kRequirementTable[] = {
     {70, kNoAgeLimit, 0, 0, Condition::Any, {2100, 2300, 65, 65, 65, 80, 330, 365}},
 };
 
-char charAt(const std::string& text, std::size_t index) { return index < text.size() ? text[index] : '\0'; }
 
 bool hasCondition(const UserProfile& profile, Condition condition) {
   switch (condition) {
