@@ -87,7 +87,6 @@ const RequirementRow kRequirementTable[] = {
     {70, kNoAgeLimit, 0, 0, Condition::Any, {2100, 2300, 65, 65, 65, 80, 330, 365}},
 };
 
-
 bool hasCondition(const UserProfile& profile, Condition condition) {
   switch (condition) {
     case Condition::Any: return true;
