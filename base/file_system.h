@@ -1,9 +1,14 @@
-// The few file-system calls the program needs, with one implementation per
-// platform (platform/posix, platform/win32). Paths are Windows-1250 byte texts.
+// Every file call of the program goes through one small seam, as a database's
+// virtual file layer does: `fileSystem()` is the platform's file system
+// (platform/posix, platform/win32) unless a test has put another in its place
+// with `ScopedFileSystem`. Paths are Windows-1250 byte texts; files are binary,
+// so the bytes on disk are the bytes written.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace qiv {
 
@@ -14,16 +19,69 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
-// fopen in binary mode ("rb", "wb", "ab").
-std::FILE* openFile(const std::string& path, const char* mode);
-bool pathExists(const std::string& path);
-// Replaces `to` by `from` in one step (the old file stays whole if this fails).
-bool replaceFile(const std::string& from, const std::string& to);
-bool removeFile(const std::string& path);
-bool makeDirectory(const std::string& path);
-// Succeeds only for an empty directory.
-bool removeDirectory(const std::string& path);
-// The current directory, or an empty text.
-std::string currentDirectory();
+// An open file. Dropping it closes it; `close` closes it with a status.
+class File {
+ public:
+  virtual ~File() = default;
+  // Reads up to `size` bytes into `buffer` and sets `count` to the number read,
+  // 0 at the end of the file. False on a read error.
+  virtual bool read(char* buffer, std::size_t size, std::size_t& count) = 0;
+  // Returns the number of bytes written: fewer than `size` on an error, such
+  // as a full disk.
+  virtual std::size_t write(const char* data, std::size_t size) = 0;
+  // Pushes what was written through to the disk.
+  virtual bool flush() = 0;
+  virtual bool close() = 0;
+};
+
+enum class OpenMode {
+  Read,    // an existing file, from its start
+  Write,   // created, or emptied when it exists
+  Append,  // created when missing; every write goes to its end
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The open file, or none when it cannot be opened (for Read, a missing file).
+  virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode) = 0;
+  virtual bool exists(const std::string& path) = 0;
+  // Puts `from` in the place of `to` in one step; when this fails, `to` stays whole.
+  virtual bool replace(const std::string& from, const std::string& to) = 0;
+  virtual bool remove(const std::string& path) = 0;
+  virtual bool makeDirectory(const std::string& path) = 0;
+  // Succeeds only for an empty directory.
+  virtual bool removeDirectory(const std::string& path) = 0;
+  // The names of the directory's entries, without "." and "..", in no
+  // particular order.
+  virtual bool listDirectory(const std::string& path, std::vector<std::string>& names) = 0;
+  // The current directory, or an empty text.
+  virtual std::string currentDirectory() = 0;
+};
+
+// The platform's file system.
+FileSystem& platformFileSystem();
+
+// The file system every file call goes through.
+FileSystem& fileSystem();
+
+// Puts another file system in place while it lives (tests).
+class ScopedFileSystem {
+ public:
+  explicit ScopedFileSystem(FileSystem& use);
+  ~ScopedFileSystem();
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+ private:
+  FileSystem* previous_;
+};
+
+inline bool pathExists(const std::string& path) { return fileSystem().exists(path); }
+inline bool replaceFile(const std::string& from, const std::string& to) { return fileSystem().replace(from, to); }
+inline bool removeFile(const std::string& path) { return fileSystem().remove(path); }
+inline bool makeDirectory(const std::string& path) { return fileSystem().makeDirectory(path); }
+inline bool removeDirectory(const std::string& path) { return fileSystem().removeDirectory(path); }
+inline std::string currentDirectory() { return fileSystem().currentDirectory(); }
 
 }  // namespace qiv

@@ -1,6 +1,8 @@
 #include "base/text_file.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 #include "base/file_system.h"
 
@@ -8,41 +10,73 @@ namespace qiv {
 
 namespace {
 
-struct FileCloser {
-  std::FILE* f;
-  ~FileCloser() {
-    if (f) std::fclose(f);
+constexpr std::size_t kChunkBytes = 4096;
+constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
+
+// Hands the file's bytes to `take(chunk, count)` while it returns true. A
+// missing file has no bytes; false when the file is there but cannot be read.
+template <typename Take>
+bool readChunks(const std::string& path, Take take) {
+  FileSystem& files = fileSystem();
+  const std::unique_ptr<File> file = files.open(path, OpenMode::Read);
+  if (!file) return !files.exists(path);
+  char chunk[kChunkBytes];
+  for (std::size_t count;;) {
+    if (!file->read(chunk, sizeof chunk, count)) return false;
+    if (count == 0 || !take(chunk, count)) return true;
   }
-};
+}
 
 }  // namespace
 
-std::vector<std::string> readLines(const std::string& path, std::size_t maxLines, std::size_t maxChars) {
-  std::vector<std::string> lines;
-  FileCloser file{openFile(path, "rb")};
-  if (!file.f || maxLines == 0) return lines;
+bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                  std::vector<std::string>& lines) {
+  lines.clear();
+  if (maxLines == 0) return true;
   std::string line;
   bool inLine = false;
-  for (int c; (c = std::fgetc(file.f)) != EOF;) {
-    inLine = true;
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      inLine = false;
-      if (lines.size() == maxLines) return lines;
-    } else if (c != '\r' && line.size() < maxChars) {
-      line.push_back(static_cast<char>(c));
+  const bool read = readChunks(path, [&](const char* chunk, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const char c = chunk[i];
+      inLine = true;
+      if (c == '\n') {
+        lines.push_back(line);
+        line.clear();
+        inLine = false;
+        if (lines.size() == maxLines) return false;
+      } else if (c != '\r' && line.size() < maxChars) {
+        line.push_back(c);
+      }
     }
+    return true;
+  });
+  if (!read) {
+    lines.clear();
+    return false;
   }
   if (inLine) lines.push_back(line);
+  return true;
+}
+
+std::vector<std::string> readLines(const std::string& path, std::size_t maxLines, std::size_t maxChars) {
+  std::vector<std::string> lines;
+  tryReadLines(path, maxLines, maxChars, lines);
   return lines;
 }
 
+bool tryReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  const bool read = readChunks(path, [&](const char* chunk, std::size_t count) {
+    bytes.append(chunk, std::min(count, maxBytes - bytes.size()));
+    return bytes.size() < maxBytes;
+  });
+  if (!read) bytes.clear();
+  return read;
+}
+
 std::string readFileStart(const std::string& path, std::size_t maxBytes) {
-  FileCloser file{openFile(path, "rb")};
-  if (!file.f) return std::string();
-  std::string bytes(maxBytes, '\0');
-  bytes.resize(std::fread(&bytes[0], 1, maxBytes, file.f));
+  std::string bytes;
+  tryReadFileStart(path, maxBytes, bytes);
   return bytes;
 }
 
@@ -65,35 +99,27 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& content) {
+  FileSystem& files = fileSystem();
   const std::string temp = path + ".new";
-  {
-    FileCloser file{openFile(temp, "wb")};
-    if (!file.f) return false;
-    bool ok = std::fwrite(content.data(), 1, content.size(), file.f) == content.size();
-    ok = std::fflush(file.f) == 0 && ok;
-    std::FILE* f = file.f;
-    file.f = nullptr;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-      removeFile(temp);
-      return false;
-    }
-  }
-  if (replaceFile(temp, path)) return true;
-  removeFile(temp);
+  const std::unique_ptr<File> file = files.open(temp, OpenMode::Write);
+  if (!file) return false;
+  const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
+  const bool closed = file->close();
+  if (written && closed && files.replace(temp, path)) return true;
+  files.remove(temp);
   return false;
 }
 
 bool appendToFile(const std::string& path, const std::string& content) {
-  FileCloser file{openFile(path, "ab")};
-  if (!file.f) return false;
-  return std::fwrite(content.data(), 1, content.size(), file.f) == content.size();
+  std::string old;
+  return tryReadFileStart(path, kWholeFile, old) && writeFileAtomic(path, old + content);
 }
 
 bool createIfMissing(const std::string& path) {
-  if (pathExists(path)) return true;
-  FileCloser file{openFile(path, "ab")};
-  return file.f != nullptr;
+  FileSystem& files = fileSystem();
+  if (files.exists(path)) return true;
+  const std::unique_ptr<File> file = files.open(path, OpenMode::Append);
+  return file && file->close();
 }
 
 }  // namespace qiv

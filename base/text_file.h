@@ -14,9 +14,16 @@ inline constexpr const char* kLineEnd = "\r\n";
 // dropped. A missing or empty file gives no lines. A final line end does not
 // start another line.
 std::vector<std::string> readLines(const std::string& path, std::size_t maxLines, std::size_t maxChars);
+// The same for a reader that rewrites what it read: false, and no lines, when
+// the file is there but cannot be read.
+bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                  std::vector<std::string>& lines);
 
 // At most the first `maxBytes` bytes of the file; empty when it is missing.
 std::string readFileStart(const std::string& path, std::size_t maxBytes);
+// The same with a status: false, and no bytes, when the file is there but
+// cannot be read.
+bool tryReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
 // The lines joined with CR LF between them and none after the last.
 std::string joinLines(const std::vector<std::string>& lines);
@@ -24,10 +31,17 @@ std::string joinLines(const std::vector<std::string>& lines);
 // Splits at CR LF; every piece counts, a last empty one after a final CR LF too.
 std::vector<std::string> splitLines(const std::string& text);
 
-// Replaces the whole file: writes a temporary file beside it, then swaps it in,
-// so a crash or a full disk never leaves a half-written file.
+// The writers return whether the file now holds what they wrote; when they
+// fail, the file keeps its old bytes and no temporary file is left.
+
+// Replaces the whole file: writes a temporary file beside it ("name.new"),
+// pushes it to the disk, then swaps it in, so a crash or a full disk never
+// leaves a half-written file.
 bool writeFileAtomic(const std::string& path, const std::string& content);
 
+// Adds the content at the end of the file, creating it when missing. The file
+// is rewritten whole through writeFileAtomic, so a failed append never leaves
+// part of the content behind.
 bool appendToFile(const std::string& path, const std::string& content);
 
 // Creates the file empty when it does not exist; an existing file is kept.

@@ -1,40 +1,135 @@
-// Windows file system: the byte paths are Windows-1250 and go to the wide API,
-// so Polish letters in user names work on every language edition.
+// The Windows file system: the byte paths are Windows-1250 and go to the wide
+// API, so Polish letters in user names work on every language edition.
 #include "base/file_system.h"
 
 #include <windows.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
 
-std::FILE* openFile(const std::string& path, const char* mode) {
-  return _wfopen(toWide(path).c_str(), toWide(mode).c_str());
+namespace {
+
+// ReadFile and WriteFile take a DWORD count; larger requests go in pieces.
+constexpr std::size_t kMaxTransfer = 1u << 30;
+
+class Win32File final : public File {
+ public:
+  explicit Win32File(HANDLE handle) : handle_(handle) {}
+  ~Win32File() override {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  Win32File(const Win32File&) = delete;
+  Win32File& operator=(const Win32File&) = delete;
+
+  bool read(char* buffer, std::size_t size, std::size_t& count) override {
+    DWORD got = 0;
+    const BOOL ok = ReadFile(handle_, buffer, static_cast<DWORD>(std::min(size, kMaxTransfer)), &got, nullptr);
+    count = ok ? got : 0;
+    return ok != 0;
+  }
+
+  std::size_t write(const char* data, std::size_t size) override {
+    std::size_t done = 0;
+    while (done < size) {
+      DWORD wrote = 0;
+      if (!WriteFile(handle_, data + done, static_cast<DWORD>(std::min(size - done, kMaxTransfer)), &wrote,
+                     nullptr) ||
+          wrote == 0)
+        break;
+      done += wrote;
+    }
+    return done;
+  }
+
+  bool flush() override { return FlushFileBuffers(handle_) != 0; }
+
+  bool close() override {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return handle != INVALID_HANDLE_VALUE && CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+struct OpenSettings {
+  DWORD access;
+  DWORD disposition;
+};
+
+OpenSettings openSettings(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::Read: return {GENERIC_READ, OPEN_EXISTING};
+    case OpenMode::Write: return {GENERIC_WRITE, CREATE_ALWAYS};
+    // Without FILE_WRITE_DATA every write goes to the end of the file.
+    case OpenMode::Append: return {FILE_APPEND_DATA, OPEN_ALWAYS};
+  }
+  return {GENERIC_READ, OPEN_EXISTING};
 }
 
-bool pathExists(const std::string& path) {
-  return GetFileAttributesW(toWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+class Win32FileSystem final : public FileSystem {
+ public:
+  std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
+    const OpenSettings settings = openSettings(mode);
+    const HANDLE handle = CreateFileW(toWide(path).c_str(), settings.access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return std::make_unique<Win32File>(handle);
+  }
 
-bool replaceFile(const std::string& from, const std::string& to) {
-  return MoveFileExW(toWide(from).c_str(), toWide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
+  bool exists(const std::string& path) override {
+    return GetFileAttributesW(toWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
 
-bool removeFile(const std::string& path) { return DeleteFileW(toWide(path).c_str()) != 0; }
+  bool replace(const std::string& from, const std::string& to) override {
+    return MoveFileExW(toWide(from).c_str(), toWide(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
 
-bool makeDirectory(const std::string& path) { return CreateDirectoryW(toWide(path).c_str(), nullptr) != 0; }
+  bool remove(const std::string& path) override { return DeleteFileW(toWide(path).c_str()) != 0; }
 
-bool removeDirectory(const std::string& path) { return RemoveDirectoryW(toWide(path).c_str()) != 0; }
+  bool makeDirectory(const std::string& path) override {
+    return CreateDirectoryW(toWide(path).c_str(), nullptr) != 0;
+  }
 
-std::string currentDirectory() {
-  wchar_t buf[MAX_PATH + 1];
-  DWORD n = GetCurrentDirectoryW(MAX_PATH + 1, buf);
-  if (n == 0 || n > MAX_PATH) return std::string();
-  return fromWide(std::wstring(buf, n));
+  bool removeDirectory(const std::string& path) override { return RemoveDirectoryW(toWide(path).c_str()) != 0; }
+
+  bool listDirectory(const std::string& path, std::vector<std::string>& names) override {
+    names.clear();
+    std::wstring pattern = toWide(path);
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW(pattern.c_str(), &found);
+    // A directory with no entries at all (an empty drive) finds nothing.
+    if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    do {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") names.push_back(fromWide(name));
+    } while (FindNextFileW(find, &found));
+    const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+    FindClose(find);
+    return complete;
+  }
+
+  std::string currentDirectory() override {
+    wchar_t buf[MAX_PATH + 1];
+    const DWORD n = GetCurrentDirectoryW(MAX_PATH + 1, buf);
+    if (n == 0 || n > MAX_PATH) return std::string();
+    return fromWide(std::wstring(buf, n));
+  }
+};
+
+}  // namespace
+
+FileSystem& platformFileSystem() {
+  static Win32FileSystem win32;  // holds no state
+  return win32;
 }
 
 }  // namespace qiv
