@@ -27,12 +27,21 @@ std::string exchangeFileName(ExchangeFile file) {
   return file == ExchangeFile::Carbohydrate ? "z1.ASC" : "z2.ASC";
 }
 
-std::vector<std::string> readBalanceLines(const SessionState& session) {
+bool readBalanceLines(const SessionState& session, std::vector<std::string>& lines) {
   const std::string path = UserFilePath(session, kBalanceFile);
   createIfMissing(path);
-  std::vector<std::string> lines = readLines(path, kBalanceLines, kBalanceLineChars);
+  const bool read = tryReadLines(path, kBalanceLines, kBalanceLineChars, lines);
   lines.resize(kBalanceLines);
-  return lines;
+  return read;
+}
+
+bool readExchangeValue(const SessionState& session, ExchangeFile file, float& value) {
+  const std::string path = UserFilePath(session, exchangeFileName(file));
+  createIfMissing(path);
+  std::vector<std::string> lines;
+  const bool read = tryReadLines(path, 1, kExchangeLineChars, lines);
+  value = lines.empty() ? 0.0f : single(atof(lines[0]));
+  return read;
 }
 
 std::vector<std::string> totalTexts(float kcal, float protein, float fat, float carbohydrate) {
@@ -40,28 +49,31 @@ std::vector<std::string> totalTexts(float kcal, float protein, float fat, float 
           formatNumber(carbohydrate, kTotalDigits)};
 }
 
-void writeExchangeFile(const SessionState& session, ExchangeFile file, float value) {
-  writeFileAtomic(UserFilePath(session, exchangeFileName(file)), formatNumber(value, kExchangeDigits));
+bool writeExchangeFile(const SessionState& session, ExchangeFile file, float value) {
+  return writeFileAtomic(UserFilePath(session, exchangeFileName(file)), formatNumber(value, kExchangeDigits));
 }
 
 }  // namespace
 
-void balanceDayCheck(const SessionState& session) {
-  if (!hasUser(session)) return;
-  createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)));
-  createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat)));
+bool balanceDayCheck(const SessionState& session) {
+  if (!hasUser(session)) return false;
+  bool created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)));
+  created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat))) && created;
+  std::vector<std::string> lines;
+  // A day that cannot be read is not taken for an old one.
+  if (!readBalanceLines(session, lines)) return false;
   const std::string& today = session.today;
-  const std::string storedDay = readBalanceLines(session)[0];
-  if (today.empty() || storedDay.compare(0, today.size(), today) == 0) return;
-  writeFileAtomic(UserFilePath(session, kBalanceFile), today);
-  writeFileAtomic(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)), "");
-  writeFileAtomic(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat)), "");
+  if (today.empty() || lines[0].compare(0, today.size(), today) == 0) return created;
+  return writeFileAtomic(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)), "") &&
+         writeFileAtomic(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat)), "") &&
+         writeFileAtomic(UserFilePath(session, kBalanceFile), today);
 }
 
 DailyBalance readDayTotals(const SessionState& session) {
   DailyBalance balance;
   if (!hasUser(session)) return balance;
-  const std::vector<std::string> lines = readBalanceLines(session);
+  std::vector<std::string> lines;
+  readBalanceLines(session, lines);
   balance.date = lines[0];
   balance.kcal = single(atof(lines[1]));
   balance.protein = single(atof(lines[2]));
@@ -70,39 +82,38 @@ DailyBalance readDayTotals(const SessionState& session) {
   return balance;
 }
 
-void storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser(session)) return;
+bool storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
+  if (!hasUser(session)) return false;
   std::vector<std::string> lines = totalTexts(kcal, protein, fat, carbohydrate);
   lines.insert(lines.begin(), session.today);
-  writeFileAtomic(UserFilePath(session, kBalanceFile), joinLines(lines));
-  updateHistory(session, kcal, protein, fat, carbohydrate);
+  // The history follows the stored totals, never totals that were not stored.
+  return writeFileAtomic(UserFilePath(session, kBalanceFile), joinLines(lines)) &&
+         updateHistory(session, kcal, protein, fat, carbohydrate);
 }
 
-void updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser(session)) return;
-  updateHistoryFile(UserFilePath(session, kHistoryFile), session.today,
+bool updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
+  if (!hasUser(session)) return false;
+  return updateHistoryFile(UserFilePath(session, kHistoryFile), session.today,
                     historyRecord(session.today, totalTexts(kcal, protein, fat, carbohydrate)));
 }
 
 float readExchangeFile(const SessionState& session, ExchangeFile file) {
-  if (!hasUser(session)) return 0;
-  const std::string path = UserFilePath(session, exchangeFileName(file));
-  createIfMissing(path);
-  const std::vector<std::string> lines = readLines(path, 1, kExchangeLineChars);
-  return lines.empty() ? 0.0f : single(atof(lines[0]));
+  float value = 0;
+  if (hasUser(session)) readExchangeValue(session, file, value);
+  return value;
 }
 
-void addToExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
-  if (!hasUser(session)) return;
-  const float x = readExchangeFile(session, file);
-  writeExchangeFile(session, file, single(static_cast<double>(x) + amount));
+bool addToExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
+  float x;
+  if (!hasUser(session) || !readExchangeValue(session, file, x)) return false;
+  return writeExchangeFile(session, file, single(static_cast<double>(x) + amount));
 }
 
-void subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
-  if (!hasUser(session)) return;
-  const float x = readExchangeFile(session, file);
+bool subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
+  float x;
+  if (!hasUser(session) || !readExchangeValue(session, file, x)) return false;
   const float rest = single(static_cast<double>(x) - amount);
-  writeExchangeFile(session, file, rest < 0 ? 0.0f : rest);
+  return writeExchangeFile(session, file, rest < 0 ? 0.0f : rest);
 }
 
 }  // namespace qiv

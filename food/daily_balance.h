@@ -1,7 +1,9 @@
 // The day's eaten totals (bilans.ASC), the day's exchanges (z1.ASC, z2.ASC)
 // and the 21-day history (wykoda.txt), all in the logged-in user's directory.
 // Every operation reads the files afresh; with nobody logged in nothing is
-// read or written.
+// read or written. The writers return whether every file they write now holds
+// its new bytes (false with nobody logged in); they never tell the user, and a
+// file that could not be read is not rewritten.
 #pragma once
 
 #include <string>
@@ -18,19 +20,21 @@ struct DailyBalance {
 
 // Makes sure the store belongs to today: when bilans.ASC holds another day,
 // it is started anew with today's date alone and z1.ASC and z2.ASC are emptied.
-void balanceDayCheck(const SessionState& session);
+// bilans.ASC is written last, so a day change that fails is made again by the
+// next check.
+bool balanceDayCheck(const SessionState& session);
 DailyBalance readDayTotals(const SessionState& session);
 // Rewrites bilans.ASC with today's date and the totals, then updateHistory.
-void storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
+bool storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
 // Makes today's wykoda.txt record hold the totals.
-void updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
+bool updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
 
 enum class ExchangeFile { Carbohydrate, ProteinFat };  // z1.ASC, z2.ASC
 // The file's number; an empty or missing file (created empty) gives 0.
 float readExchangeFile(const SessionState& session, ExchangeFile file);
 // Adds a signed amount to the file's number.
-void addToExchangeFile(const SessionState& session, ExchangeFile file, float amount);
+bool addToExchangeFile(const SessionState& session, ExchangeFile file, float amount);
 // Subtracts the amount; a result below 0 is stored as 0.
-void subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount);
+bool subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount);
 
 }  // namespace qiv
