@@ -118,8 +118,8 @@ bool appendToFile(const std::string& path, const std::string& content) {
 bool createIfMissing(const std::string& path) {
   FileSystem& files = fileSystem();
   if (files.exists(path)) return true;
-  const std::unique_ptr<File> file = files.open(path, OpenMode::Append);
-  return file && file->close();
+  // Nothing is written, so nothing can be lost when the file closes.
+  return files.open(path, OpenMode::Append) != nullptr;
 }
 
 }  // namespace qiv
