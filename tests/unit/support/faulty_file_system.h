@@ -1,0 +1,109 @@
+// A file system for tests that passes every call to the real one, counts the
+// calls and fails the one it is told to: the nth call of any kind or of one
+// kind, or every write once a disk-full budget of bytes is spent.
+//
+//   FaultyFileSystem faulty;
+//   faulty.failCall(FileCall::Replace, 1);
+//   ScopedFileSystem use(faulty);
+//   EXPECT_FALSE(writeFileAtomic(path, "new"));
+//
+// A failed write writes half its bytes (a short write); after a failed flush
+// or close (the file is closed all the same) a file opened to be written is
+// left empty, as if its bytes never reached the disk; a failed read reads
+// nothing; a failed open, replace, remove or directory call does nothing; a
+// failed exists answers "missing".
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/file_system.h"
+
+namespace qiv {
+
+enum class FileCall {
+  Open,
+  Read,
+  Write,
+  Flush,
+  Close,
+  Exists,
+  Replace,
+  Remove,
+  MakeDirectory,
+  RemoveDirectory,
+  ListDirectory,
+  CurrentDirectory,
+};
+inline constexpr std::size_t kFileCallKinds = 12;
+
+class FaultyFileSystem final : public FileSystem {
+ public:
+  explicit FaultyFileSystem(FileSystem& real = platformFileSystem()) : real_(real) {}
+
+  // Fails the nth call, counted from 1, of any kind.
+  void failCall(int n) {
+    failKind_.reset();
+    failAt_ = n;
+  }
+  // Fails the nth call of `kind`.
+  void failCall(FileCall kind, int n) {
+    failKind_ = kind;
+    failAt_ = n;
+  }
+  // Writes fail once `bytes` bytes are written: the write that reaches the
+  // limit is short, later ones write nothing.
+  void diskFullAfter(std::size_t bytes) { diskRoom_ = bytes; }
+
+  // Whether a call failed (a write cut short by the full disk too).
+  bool faulted() const { return faulted_; }
+  int calls() const { return calls_; }
+  int calls(FileCall kind) const { return kindCalls_[static_cast<std::size_t>(kind)]; }
+
+  std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
+  bool exists(const std::string& path) override;
+  bool replace(const std::string& from, const std::string& to) override;
+  bool remove(const std::string& path) override;
+  bool makeDirectory(const std::string& path) override;
+  bool removeDirectory(const std::string& path) override;
+  bool listDirectory(const std::string& path, std::vector<std::string>& names) override;
+  std::string currentDirectory() override;
+
+ private:
+  friend class FaultyFile;
+  // Counts the call; true when it is the one to fail.
+  bool fails(FileCall kind);
+  // How many of `size` bytes the disk takes.
+  std::size_t room(std::size_t size);
+
+  FileSystem& real_;
+  int failAt_ = 0;
+  std::optional<FileCall> failKind_;
+  static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+  std::size_t diskRoom_ = kUnlimited;
+  bool faulted_ = false;
+  int calls_ = 0;
+  std::array<int, kFileCallKinds> kindCalls_{};
+};
+
+// Runs `run(faulty, n)` for n = 1, 2, 3 ... with a fresh file system armed by
+// `arm(faulty, n)`, until a run meets no fault: every single fault of that
+// kind the operation can meet. Returns the number of runs that met one.
+template <typename Arm, typename Run>
+int sweepFaults(Arm arm, Run run) {
+  constexpr int kMostRuns = 10000;  // an operation that keeps faulting is a fault of its own
+  for (int n = 1; n <= kMostRuns; ++n) {
+    FaultyFileSystem faulty;
+    arm(faulty, n);
+    run(faulty, n);
+    if (!faulty.faulted()) return n - 1;
+  }
+  return kMostRuns;
+}
+
+}  // namespace qiv
