@@ -28,6 +28,7 @@ class DailyBalanceStore : public ::testing::Test {
   // The composer's Add of a portion, as far as it touches the store: the day
   // check, the day's totals plus the portion, then the exchange files by the
   // change of the list's exchanges.
+  // Replace with the composer's Add once it exists.
   void add(float kcal, float protein, float fat, float carbohydrate) {
     balanceDayCheck(session());
     const DailyBalance day = readDayTotals(session());
@@ -140,44 +141,12 @@ TEST_F(DailyBalanceStore, StoredTotalsMayGoBelowZeroAndAlwaysCarryToday) {
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n-12.5\r\n0.\r\n45.\r\n5.e-002");
 }
 
-std::string records(int first, int count, const char* monthYear) {
-  std::string text;
-  for (int day = first; day < first + count; ++day) text += std::to_string(day) + monthYear + ";1.;2.;3.;4.;\r\n";
-  return text;
-}
-
-struct HistoryCase {
-  std::string before;
-  std::string after;
-  const char* why;
-};
-
-class HistoryUpdate : public DailyBalanceStore, public ::testing::WithParamInterface<HistoryCase> {};
-
-TEST_P(HistoryUpdate, KeepsOneRecordADay) {
-  put("wykoda.txt", GetParam().before);
-  storeDayTotals(session(), 67.5f, 0.75f, 0.3f, 15.45f);
-  EXPECT_EQ(bytes("wykoda.txt"), GetParam().after) << GetParam().why;
-}
-
-const std::string kToday = "5.2.2009;67.5;0.75;0.3;15.45;\r\n";
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, HistoryUpdate,
-    ::testing::Values(HistoryCase{"", kToday, "empty history"},
-                      HistoryCase{records(1, 20, ".1.2009"), records(1, 20, ".1.2009") + kToday,
-                                  "20 earlier: appended"},
-                      HistoryCase{records(1, 21, ".1.2009"), kToday, "21 earlier: starts anew"},
-                      HistoryCase{records(1, 20, ".1.2009") + "5.2.2009;1.;1.;1.;1.;\r\n",
-                                  records(1, 20, ".1.2009") + kToday, "21, the last today's: rewritten"},
-                      HistoryCase{"5.2.2008;1.;2.;3.;4.;\r\n", "5.2.2008;1.;2.;3.;4.;\r\n" + kToday,
-                                  "a year earlier is another day"},
-                      HistoryCase{"4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;1.;2.;3.;4.;\r\n",
-                                  "4.2.2009;1.;2.;3.;4.;\r\n" + kToday, "today's rewritten in place"}));
-
-TEST_F(DailyBalanceStore, NoHistoryFileIsCreatedByAppending) {
-  updateHistory(session(), 1, 2, 3, 4);
-  EXPECT_EQ(bytes("wykoda.txt"), "5.2.2009;1.;2.;3.;4.;\r\n");
+// The history rule itself is tested with base/history_file; here only that the
+// store keeps today's record of wykoda.txt with the totals it stores.
+TEST_F(DailyBalanceStore, StoredTotalsRewriteTodaysHistoryRecord) {
+  put("wykoda.txt", "4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;1.;2.;3.;4.;\r\n");
+  EXPECT_TRUE(storeDayTotals(session(), 67.5f, 0.75f, 0.3f, 15.45f));
+  EXPECT_EQ(bytes("wykoda.txt"), "4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;67.5;0.75;0.3;15.45;\r\n");
 }
 
 struct ExchangeCase {
@@ -222,10 +191,10 @@ TEST_F(DailyBalanceStore, ExchangeTextsReadBack) {
 
 TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   TestApp t;
-  balanceDayCheck(t.app.session);
-  storeDayTotals(t.app.session, 1, 2, 3, 4);
-  addToExchangeFile(t.app.session, ExchangeFile::Carbohydrate, 1);
-  subtractFromExchangeFile(t.app.session, ExchangeFile::ProteinFat, 1);
+  EXPECT_FALSE(balanceDayCheck(t.app.session));
+  EXPECT_FALSE(storeDayTotals(t.app.session, 1, 2, 3, 4));
+  EXPECT_FALSE(addToExchangeFile(t.app.session, ExchangeFile::Carbohydrate, 1));
+  EXPECT_FALSE(subtractFromExchangeFile(t.app.session, ExchangeFile::ProteinFat, 1));
   EXPECT_EQ(readDayTotals(t.app.session).kcal, 0);
   for (const char* file : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) {
     EXPECT_FALSE(pathExists(t.dir + file)) << file;

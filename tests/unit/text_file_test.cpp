@@ -2,27 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "base/file_system.h"
-#include "base/history_file.h"
+#include "support/temp_dir.h"
 
 namespace qiv {
 namespace {
-
-class TempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/qiv-files-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    dir_ += '/';
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string path(const std::string& name) const { return dir_ + name; }
-  std::string bytes(const std::string& name) const { return readFileStart(path(name), 1 << 20); }
-  void write(const std::string& name, const std::string& content) { ASSERT_TRUE(writeFileAtomic(path(name), content)); }
-  std::string dir_;
-};
 
 using TextFileTest = TempDir;
 
@@ -40,6 +24,18 @@ TEST_F(TextFileTest, FinalLineEndStartsNoLine) {
 TEST_F(TextFileTest, MissingFileReadsEmpty) {
   EXPECT_TRUE(readLines(path("none"), 10, 99).empty());
   EXPECT_EQ(readFileStart(path("none"), 100), "");
+}
+
+TEST_F(TextFileTest, AFileThatCannotBeReadIsToldFromAMissingOne) {
+  std::vector<std::string> lines{"stale"};
+  std::string start = "stale";
+  EXPECT_TRUE(tryReadLines(path("none"), 10, 99, lines));
+  EXPECT_TRUE(tryReadFileStart(path("none"), 100, start));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(start, "");
+  ASSERT_TRUE(makeDirectory(path("dir")));  // there, but no file to read
+  EXPECT_FALSE(tryReadLines(path("dir"), 10, 99, lines));
+  EXPECT_FALSE(tryReadFileStart(path("dir"), 100, start));
 }
 
 TEST_F(TextFileTest, ReadFileStartTakesAtMostTheLimit) {
@@ -75,69 +71,6 @@ TEST_F(TextFileTest, AppendAndCreateIfMissingKeepExistingContent) {
   ASSERT_TRUE(createIfMissing(path("a.txt")));
   ASSERT_TRUE(appendToFile(path("a.txt"), "y"));
   EXPECT_EQ(bytes("a.txt"), "x\r\ny");
-}
-
-// The history rule: one record a day, at most 21 kept.
-class HistoryFileTest : public TempDir {
- protected:
-  std::string records(int count, const std::string& lastDate) {
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-      text += (i == count ? lastDate : std::to_string(i) + ".1.2009") + ";1;2;3;4;\r\n";
-    return text;
-  }
-  int recordCount() { return static_cast<int>(readLines(path("h.txt"), 100, 99).size()); }
-  const std::string today_ = "5.2.2009";
-  const std::string record_ = "5.2.2009;67.5;0.75;0.3;15.45;";
-};
-
-TEST_F(HistoryFileTest, MissingFileGainsTodaysRecord) {
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(bytes("h.txt"), record_ + "\r\n");
-}
-
-TEST_F(HistoryFileTest, TodaysRecordIsRewrittenInPlace) {
-  write("h.txt", "4.2.2009;1;1;1;1;\r\n5.2.2009;9;9;9;9;\r\n");
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(bytes("h.txt"), "4.2.2009;1;1;1;1;\r\n" + record_ + "\r\n");
-}
-
-TEST_F(HistoryFileTest, SameDayOfAnotherYearIsAnotherDay) {
-  write("h.txt", "5.2.2008;1;1;1;1;\r\n");
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(bytes("h.txt"), "5.2.2008;1;1;1;1;\r\n" + record_ + "\r\n");
-}
-
-TEST_F(HistoryFileTest, TwentyRecordsGainATwentyFirst) {
-  write("h.txt", records(20, "31.1.2009"));
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(recordCount(), 21);
-}
-
-TEST_F(HistoryFileTest, TwentyOneRecordsOfEarlierDaysStartAnew) {
-  write("h.txt", records(21, "31.1.2009"));
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(bytes("h.txt"), record_ + "\r\n");
-}
-
-TEST_F(HistoryFileTest, TwentyOneRecordsEndingTodayKeepTwentyOne) {
-  write("h.txt", records(21, today_));
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(recordCount(), 21);
-  EXPECT_EQ(readLines(path("h.txt"), 100, 99).back(), record_);
-}
-
-TEST_F(HistoryFileTest, ShortLinesAreNoRecords) {
-  write("h.txt", "5.2.2009;1;1;1;1;\r\nabc\r\n");
-  updateHistoryFile(path("h.txt"), today_, record_);
-  EXPECT_EQ(bytes("h.txt"), record_ + "\r\n");
-}
-
-TEST(HistoryRecordTest, EveryFieldEndsWithASemicolon) {
-  EXPECT_EQ(historyRecord("5.2.2009", {"67.5", "0.75"}), "5.2.2009;67.5;0.75;");
-  EXPECT_EQ(historyDateField("5.2.2009;67.5;"), "5.2.2009");
-  EXPECT_FALSE(isHistoryRecord("12345"));
-  EXPECT_TRUE(isHistoryRecord("123456"));
 }
 
 }  // namespace
