@@ -1,0 +1,92 @@
+#include "base/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace qiv {
+namespace {
+
+class PlatformFileSystem : public TempDir {
+ protected:
+  FileSystem& files = platformFileSystem();
+  std::vector<std::string> list(const std::string& dir) {
+    std::vector<std::string> names;
+    EXPECT_TRUE(files.listDirectory(dir, names));
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(PlatformFileSystem, WritesReadsAndAppendsBytesAsTheyAre) {
+  std::unique_ptr<File> file = files.open(path("a.txt"), OpenMode::Write);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->write("one\r\n\x1a", 6), 6u);
+  EXPECT_TRUE(file->flush());
+  EXPECT_TRUE(file->close());
+  file = files.open(path("a.txt"), OpenMode::Append);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->write("two", 3), 3u);
+  EXPECT_TRUE(file->close());
+  EXPECT_EQ(bytes("a.txt"), "one\r\n\x1atwo");
+
+  file = files.open(path("a.txt"), OpenMode::Write);  // emptied
+  ASSERT_TRUE(file);
+  file.reset();
+  EXPECT_EQ(bytes("a.txt"), "");
+  EXPECT_FALSE(files.open(path("none"), OpenMode::Read));
+}
+
+TEST_F(PlatformFileSystem, ReplaceSwapsAFileInOverAnother) {
+  write("a.txt", "old");
+  write("b.txt", "new");
+  EXPECT_TRUE(files.replace(path("b.txt"), path("a.txt")));
+  EXPECT_EQ(bytes("a.txt"), "new");
+  EXPECT_FALSE(files.exists(path("b.txt")));
+  EXPECT_FALSE(files.replace(path("b.txt"), path("a.txt")));
+  EXPECT_EQ(bytes("a.txt"), "new");
+}
+
+TEST_F(PlatformFileSystem, DirectoriesListTheirEntriesAndGoOnlyWhenEmpty) {
+  EXPECT_EQ(list(dir_), std::vector<std::string>{});
+  ASSERT_TRUE(files.makeDirectory(path("ann")));
+  EXPECT_FALSE(files.makeDirectory(path("ann")));
+  write("ann/a.txt", "a");
+  write("b.txt", "b");
+  EXPECT_EQ(list(dir_), (std::vector<std::string>{"ann", "b.txt"}));
+  EXPECT_EQ(list(path("ann")), std::vector<std::string>{"a.txt"});
+  std::vector<std::string> names;
+  EXPECT_FALSE(files.listDirectory(path("none"), names));
+
+  EXPECT_FALSE(files.removeDirectory(path("ann")));
+  EXPECT_FALSE(files.remove(path("ann")));  // a directory is no file
+  EXPECT_TRUE(files.remove(path("ann/a.txt")));
+  EXPECT_TRUE(files.removeDirectory(path("ann")));
+  EXPECT_FALSE(files.exists(path("ann")));
+}
+
+TEST(FileSystemSeam, AScopedFileSystemTakesEveryCallWhileItLives) {
+  FaultyFileSystem outer, inner;
+  {
+    ScopedFileSystem useOuter(outer);
+    pathExists("/");
+    {
+      ScopedFileSystem useInner(inner);
+      EXPECT_EQ(&fileSystem(), &inner);
+      pathExists("/");
+    }
+    EXPECT_EQ(&fileSystem(), &outer);
+  }
+  EXPECT_EQ(&fileSystem(), &platformFileSystem());
+  EXPECT_EQ(outer.calls(FileCall::Exists), 1);
+  EXPECT_EQ(inner.calls(FileCall::Exists), 1);
+}
+
+}  // namespace
+}  // namespace qiv
