@@ -16,6 +16,7 @@ namespace {
 class PlatformFileSystem : public TempDir {
  protected:
   FileSystem& files = platformFileSystem();
+  const std::string annFile = std::string("ann") + kPathSeparator + "a.txt";
   std::vector<std::string> list(const std::string& dir) {
     std::vector<std::string> names;
     EXPECT_TRUE(files.listDirectory(dir, names));
@@ -57,7 +58,7 @@ TEST_F(PlatformFileSystem, DirectoriesListTheirEntriesAndGoOnlyWhenEmpty) {
   EXPECT_EQ(list(dir_), std::vector<std::string>{});
   ASSERT_TRUE(files.makeDirectory(path("ann")));
   EXPECT_FALSE(files.makeDirectory(path("ann")));
-  write("ann/a.txt", "a");
+  write(annFile, "a");
   write("b.txt", "b");
   EXPECT_EQ(list(dir_), (std::vector<std::string>{"ann", "b.txt"}));
   EXPECT_EQ(list(path("ann")), std::vector<std::string>{"a.txt"});
@@ -66,9 +67,17 @@ TEST_F(PlatformFileSystem, DirectoriesListTheirEntriesAndGoOnlyWhenEmpty) {
 
   EXPECT_FALSE(files.removeDirectory(path("ann")));
   EXPECT_FALSE(files.remove(path("ann")));  // a directory is no file
-  EXPECT_TRUE(files.remove(path("ann/a.txt")));
+  EXPECT_TRUE(files.remove(path(annFile)));
   EXPECT_TRUE(files.removeDirectory(path("ann")));
   EXPECT_FALSE(files.exists(path("ann")));
+}
+
+TEST_F(PlatformFileSystem, PolishLettersInNamesComeBackAsTheyWent) {
+  const std::string name = "\xa3ukasz \xbf\xf3\xb3w";  // "Łukasz żółw" in Windows-1250
+  ASSERT_TRUE(files.makeDirectory(path(name)));
+  write(name + kPathSeparator + "info.ASC", "x");
+  EXPECT_EQ(list(dir_), std::vector<std::string>{name});
+  EXPECT_EQ(bytes(name + kPathSeparator + "info.ASC"), "x");
 }
 
 TEST(FileSystemSeam, AScopedFileSystemTakesEveryCallWhileItLives) {

@@ -1,13 +1,14 @@
 // A fixture with a fresh temporary directory, removed afterwards, and short
-// ways to put and read the bytes of its files.
+// ways to put and read the bytes of its files. Builds on every platform.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
+#include "base/file_system.h"
 #include "base/text_file.h"
 
 namespace qiv {
@@ -15,13 +16,17 @@ namespace qiv {
 class TempDir : public ::testing::Test {
  protected:
   TempDir() {
-    char pattern[] = "/tmp/qiv-files-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    dir_ = std::string(made ? made : "/tmp") + '/';
+    std::random_device random;
+    for (int tries = 0; tries < 100 && dir_.empty(); ++tries) {
+      const std::filesystem::path dir =
+          std::filesystem::temp_directory_path() / ("qiv-files-" + std::to_string(random()));
+      if (makeDirectory(dir.string())) dir_ = dir.string() + kPathSeparator;
+    }
   }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no temporary directory"; }
   ~TempDir() override {
     std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
   std::string path(const std::string& name) const { return dir_ + name; }
   std::string bytes(const std::string& name) const { return readFileStart(path(name), 1 << 20); }
