@@ -16,8 +16,8 @@
 #include "base/history_file.h"
 #include "base/text_file.h"
 #include "food/daily_balance.h"
-#include "support/test_app.h"
 #include "support/faulty_file_system.h"
+#include "support/test_app.h"
 
 namespace qiv {
 namespace {
@@ -69,8 +69,7 @@ const WriterCase kWriters[] = {
      "a.txt"},
     {"append to a new file", {}, [](const SessionState& s) { return appendToFile(file(s, "a.txt"), "y"); },
      "a.txt"},
-    // A failed close may leave the new file there, empty: whole either way.
-    {"create a missing file", {}, [](const SessionState& s) { return createIfMissing(file(s, "a.txt")); }, ""},
+    {"create a missing file", {}, [](const SessionState& s) { return createIfMissing(file(s, "a.txt")); }, "a.txt"},
     {"create keeps a file", {{"a.txt", "kept"}},
      [](const SessionState& s) { return createIfMissing(file(s, "a.txt")); }, "a.txt"},
     {"history appends", {{"h.txt", "4.2.2009;1.;2.;3.;4.;\r\n"}},
