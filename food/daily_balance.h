@@ -24,7 +24,8 @@ struct DailyBalance {
 // next check.
 bool balanceDayCheck(const SessionState& session);
 DailyBalance readDayTotals(const SessionState& session);
-// Rewrites bilans.ASC with today's date and the totals, then updateHistory.
+// Rewrites bilans.ASC with today's date and the totals, then updateHistory
+// (not when bilans.ASC could not be written).
 bool storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
 // Makes today's wykoda.txt record hold the totals.
 bool updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
