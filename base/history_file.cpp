@@ -14,7 +14,7 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
   return record;
 }
 
-void updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
+bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
   std::vector<std::string> lines = readLines(path, kHistoryLinesRead, kHistoryLineChars);
   // A full history starts anew, unless today's record is the one to rewrite.
   const bool startAnew = lines.size() >= 21 && isHistoryRecord(lines[20]);
@@ -26,12 +26,10 @@ void updateHistoryFile(const std::string& path, const std::string& today, const 
   if (!lines.empty() && historyDateField(lines[last]) == today) {
     std::string text;
     for (std::size_t i = 0; i < last; ++i) text += lines[i] + kLineEnd;
-    writeFileAtomic(path, text + record + kLineEnd);
-  } else if (startAnew) {
-    writeFileAtomic(path, record + kLineEnd);
-  } else {
-    appendToFile(path, record + kLineEnd);
+    return writeFileAtomic(path, text + record + kLineEnd);
   }
+  if (startAnew) return writeFileAtomic(path, record + kLineEnd);
+  return appendToFile(path, record + kLineEnd);
 }
 
 }  // namespace qiv

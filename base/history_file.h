@@ -19,7 +19,8 @@ std::string historyDateField(const std::string& line);
 // "date;f1;f2;...;" with every field ended by ";".
 std::string historyRecord(const std::string& date, const std::vector<std::string>& fields);
 
-// Makes today's record of the file at `path` be `record`.
-void updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
+// Makes today's record of the file at `path` be `record`; false when it
+// could not be written.
+bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
 
 }  // namespace qiv
