@@ -10,7 +10,7 @@ namespace qiv {
 namespace {
 
 // A rule holds for low <= WHR < high, or low < WHR < high when the low end
-// is not included. The single-precision WHR is compared as a double, so
+// is not included; the high end never is. The single-precision WHR is compared as a double, so
 // 80 / 100 (0.800000012) is above the women's 0.8 and 70 / 100 (0.699999988)
 // below the men's 0.7.
 struct WhrRule {
@@ -45,8 +45,8 @@ float computeWhr(const std::string& waistText, const std::string& hipText) {
 }
 
 WhrClass classifyWhr(float whr, const std::string& sexText, WhrClass current) {
-  // A waist over an empty hip is no ratio: the last verdict stays.
-  if (!std::isfinite(whr)) return current;
+  // No rule's upper end lets an infinite quotient in (a waist over an empty
+  // hip is no ratio), nor a quotient that is not a number: the last verdict stays.
   for (const WhrRule& rule : kWhrRules)
     if (rule.sex == charAt(sexText, 0) && holds(rule, whr)) return rule.type;
   return current;
