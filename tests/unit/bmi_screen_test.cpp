@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "base/file_system.h"
 #include "platform/control_codes.h"
 #include "support/canvas_queries.h"
-#include "support/test_app.h"
+#include "support/logged_in_test.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {
@@ -29,12 +28,7 @@ constexpr Color kScaleGrey{79, 79, 79};
 const UserProfile kMan{"30", "180", "men", "medium", "none"};
 
 // A logged-in user on screen 1.
-struct BmiTest : ::testing::Test {
-  BmiTest() {
-    t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
-    makeDirectory(t.dir + "ann");
-  }
+struct BmiTest : LoggedInTest {
   // Types the weight, presses "Count BMI" and paints.
   RecordingCanvas count(const UserProfile& profile, const std::string& weight) {
     t.app.profile = profile;
@@ -43,7 +37,6 @@ struct BmiTest : ::testing::Test {
     t.app.controlNotification(IDC_COUNT_BMI, kButtonClicked);
     return t.paint();
   }
-  TestApp t;
 };
 
 std::vector<std::vector<Point>> polylines(const RecordingCanvas& canvas) {
@@ -147,14 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the fixed paint ----
 
-struct ExpectedText {
-  int x, y;
-  const char* text;
-  FontSpec font;
-  Color color;
-};
-
-const ExpectedText kFixedTexts[] = {
+const std::vector<PlacedText> kFixedTexts = {
     {10, 30, "BMI", {18, kBold, true}, kBlack},
     {10, 45, "(Body Mass Index)", {18, kBold, true}, kBlack},
     {10, 95, "Put Your weight [kg]: ", kText, kBlack},
@@ -169,13 +155,7 @@ const ExpectedText kFixedTexts[] = {
 TEST_F(BmiTest, PaintsTheFormTheValueAndTheBlackLines) {
   const RecordingCanvas canvas = count(kMan, "67");
   EXPECT_EQ(canvas.calls.front().text, "BMI2");
-  for (const ExpectedText& e : kFixedTexts) {
-    const DrawCall* call = textAt(canvas, e.x, e.y);
-    ASSERT_NE(call, nullptr) << e.text;
-    EXPECT_EQ(call->text, e.text);
-    EXPECT_EQ(call->font, e.font) << e.text;
-    EXPECT_EQ(call->color, e.color) << e.text;
-  }
+  expectTexts(canvas, kFixedTexts);
   std::vector<std::vector<Point>> black;
   for (const DrawCall* line : canvas.lines())
     if (line->pen == kDefaultPen) black.push_back(line->points);

@@ -13,7 +13,7 @@
 #include "body/weight_report_dialog.h"
 #include "body/whr_report_dialog.h"
 #include "platform/control_codes.h"
-#include "support/test_app.h"
+#include "support/logged_in_test.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {
@@ -22,13 +22,8 @@ namespace {
 const UserProfile kMan{"30", "175", "men", "low", "none"};
 
 // A logged-in man of 175 cm; today is 5.2.2009.
-struct BodyReportTest : ::testing::Test {
-  BodyReportTest() {
-    t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
-    makeDirectory(t.dir + "ann");
-    t.app.profile = kMan;
-  }
+struct BodyReportTest : LoggedInTest {
+  BodyReportTest() { t.app.profile = kMan; }
   std::string file(const std::string& name) const { return UserFilePath(t.app.session, name); }
   std::string read(const std::string& name) const { return readFileStart(file(name), 100000); }
   void write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(file(name), bytes)); }
@@ -61,7 +56,6 @@ struct BodyReportTest : ::testing::Test {
   void press(int id) { dialog->command(dialogControls, id, kButtonClicked); }
   bool isOpen() const { return t.shell.dialogs.size() == 1 && t.app.session.currentDialog == dialog; }
 
-  TestApp t;
   MemoryControls dialogControls;
   DialogHandler* dialog = nullptr;
 };

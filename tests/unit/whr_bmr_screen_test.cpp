@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "base/file_system.h"
 #include "platform/control_codes.h"
 #include "support/canvas_queries.h"
-#include "support/test_app.h"
+#include "support/logged_in_test.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {
@@ -24,12 +23,7 @@ constexpr FontSpec kText{14, 0, false};
 constexpr Color kRed{255, 0, 0};
 
 // A logged-in user.
-struct BodyScreenTest : ::testing::Test {
-  BodyScreenTest() {
-    t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
-    makeDirectory(t.dir + "ann");
-  }
+struct BodyScreenTest : LoggedInTest {
   // Screen 2: types waist and hip, presses "Count WHR" and paints.
   RecordingCanvas countWhr(const UserProfile& profile, const std::string& waist, const std::string& hip) {
     t.app.profile = profile;
@@ -57,7 +51,6 @@ struct BodyScreenTest : ::testing::Test {
       }
     return lines;
   }
-  TestApp t;
 };
 
 UserProfile profileOf(const std::string& sex, const std::string& condition = "none") {
@@ -115,27 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BodyScreenTest, WhrPaintsItsFormAndShowsItsControls) {
   const RecordingCanvas canvas = countWhr(profileOf("men"), "90", "100");
   EXPECT_EQ(canvas.calls.front().text, "WHR");
-  struct Expected {
-    int x, y;
-    const char* text;
-    FontSpec font;
-  };
-  const Expected texts[] = {
-      {10, 30, "WHR coefficient", {18, kBold, true}},  {10, 45, "( waist-hip ratio )", {18, kBold, true}},
-      {10, 90, "Waist circumference [cm]", kText},     {10, 120, "Hip circumference [cm]", kText},
-      {10, 150, "Sex: ", kText},                       {55, 150, "men", kText},
-      {10, 350, "WHR = ", {22, 0, true}},              {75, 350, "0.9", {22, 0, true}},
-  };
-  for (const Expected& e : texts) {
-    const DrawCall* call = textAt(canvas, e.x, e.y);
-    ASSERT_NE(call, nullptr) << e.text;
-    EXPECT_EQ(call->text, e.text);
-    EXPECT_EQ(call->font, e.font) << e.text;
-    EXPECT_EQ(call->color, kBlack) << e.text;
-  }
-  std::vector<std::vector<Point>> lines;
-  for (const DrawCall* line : canvas.lines()) lines.push_back(line->points);
-  EXPECT_EQ(lines, (std::vector<std::vector<Point>>{{{4, 20}, {790, 20}}, {{5, 70}, {300, 70}}, {{5, 200}, {300, 200}},
+  expectTexts(canvas, {
+                         {10, 30, "WHR coefficient", {18, kBold, true}},
+                         {10, 45, "( waist-hip ratio )", {18, kBold, true}},
+                         {10, 90, "Waist circumference [cm]", kText},
+                         {10, 120, "Hip circumference [cm]", kText},
+                         {10, 150, "Sex: ", kText},
+                         {55, 150, "men", kText},
+                         {10, 350, "WHR = ", {22, 0, true}},
+                         {75, 350, "0.9", {22, 0, true}},
+                     });
+  EXPECT_EQ(linePoints(canvas), (std::vector<std::vector<Point>>{{{4, 20}, {790, 20}}, {{5, 70}, {300, 70}}, {{5, 200}, {300, 200}},
                                                      {{5, 315}, {300, 315}}}));
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{IDC_WAIST, IDC_HIP, IDC_COUNT_WHR, IDC_SAVE_WHR_REPORT}));
   EXPECT_EQ(textAtOrNone(countWhr(profileOf("women"), "90", "100"), 55, 150), "women");
@@ -211,13 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BodyScreenTest, BmrPaintsItsTextsBelowTheLowerHeaderLine) {
   const RecordingCanvas canvas = countBmr({"30", "180", "women", "low", "none"}, "60");
   EXPECT_EQ(canvas.calls.front().text, "SPAL");
-  struct Expected {
-    int x, y;
-    const char* text;
-    FontSpec font;
-  };
   constexpr FontSpec kAbout{16, 0, false};
-  const Expected texts[] = {
+  expectTexts(canvas, {
       {10, 30, "BMR index", {18, kBold, true}},
       {130, 33, "(Basal metabolism)", kText},
       {10, 95, "Put Your body weight[kg]: ", kText},
@@ -238,17 +216,8 @@ TEST_F(BodyScreenTest, BmrPaintsItsTextsBelowTheLowerHeaderLine) {
       {350, 180, "in the total psychological and physical rest.", kAbout},
       {350, 195, "BMR supplies energy to upkeep basic vital functions ", kAbout},
       {350, 210, "eg.: brain activity , muscles , heart-beating or body temperature.", kAbout},
-  };
-  for (const Expected& e : texts) {
-    const DrawCall* call = textAt(canvas, e.x, e.y);
-    ASSERT_NE(call, nullptr) << e.text;
-    EXPECT_EQ(call->text, e.text);
-    EXPECT_EQ(call->font, e.font) << e.text;
-    EXPECT_EQ(call->color, kBlack) << e.text;
-  }
-  std::vector<std::vector<Point>> lines;
-  for (const DrawCall* line : canvas.lines()) lines.push_back(line->points);
-  EXPECT_EQ(lines, (std::vector<std::vector<Point>>{{{4, 27}, {790, 27}}, {{5, 55}, {695, 55}}, {{5, 175}, {300, 175}},
+  });
+  EXPECT_EQ(linePoints(canvas), (std::vector<std::vector<Point>>{{{4, 27}, {790, 27}}, {{5, 55}, {695, 55}}, {{5, 175}, {300, 175}},
                                                      {{5, 260}, {300, 260}}}));
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{IDC_BODY_WEIGHT, IDC_COUNT_BMR}));
   EXPECT_EQ(textAtOrNone(countBmr({"30", "180", "men", "low", "none"}, "60"), 55, 135), "men");

@@ -1,7 +1,10 @@
 // Questions the paint tests ask of a recorded canvas.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "platform/recording/recording_canvas.h"
 
@@ -18,6 +21,31 @@ inline const DrawCall* textAt(const RecordingCanvas& canvas, int x, int y) {
 inline std::string textAtOrNone(const RecordingCanvas& canvas, int x, int y) {
   const DrawCall* call = textAt(canvas, x, y);
   return call ? call->text : "(none)";
+}
+
+struct PlacedText {
+  int x, y;
+  const char* text;
+  FontSpec font;
+  Color color = kBlack;
+};
+
+// Each text is drawn at its place, in its font and colour.
+inline void expectTexts(const RecordingCanvas& canvas, const std::vector<PlacedText>& texts) {
+  for (const PlacedText& e : texts) {
+    const DrawCall* call = textAt(canvas, e.x, e.y);
+    ASSERT_NE(call, nullptr) << e.text;
+    EXPECT_EQ(call->text, e.text);
+    EXPECT_EQ(call->font, e.font) << e.text;
+    EXPECT_EQ(call->color, e.color) << e.text;
+  }
+}
+
+// The points of every line drawn, in order.
+inline std::vector<std::vector<Point>> linePoints(const RecordingCanvas& canvas) {
+  std::vector<std::vector<Point>> lines;
+  for (const DrawCall* line : canvas.lines()) lines.push_back(line->points);
+  return lines;
 }
 
 }  // namespace qiv
