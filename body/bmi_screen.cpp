@@ -7,8 +7,8 @@
 #include "base/text_chars.h"
 #include "body/weight_report_dialog.h"
 #include "ui/resource_ids.h"
-#include "ui/screen_texts.h"
 #include "ui/screen_layouts.h"
+#include "ui/screen_texts.h"
 
 namespace qiv {
 
@@ -82,8 +82,8 @@ const ScaleLabel kScaleLabels[] = {
     {"DANGER", {680, 680}, 460, kRed, kLabelFont},
 };
 
-// From a BMI of 57 the marker would leave the scale: the scale is drawn
-// without it, under the out-of-scale label.
+// From a BMI of 57 on, for both sexes, the scale has no marker but the
+// out-of-scale label.
 constexpr float kScaleEnd = 57;
 
 struct VerdictLine {
@@ -178,7 +178,8 @@ void drawScale(Canvas& canvas, int scale, float bmi) {
     else
       canvas.line({x, 447}, {x, 453}, Pen{1, kScaleGrey});
   }
-  for (const ScaleLabel& label : kScaleLabels) canvas.text(label.x[scale], label.y, label.text, label.font, label.color);
+  for (const ScaleLabel& label : kScaleLabels)
+    canvas.text(label.x[scale], label.y, label.text, label.font, label.color);
 
   if (bmi < kScaleEnd) {
     // The tip touches the axis from above.

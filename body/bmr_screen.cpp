@@ -65,7 +65,8 @@ void BmrScreen::paint(Canvas& canvas) {
   drawTexts(canvas, kAboutTexts, kAboutFont);
 
   // An absurd weight can overflow the single-precision result: no such value is shown.
-  if (bmr_ > kBmrShownAbove && std::isfinite(bmr_)) canvas.text(65, 280, formatNumber(bmr_, 11).substr(0, 5), kValueFont);
+  if (bmr_ > kBmrShownAbove && std::isfinite(bmr_))
+    canvas.text(65, 280, formatNumber(bmr_, 11).substr(0, 5), kValueFont);
 }
 
 }  // namespace qiv

@@ -21,7 +21,8 @@ void WeightReportDialog::init(Controls& controls) {
 }
 
 bool WeightReportDialog::save(Controls& controls) {
-  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), controls.text(IDC_REPORT_WEIGHT, kReportFieldMax),
+  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
+                            controls.text(IDC_REPORT_WEIGHT, kReportFieldMax),
                             reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax)),
                             controls.text(IDC_REPORT_OTHER, kOtherMax)};
   if (!fitsWeightHistory(report.weight)) {

@@ -85,8 +85,10 @@ TEST_P(WhrCountTest, TypeAndValue) {
   EXPECT_EQ(t.app.whrResult.waistText, c.waist);
   EXPECT_EQ(t.app.whrResult.hipText, c.hip);
   EXPECT_EQ(textAtOrNone(canvas, 75, 350), c.value);
-  const std::vector<std::string> expected =
-      c.after == WHR_PEAR ? kPear : c.after == WHR_APPLE ? kApple : c.after == WHR_NORM ? kNorm : std::vector<std::string>{};
+  const std::vector<std::string> expected = c.after == WHR_PEAR    ? kPear
+                                            : c.after == WHR_APPLE ? kApple
+                                            : c.after == WHR_NORM  ? kNorm
+                                                                   : std::vector<std::string>{};
   EXPECT_EQ(verdict(canvas), expected);
 }
 
@@ -118,8 +120,9 @@ TEST_F(BodyScreenTest, WhrPaintsItsFormAndShowsItsControls) {
                          {10, 350, "WHR = ", {22, 0, true}},
                          {75, 350, "0.9", {22, 0, true}},
                      });
-  EXPECT_EQ(linePoints(canvas), (std::vector<std::vector<Point>>{{{4, 20}, {790, 20}}, {{5, 70}, {300, 70}}, {{5, 200}, {300, 200}},
-                                                     {{5, 315}, {300, 315}}}));
+  const std::vector<std::vector<Point>> lines = {
+      {{4, 20}, {790, 20}}, {{5, 70}, {300, 70}}, {{5, 200}, {300, 200}}, {{5, 315}, {300, 315}}};
+  EXPECT_EQ(linePoints(canvas), lines);
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{IDC_WAIST, IDC_HIP, IDC_COUNT_WHR, IDC_SAVE_WHR_REPORT}));
   EXPECT_EQ(textAtOrNone(countWhr(profileOf("women"), "90", "100"), 55, 150), "women");
 }
@@ -217,8 +220,9 @@ TEST_F(BodyScreenTest, BmrPaintsItsTextsBelowTheLowerHeaderLine) {
       {350, 195, "BMR supplies energy to upkeep basic vital functions ", kAbout},
       {350, 210, "eg.: brain activity , muscles , heart-beating or body temperature.", kAbout},
   });
-  EXPECT_EQ(linePoints(canvas), (std::vector<std::vector<Point>>{{{4, 27}, {790, 27}}, {{5, 55}, {695, 55}}, {{5, 175}, {300, 175}},
-                                                     {{5, 260}, {300, 260}}}));
+  const std::vector<std::vector<Point>> lines = {
+      {{4, 27}, {790, 27}}, {{5, 55}, {695, 55}}, {{5, 175}, {300, 175}}, {{5, 260}, {300, 260}}};
+  EXPECT_EQ(linePoints(canvas), lines);
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{IDC_BODY_WEIGHT, IDC_COUNT_BMR}));
   EXPECT_EQ(textAtOrNone(countBmr({"30", "180", "men", "low", "none"}, "60"), 55, 135), "men");
 }
