@@ -28,7 +28,7 @@ void Application::create(const std::string& currentDirectory) {
   rebuildToday();
   session.currentScreen = SCREEN_START;
   profile = UserProfile{};
-  lastBmi = 0;
+  bmiResult.bmi = 0;
 }
 
 // Every paint repaints the whole window: the frame invalidates it all before

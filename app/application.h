@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/session_state.h"
+#include "body/bmi.h"
+#include "body/whr.h"
 #include "food/composer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -68,9 +70,11 @@ class Application : public AppHost {
   UserLimits limits;
   RequirementRanges ranges;
   ComposerTotals composer;
-  float lastBmi = 0;
   // food/ records
   // body/ records
+  BmiResult bmiResult;
+  WhrResult whrResult;
+  float bmr = 0;
   // diary/ records
   // reports/ records
 

@@ -1,6 +1,9 @@
 #include "app/screen_table.h"
 
 #include "app/application.h"
+#include "body/bmi_screen.h"
+#include "body/bmr_screen.h"
+#include "body/whr_screen.h"
 #include "food/composer_screen.h"
 #include "reports/report_viewer_screen.h"
 #include "users/daily_requirement_screen.h"
@@ -27,6 +30,9 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_WEIGHT_REPORTS, SCREEN_WHR_REPORTS, SCREEN_CALORIE_REPORTS, SCREEN_RECIPE_REPORTS,
        SCREEN_BURNED_REPORTS},
       make<ReportViewerScreen>(a, a.session));
+  add({SCREEN_BMI}, make<BmiScreen>(a, a.session, a.profile, a.bmiResult));
+  add({SCREEN_WHR}, make<WhrScreen>(a, a.session, a.profile, a.whrResult));
+  add({SCREEN_BMR}, make<BmrScreen>(a, a.profile, a.bmiResult, a.bmr));
   return modules;
 }
 

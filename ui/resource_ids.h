@@ -150,6 +150,12 @@
 /* Report dates (10004, 10005, 10007, 10012) */
 #define IDC_REPORT_DATE 709
 /* Body reports (10004, 10005) */
+#define IDC_REPORT_WEIGHT 710
+#define IDC_REPORT_BMI 711
+#define IDC_REPORT_WAIST 713
+#define IDC_REPORT_HIP 714
+#define IDC_REPORT_WHR 715
+#define IDC_REPORT_OTHER 716
 /* Calorie reports and recipes (10006, 10007) */
 /* Product search (10009) */
 /* User products (10010, 10011) */

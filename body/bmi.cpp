@@ -1,0 +1,56 @@
+#include "body/bmi.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/number_text.h"
+#include "base/text_chars.h"
+
+namespace qiv {
+
+namespace {
+
+// The upper limits of bands 1 to 8; band 9 is everything above the last.
+// 17.5, 35 and 40 are single-precision constants, the others double: a BMI
+// that rounds to 20.7000008 lies above the men's 20.7.
+struct BmiBands {
+  char sex;
+  double upper[8];
+};
+
+const BmiBands kBmiBands[] = {
+    {'m', {17.5f, 20.7, 26.4, 27.8, 31.1, 35.0f, 40.0f, 50}},
+    {'w', {17.5f, 19.1, 25.8, 27.3, 32.3, 35.0f, 40.0f, 50}},
+};
+
+}  // namespace
+
+float computeBmi(const std::string& weightText, const std::string& heightText) {
+  const float weight = single(atof(weightText));
+  const float height = single(atof(heightText));
+  const float h = single(height / 100.0);
+  const float q = single(static_cast<double>(h) * h);
+  return single(static_cast<double>(weight) / q);
+}
+
+BmiClass classifyBmi(float bmi, const std::string& sexText, BmiClass current) {
+  // An infinite quotient (a weight over an empty height) is no measure of
+  // anybody; it keeps the last verdict, as the quotient of 0 and 0 does.
+  if (!std::isfinite(bmi)) return current;
+  const double value = bmi;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const BmiBands& bands : kBmiBands) {
+    if (charAt(sexText, 0) != bands.sex) continue;
+    BmiClass result = current;
+    // Lowest band first; every band that holds overwrites.
+    for (int band = BMI_VERY_LOW; band <= BMI_OUT_OF_SCALE; ++band) {
+      const double lower = band == BMI_VERY_LOW ? -kInfinity : bands.upper[band - 2];
+      const double upper = band == BMI_OUT_OF_SCALE ? kInfinity : bands.upper[band - 1];
+      if (lower < value && value <= upper) result = static_cast<BmiClass>(band);
+    }
+    return result;
+  }
+  return current;
+}
+
+}  // namespace qiv

@@ -1,0 +1,43 @@
+// The body mass index: weight over the square of the height, sorted into nine
+// bands that depend on the sex.
+#pragma once
+
+#include <string>
+
+namespace qiv {
+
+enum BmiClass {
+  BMI_NONE = 0,
+  BMI_VERY_LOW = 1,
+  BMI_UNDERWEIGHT = 2,
+  BMI_STANDARD = 3,
+  BMI_LITTLE_OVERWEIGHT = 4,
+  BMI_OVERWEIGHT = 5,
+  BMI_HEAVY_OVERWEIGHT = 6,
+  BMI_HEAVY_OBESITY = 7,
+  BMI_OBESITY_3RD = 8,
+  BMI_OUT_OF_SCALE = 9,
+};
+
+inline constexpr std::size_t kBodyTextMax = 29;  // weight, waist and hip texts
+
+// The last count, one for the run: changed only by "Count BMI" (and its
+// weight text by "Count BMR").
+struct BmiResult {
+  std::string weightText;  // edit 101 as last read
+  float bmi = 0;
+  BmiClass bmiClass = BMI_NONE;
+};
+
+// Weight [kg] over the square of height [cm] / 100, single precision at every
+// step. An empty height gives an infinite quotient (or none, for weight 0).
+float computeBmi(const std::string& weightText, const std::string& heightText);
+
+// The band of `bmi` for the sex ('m' or 'w', its first character); `current`
+// when the sex is another, or when the value is not a finite number.
+BmiClass classifyBmi(float bmi, const std::string& sexText, BmiClass current);
+
+// "men" or "women" for the profile's sex ('m' or 'w'), nullptr for another.
+inline const char* sexWord(char sex) { return sex == 'm' ? "men" : sex == 'w' ? "women" : nullptr; }
+
+}  // namespace qiv

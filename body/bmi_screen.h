@@ -1,0 +1,33 @@
+// Screen 1, "BMI": the body mass index of a typed weight and the profile's
+// height, with its verdict, scale and notes; "Count BMI" (102) and
+// "Save raport" (103), which opens the weight report dialog.
+#pragma once
+
+#include "base/session_state.h"
+#include "body/bmi.h"
+#include "ui/screen.h"
+#include "users/user_profile.h"
+
+namespace qiv {
+
+class BmiScreen : public Screen {
+ public:
+  BmiScreen(Ports ports, const SessionState& session, const UserProfile& profile, BmiResult& result)
+      : ports_(ports), session_(session), profile_(profile), result_(result) {}
+
+  void paint(Canvas& canvas) override;
+  std::vector<Route> routes() override;
+
+  // Button 102: the BMI of edit 101 and its band.
+  void countBmi();
+  // Button 103: dialog 10004 with the last count.
+  void openReport();
+
+ private:
+  Ports ports_;
+  const SessionState& session_;
+  const UserProfile& profile_;
+  BmiResult& result_;
+};
+
+}  // namespace qiv

@@ -1,0 +1,49 @@
+// The body reports of the logged-in user: waga.ASC (weight and BMI), whr.ASC
+// (waist, hip and WHR), both appended one line a report, and the weight
+// history wykwag.txt, one entry a day, which the weight chart draws.
+#pragma once
+
+#include <string>
+
+#include "base/session_state.h"
+
+namespace qiv {
+
+inline constexpr const char* kWeightReportFile = "waga.ASC";
+inline constexpr const char* kWhrReportFile = "whr.ASC";
+inline constexpr const char* kWeightHistoryFile = "wykwag.txt";
+
+// What a report dialog says when its files cannot be written; it stays open.
+inline constexpr const char* kReportNotSavedMessage = "The report could not be saved\nNothing was written";
+inline constexpr const char* kReportErrorCaption = "ERROR!";
+
+// The texts of one report as they go into the file; the numbers already in
+// their two-decimal form (reportValueText).
+struct WeightReport {
+  std::string date, weight, bmi, other;
+};
+
+struct WhrReport {
+  std::string date, waist, hip, whr, other;
+};
+
+// A value of a report: its text cut at the second decimal. A text that reads
+// as no finite number is saved as 0, like an empty one.
+std::string reportValueText(const std::string& text);
+
+// False for a weight text that would break the ";"-separated history line.
+bool fitsWeightHistory(const std::string& weight);
+
+// "date: D\tbody weight[kg]: W\tBMI: B\tother: O\t" and the line end.
+std::string weightReportLine(const WeightReport& report);
+// "date: D\twaist[cm]: W\thip[cm]: H\tWHR: R\tother: O" and the line end.
+std::string whrReportLine(const WhrReport& report);
+
+// Appends the report to waga.ASC and makes today's history entry the weight
+// and BMI. Both are written or neither: false, with the files as they were.
+bool saveWeightReport(const SessionState& session, const WeightReport& report);
+
+// Appends the report to whr.ASC.
+bool saveWhrReport(const SessionState& session, const WhrReport& report);
+
+}  // namespace qiv

@@ -1,0 +1,15 @@
+#include "body/report_dialog.h"
+
+#include "ui/resource_ids.h"
+
+namespace qiv {
+
+void ReportDialog::command(Controls& controls, int id, int) {
+  if ((id == IDC_OK && save(controls)) || id == IDC_CANCEL) ports_.host.closeDialog(*this);
+}
+
+void ReportDialog::tell(const char* text, const char* caption) {
+  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
+}
+
+}  // namespace qiv

@@ -1,0 +1,39 @@
+#include "body/weight_report_dialog.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "body/body_reports.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr int kOtherMax = 127;
+
+}  // namespace
+
+void WeightReportDialog::init(Controls& controls) {
+  controls.setText(IDC_REPORT_DATE, session_.today);
+  controls.setText(IDC_REPORT_WEIGHT, result_.weightText);
+  // A BMI of an empty height is no number to report: the field stays empty.
+  if (result_.bmi > 0 && std::isfinite(result_.bmi)) controls.setText(IDC_REPORT_BMI, formatNumber(result_.bmi, 6));
+}
+
+bool WeightReportDialog::save(Controls& controls) {
+  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
+                            controls.text(IDC_REPORT_WEIGHT, kReportFieldMax),
+                            reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax)),
+                            controls.text(IDC_REPORT_OTHER, kOtherMax)};
+  if (!fitsWeightHistory(report.weight)) {
+    tell(kWeightRefusedMessage, kWeightRefusedCaption);
+    return false;
+  }
+  if (!saveWeightReport(session_, report)) {
+    tell(kReportNotSavedMessage, kReportErrorCaption);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qiv

@@ -1,0 +1,26 @@
+// The waist-hip ratio and the type of corpulence it tells, by sex.
+#pragma once
+
+#include <string>
+
+namespace qiv {
+
+enum WhrClass { WHR_NONE = 0, WHR_PEAR = 1, WHR_APPLE = 2, WHR_NORM = 3 };
+
+// The last "Count WHR", one for the run.
+struct WhrResult {
+  std::string waistText;  // edit 104
+  std::string hipText;    // edit 105
+  float whr = 0;
+  WhrClass whrClass = WHR_NONE;
+};
+
+// Waist over hip, each read in single precision, the quotient too. An empty
+// hip gives an infinite quotient (or none, for waist 0).
+float computeWhr(const std::string& waistText, const std::string& hipText);
+
+// The type for the sex ('m' or 'w', its first character); `current` when the
+// sex is another, no rule holds or the value is not a finite number.
+WhrClass classifyWhr(float whr, const std::string& sexText, WhrClass current);
+
+}  // namespace qiv

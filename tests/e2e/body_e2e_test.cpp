@@ -1,0 +1,191 @@
+// The body calculators in the running program: BMI and WHR counted through
+// the real controls, their verdicts and the BMI marker on screen, the two
+// report dialogs and the three files they write.
+//
+// With QIV_SCREENSHOTS set to a folder, the screens 1, 2 and 18 and the two
+// dialogs are also saved there as bitmaps (screenshot-bmi.bmp, ...).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "qiv_driver.h"
+
+namespace {
+
+using e2e::Qiv;
+
+constexpr int kList = 700;
+constexpr int kWeight = 101, kCountBmi = 102, kSaveBmi = 103;
+constexpr int kWaist = 104, kHip = 105, kCountWhr = 106, kSaveWhr = 107;
+constexpr int kCountBmr = 176;
+constexpr int kDate = 709, kReportWeight = 710, kReportBmi = 711;
+constexpr int kReportWaist = 713, kReportHip = 714, kReportWhr = 715, kOther = 716;
+
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kMarkerGrey = RGB(205, 205, 205);
+
+// A man of 19 years and 180 cm, an athlete: the BMI screen shows all its notes.
+const Qiv::Files kAthlete = {{L"users.ASC", "jan"}, {L"jan\\info.ASC", "19\r\n180\r\nmen\r\nmedium\r\nathlete"}};
+
+std::string today() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return std::to_string(now.wDay) + "." + std::to_string(now.wMonth) + "." + std::to_string(now.wYear);
+}
+
+std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+void logIn(Qiv& qiv) {
+  qiv.command(200);
+  HWND login = qiv.waitForDialog(L"LOGIN");
+  ASSERT_TRUE(login);
+  e2e::selectListItem(login, kList, 0);
+  e2e::pressDialogButton(login, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login of a complete profile";
+}
+
+// Saves the client area of the window as a 24-bit bitmap in the folder of
+// QIV_SCREENSHOTS, if it is set.
+void screenshot(HWND window, const char* name) {
+  const char* folder = std::getenv("QIV_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  RECT client;
+  GetClientRect(window, &client);
+  const int width = client.right, height = client.bottom;
+  const e2e::Pixels pixels = e2e::capture(window, 0, 0, width, height);
+  const int stride = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + stride * height;
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = -height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+  bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+  for (int y = 0; y < height; ++y) {
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = pixels.at(x, y);
+      row[3 * x] = static_cast<char>(GetBValue(c));
+      row[3 * x + 1] = static_cast<char>(GetGValue(c));
+      row[3 * x + 2] = static_cast<char>(GetRValue(c));
+    }
+    bytes += row;
+  }
+  EXPECT_TRUE(e2e::writeFile(wide(folder) + L"\\screenshot-" + wide(name) + L".bmp", bytes)) << name;
+}
+
+// Waits until the marker's upper edge (y = 420) spans x - 20 to x + 20 and
+// nothing of its grey lies beyond.
+bool waitForMarkerAt(HWND window, int x) {
+  return e2e::waitForPixels(window, 40, 419, 720, 3, [&](const e2e::Pixels& p) {
+    int inside = 0, outside = 0;
+    for (int px = p.left; px < p.left + p.width; ++px) {
+      if (p.at(px, 420) != kMarkerGrey) continue;
+      (px >= x - 21 && px <= x + 21 ? inside : outside)++;
+    }
+    return inside >= 35 && outside == 0;
+  });
+}
+
+// Waits until the verdict's headline at (350,50) shows green pixels (or none).
+bool waitForGreenHeadline(HWND window, bool green) {
+  return e2e::waitForPixels(window, 350, 50, 200, 16, [&](const e2e::Pixels& p) {
+    int count = 0;
+    for (int y = p.top; y < p.top + p.height; ++y) count += p.count(y, kGreen);
+    return (count > 20) == green;
+  });
+}
+
+TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
+  Qiv qiv(kAthlete);
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+
+  // 67 kg: BMI 20.679014, underweight in black, the marker's tip at x = 299.
+  qiv.command(221);
+  e2e::typeText(window, kWeight, L"67");
+  e2e::clickButton(window, kCountBmi);
+  qiv.sync();
+  EXPECT_TRUE(waitForMarkerAt(window, 299)) << "no marker with its tip at x = 299";
+  EXPECT_TRUE(waitForGreenHeadline(window, false)) << "underweight is drawn green";
+
+  // 80 kg: BMI 24.69, standard in green, the marker at 50 + ceil(296.3) = 347.
+  e2e::setControlText(window, kWeight, L"80");
+  e2e::clickButton(window, kCountBmi);
+  qiv.sync();
+  EXPECT_TRUE(waitForMarkerAt(window, 347)) << "no marker with its tip at x = 347";
+  EXPECT_TRUE(waitForGreenHeadline(window, true)) << "no green \"RESULT: STANDARD\"";
+  screenshot(window, "bmi");
+
+  e2e::clickButton(window, kSaveBmi);
+  HWND weightReport = qiv.waitForDialog(L"SAVE REPORT - BODY WEIGHT");
+  ASSERT_TRUE(weightReport);
+  EXPECT_EQ(e2e::controlText(weightReport, kDate), wide(today()));
+  EXPECT_EQ(e2e::controlText(weightReport, kReportWeight), L"80");
+  EXPECT_EQ(e2e::controlText(weightReport, kReportBmi), L"24.6914");
+  screenshot(weightReport, "weight-report");
+  e2e::pressDialogButton(weightReport, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "Save does not close the weight report";
+
+  qiv.command(224);
+  e2e::typeText(window, kWaist, L"72.5");
+  e2e::typeText(window, kHip, L"84.25");
+  e2e::clickButton(window, kCountWhr);
+  qiv.sync();
+  screenshot(window, "whr");
+  e2e::clickButton(window, kSaveWhr);
+  HWND whrReport = qiv.waitForDialog(L"SAVE REPORT - WHR");
+  ASSERT_TRUE(whrReport);
+  EXPECT_EQ(e2e::controlText(whrReport, kDate), wide(today()));
+  EXPECT_EQ(e2e::controlText(whrReport, kReportWaist), L"72.5");
+  EXPECT_EQ(e2e::controlText(whrReport, kReportHip), L"84.25");
+  EXPECT_EQ(e2e::controlText(whrReport, kReportWhr), L"0.860534");
+  e2e::setControlText(whrReport, kDate, L"1.1.2009");
+  e2e::typeText(whrReport, kOther, L"after a run");
+  screenshot(whrReport, "whr-report");
+  e2e::pressDialogButton(whrReport, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "Save does not close the WHR report";
+
+  EXPECT_EQ(qiv.file(L"jan\\waga.ASC"), "date: " + today() + "\tbody weight[kg]: 80\tBMI: 24.69\tother: \t\r\n");
+  EXPECT_EQ(qiv.file(L"jan\\wykwag.txt"), today() + ";80;24.69;\r\n");
+  EXPECT_EQ(qiv.file(L"jan\\whr.ASC"),
+            "date: 1.1.2009\twaist[cm]: 72.5\thip[cm]: 84.25\tWHR: 0.86\tother: after a run\r\n");
+
+  // The weight typed on the BMI screen is the BMR screen's too.
+  qiv.command(225);
+  EXPECT_EQ(e2e::controlText(window, kWeight), L"80");
+  e2e::clickButton(window, kCountBmr);
+  qiv.sync();
+  EXPECT_EQ(e2e::waitForHeaderLine(window, 27), "");
+  screenshot(window, "bmr");
+}
+
+TEST(Body, AWeightReportThatCannotBeWrittenIsToldAndTheDialogStays) {
+  Qiv qiv(kAthlete);
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  ASSERT_TRUE(CreateDirectoryW(qiv.workingDir().file(L"jan\\waga.ASC").c_str(), nullptr));
+  qiv.command(221);
+  e2e::typeText(window, kWeight, L"67");
+  e2e::clickButton(window, kCountBmi);
+  e2e::clickButton(window, kSaveBmi);
+  HWND report = qiv.waitForDialog(L"SAVE REPORT - BODY WEIGHT");
+  ASSERT_TRUE(report);
+  e2e::pressDialogButton(report, IDOK);
+  e2e::answerMessageBox(qiv, L"The report could not be saved\nNothing was written", L"ERROR!");
+  EXPECT_TRUE(IsWindow(report)) << "the dialog closed";
+  EXPECT_EQ(qiv.file(L"jan\\wykwag.txt"), std::nullopt) << "a history entry without its report";
+  e2e::pressDialogButton(report, IDCANCEL);
+  EXPECT_TRUE(qiv.waitNoDialog());
+}
+
+}  // namespace

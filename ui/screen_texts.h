@@ -1,0 +1,24 @@
+// Fixed texts of a screen's paint as data: where each is drawn.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/canvas.h"
+
+namespace qiv {
+
+struct ScreenText {
+  int x, y;
+  const char* text;
+};
+
+inline void drawText(Canvas& canvas, const ScreenText& t, const FontSpec& font, Color color = kBlack) {
+  canvas.text(t.x, t.y, t.text, font, color);
+}
+
+template <std::size_t N>
+void drawTexts(Canvas& canvas, const ScreenText (&texts)[N], const FontSpec& font, Color color = kBlack) {
+  for (const ScreenText& t : texts) drawText(canvas, t, font, color);
+}
+
+}  // namespace qiv
