@@ -8,6 +8,7 @@
 #include "app/control_routes.h"
 #include "app/menu_commands.h"
 #include "app/menu_state.h"
+#include "base/file_system.h"
 #include "platform/control_codes.h"
 #include "platform/recording/test_app.h"
 #include "ui/control_table.h"
@@ -252,7 +253,7 @@ TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
   EXPECT_TRUE(t.app.session.userName.empty());
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
   EXPECT_EQ(t.app.session.today, "5.2.2009");
-  EXPECT_EQ(t.app.session.workingDir.back(), '/');
+  EXPECT_EQ(t.app.session.workingDir.back(), kPathSeparator);
   EXPECT_FALSE(t.app.loggedIn());
 }
 

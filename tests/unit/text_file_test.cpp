@@ -6,6 +6,8 @@
 
 #include "base/file_system.h"
 #include "base/history_file.h"
+#include "support/native_path.h"
+#include "support/temp_directory.h"
 
 namespace qiv {
 namespace {
@@ -13,11 +15,9 @@ namespace {
 class TempDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/qiv-files-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    dir_ += '/';
+    dir_ = makeTempDirectory() + kPathSeparator;
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { std::filesystem::remove_all(toNativePath(dir_)); }
   std::string path(const std::string& name) const { return dir_ + name; }
   std::string bytes(const std::string& name) const { return readFileStart(path(name), 1 << 20); }
   void write(const std::string& name, const std::string& content) { ASSERT_TRUE(writeFileAtomic(path(name), content)); }
