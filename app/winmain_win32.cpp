@@ -11,6 +11,7 @@
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
+#include "ui/backgrounds.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {
@@ -36,7 +37,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   w.shell.attachMainWindow(window);
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
-  w.bitmaps.loadBackgrounds(w.instance);
+  w.bitmaps.loadBackgrounds(w.instance, kBackgroundNames, kBackgroundCount);
   createMainWindowControls(window, w.instance);
   w.app.create(currentDirectory());
   return 0;

@@ -1,7 +1,6 @@
 #include "platform/win32/win32_canvas.h"
 
 #include "platform/win32/text_conversion.h"
-#include "ui/screen_layouts.h"
 
 namespace qiv {
 
@@ -44,10 +43,10 @@ Win32Bitmaps::~Win32Bitmaps() {
   for (const auto& [name, bitmap] : bitmaps_) DeleteObject(bitmap.handle);
 }
 
-void Win32Bitmaps::loadBackgrounds(HINSTANCE instance) {
-  for (int screen = 0; screen < kScreenCount; ++screen) {
-    const char* name = screenLayout(static_cast<ScreenId>(screen)).background;
-    if (!name || bitmaps_.count(name)) continue;
+void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const char* const* names, int count) {
+  for (int i = 0; i < count; ++i) {
+    const char* name = names[i];
+    if (bitmaps_.count(name)) continue;
     HBITMAP handle = LoadBitmapW(instance, toWide(name).c_str());
     if (!handle) continue;
     BITMAP info{};

@@ -28,8 +28,9 @@ class Win32Bitmaps {
   Win32Bitmaps(const Win32Bitmaps&) = delete;
   Win32Bitmaps& operator=(const Win32Bitmaps&) = delete;
 
-  // Loads every background the screens name, once; a missing one stays away.
-  void loadBackgrounds(HINSTANCE instance);
+  // Loads the named backgrounds (kBackgroundNames of ui/backgrounds.h), once;
+  // a missing one stays away.
+  void loadBackgrounds(HINSTANCE instance, const char* const* names, int count);
   const Bitmap* find(const std::string& name) const;
 
  private:
