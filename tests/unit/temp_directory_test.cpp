@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TempDirectoryTest, EachCallMakesItsOwnEmptyDirectoryUnderTheTemporaryOne) {
+  // The temporary directory as parent_path() gives it: no final separator.
+  const fs::path temporary = (fs::temp_directory_path() / "").parent_path();
   const std::string first = makeTempDirectory();
   const std::string second = makeTempDirectory();
   EXPECT_NE(first, second);
@@ -23,7 +25,7 @@ TEST(TempDirectoryTest, EachCallMakesItsOwnEmptyDirectoryUnderTheTemporaryOne) {
     const fs::path path = toNativePath(made);
     EXPECT_TRUE(fs::is_directory(path)) << made;
     EXPECT_TRUE(fs::is_empty(path)) << made;
-    EXPECT_TRUE(fs::equivalent(path.parent_path(), fs::temp_directory_path())) << made;
+    EXPECT_EQ(path.parent_path(), temporary) << made;
   }
   fs::remove(toNativePath(first));
   fs::remove(toNativePath(second));
