@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
-#include "app/control_routes.h"
 #include "app/menu_commands.h"
-#include "app/screen_paints.h"
+#include "app/screen_table.h"
 #include "base/file_system.h"
-#include "platform/control_codes.h"
+#include "base/today.h"
 #include "ui/screen_layouts.h"
 
 namespace qiv {
 
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
-    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_) {}
+    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_) {
+  for (ScreenModule& module : makeScreenModules(*this)) {
+    for (ScreenId screen : module.screens) screens_[screen] = module.screen.get();
+    for (Route& route : module.screen->routes()) routes_.push_back(std::move(route));
+    modules_.push_back(std::move(module.screen));
+  }
+  std::stable_partition(routes_.begin(), routes_.end(), [](const Route& r) { return r.control != kAnyControl; });
+}
+
+Application::~Application() = default;
 
 void Application::create(const std::string& currentDirectory) {
   session.workingDir = currentDirectory.substr(0, kWorkingDirMax) + kPathSeparator;
@@ -23,10 +31,18 @@ void Application::create(const std::string& currentDirectory) {
   lastBmi = 0;
 }
 
+// Every paint repaints the whole window: the frame invalidates it all before
+// anything is drawn, so the backend's BeginPaint, which comes after the
+// screen's paint, validates the whole client area at once.
 void Application::paint(Canvas& canvas) {
   shell.invalidate();
   hideAllControls(controls);
-  paintScreen(*this, canvas, session.currentScreen);
+  const ScreenId screen = session.currentScreen;
+  if (screen != SCREEN_PRODUCT_OVERVIEW) {  // reserved: nothing paints it
+    paintScreenFrame(canvas, session, screen);
+    if (Screen* module = screenModule(screen)) module->paint(canvas);
+    showScreenControls(controls, screen);
+  }
   rebuildToday();
 }
 
@@ -39,20 +55,19 @@ void Application::command(int id, int code, bool fromControl) {
 
 void Application::menuCommand(int id) { runMenuCommand(*this, id); }
 
-void Application::controlNotification(int id, int code) { routeControlNotification(*this, id, code); }
+void Application::controlNotification(int id, int code) {
+  for (const Route& route : routes_)
+    if ((route.control == kAnyControl || route.control == id) && (route.code == kAnyCode || route.code == code))
+      route.handler();
+}
 
 void Application::mouseWheel(int delta) {
-  switch (session.currentScreen) {
-    case SCREEN_WEIGHT_REPORTS:
-    case SCREEN_WHR_REPORTS:
-    case SCREEN_CALORIE_REPORTS:
-    case SCREEN_RECIPE_REPORTS:
-    case SCREEN_BURNED_REPORTS:
-      controls.scroll(kReportEditId, delta < 0 ? ScrollRequest::LineDown : ScrollRequest::LineUp);
-      break;
-    default:
-      break;
-  }
+  if (Screen* module = screenModule(session.currentScreen)) module->mouseWheel(delta);
+}
+
+void Application::enterScreen(ScreenId screen) {
+  if (Screen* module = screenModule(screen)) module->enter();
+  switchScreen(screen);
 }
 
 void Application::switchScreen(ScreenId screen) {
@@ -60,11 +75,9 @@ void Application::switchScreen(ScreenId screen) {
   shell.invalidate();
 }
 
-void Application::repaintNow() { shell.repaintNow(); }
-
 void Application::applyMenuState(MenuState state) {
   menuState_ = state;
-  qiv::applyMenuState(shell, state);
+  applyMenuItemStates(shell, state);
 }
 
 void Application::openModelessDialog(std::unique_ptr<DialogHandler> dialog) {
@@ -92,5 +105,9 @@ void Application::closeUserFileDialogs() {
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }
+
+Screen* Application::screenModule(ScreenId screen) const {
+  return screen >= 0 && screen < kScreenCount ? screens_[screen] : nullptr;
+}
 
 }  // namespace qiv

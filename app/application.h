@@ -1,29 +1,32 @@
-// The program's one application object: the ports it talks through and the
-// program-wide records. WinMain creates one for the run; each test its own.
+// The program's one application object: it owns the program-wide records and
+// the screen modules, and dispatches the main window's paints, commands and
+// notifications to them. WinMain creates one for the run; each test its own.
+// Features never include this header: they are handed the ports and records.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/menu_state.h"
 #include "base/session_state.h"
 #include "food/composer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/prompts.h"
-#include "platform/shell.h"
+#include "ui/screen.h"
+#include "users/login.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 
 namespace qiv {
 
-class Application {
+class Application : public AppHost {
  public:
   // `controls` are the main window's child controls.
   Application(Controls& controls, Prompts& prompts, Shell& shell, Clock& clock);
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   // The portable steps of window creation; `currentDirectory` is the working
   // directory at start, without a final separator.
@@ -40,34 +43,48 @@ class Application {
   // WM_MOUSEWHEEL with the wheel delta as a signed number.
   void mouseWheel(int delta);
 
+  // What a menu command showing `screen` does: the module's entry, then switchScreen.
+  void enterScreen(ScreenId screen);
   void switchScreen(ScreenId screen);
-  void repaintNow();
-  void applyMenuState(MenuState state);
-  bool loggedIn() const { return menuState_ == MENU_LOGGED_IN; }
-
-  // Opens a modeless dialog and makes it `currentDialog`.
-  void openModelessDialog(std::unique_ptr<DialogHandler> dialog);
-  // Closes a modeless dialog; `currentDialog` becomes none.
-  void closeDialog(DialogHandler& dialog);
-  // Closes every open modeless dialog that writes the logged-in user's files.
-  void closeUserFileDialogs();
   void rebuildToday();
+
+  // AppHost
+  void openModelessDialog(std::unique_ptr<DialogHandler> dialog) override;
+  void closeDialog(DialogHandler& dialog) override;
+  void closeUserFileDialogs() override;
+  void applyMenuState(MenuState state) override;
+  bool loggedIn() const override { return menuState_ == MENU_LOGGED_IN; }
+
+  Ports ports() { return Ports{controls, prompts, shell, *this}; }
 
   Controls& controls;
   Prompts& prompts;
   Shell& shell;
   Clock& clock;
 
+  // The program-wide records, one each for the run.
   SessionState session;
   UserProfile profile;
   UserLimits limits;
   RequirementRanges ranges;
   ComposerTotals composer;
   float lastBmi = 0;
+  // food/ records
+  // body/ records
+  // diary/ records
+  // reports/ records
+
+  // Login and logout.
+  UserSession userSession{ports(), session, profile, limits, composer};
 
  private:
+  Screen* screenModule(ScreenId screen) const;
+
   MenuState menuState_ = MENU_LOGGED_OUT;
   std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
+  std::vector<std::unique_ptr<Screen>> modules_;
+  std::array<Screen*, kScreenCount> screens_{};  // the module of each screen, or none
+  std::vector<Route> routes_;                     // every module's, those naming their control first
 };
 
 }  // namespace qiv

@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "app/about_dialog.h"
 #include "app/application.h"
-#include "users/daily_requirement_screen.h"
-#include "users/login.h"
+#include "ui/about_dialog.h"
+#include "ui/resource_ids.h"
 #include "users/login_dialog.h"
 #include "users/profile_dialog.h"
 #include "users/users_dialog.h"
@@ -14,41 +13,66 @@ namespace qiv {
 
 namespace {
 
-void exitProgram(Application& app) { app.shell.closeMainWindow(); }
-void showAbout(Application& app) { app.shell.runModalDialog(std::make_unique<AboutDialog>(app)); }
+// When an item is enabled; the others are grayed.
+enum class Reach {
+  LoggedOut,  // only while nobody is logged in
+  LoggedIn,   // only while a user is logged in
+  Always,
+  Untouched,  // never changed: enabled as the menu resource has it
+};
+
+using Action = void (*)(Application& app);
 
 struct MenuCommand {
   int id;
-  int screen;                       // switchScreen target, or -1
-  void (*action)(Application& app); // run before switching, or instead
+  Reach reach;
+  int screen;     // the screen the command enters, or -1
+  Action action;  // run instead, or nullptr
 };
 
+constexpr int kNoScreen = -1;
+
+void openLogin(Application& a) {
+  if (!a.loggedIn()) a.openModelessDialog(std::make_unique<LoginDialog>(a.ports(), a.session, a.userSession));
+}
+void openProfile(Application& a) {
+  if (a.loggedIn()) a.openModelessDialog(std::make_unique<ProfileDialog>(a.ports(), a.session, a.profile));
+}
+void openUsers(Application& a) {
+  a.openModelessDialog(std::make_unique<UsersDialog>(a.ports(), a.session, a.userSession));
+}
+void logout(Application& a) { a.userSession.logout(); }
+void exitProgram(Application& a) { a.shell.closeMainWindow(); }
+void showAbout(Application& a) { a.shell.runModalDialog(std::make_unique<AboutDialog>(a.shell)); }
+
 const MenuCommand kMenuCommands[] = {
-    {200, -1, openLoginDialog},
-    {201, -1, logout},
-    {204, -1, openProfileDialog},
-    {202, -1, openUsersDialog},
-    {203, -1, exitProgram},
-    {210, SCREEN_WEIGHT_REPORTS, nullptr},
-    {214, SCREEN_WHR_REPORTS, nullptr},
-    {212, SCREEN_CALORIE_REPORTS, nullptr},
-    {215, SCREEN_BURNED_REPORTS, nullptr},
-    {213, SCREEN_RECIPE_REPORTS, nullptr},
-    {270, SCREEN_WEIGHT_CHART, nullptr},
-    {271, SCREEN_CALORIE_CHART, nullptr},
-    {272, SCREEN_PROTEIN_CHART, nullptr},
-    {273, SCREEN_FAT_CHART, nullptr},
-    {274, SCREEN_CARB_CHART, nullptr},
-    {221, SCREEN_BMI, nullptr},
-    {224, SCREEN_WHR, nullptr},
-    {225, SCREEN_BMR, nullptr},
-    {231, SCREEN_NUTRITIONS, updateRequirementRanges},
-    {232, SCREEN_DAILY_REQUIREMENT, updateRequirementRanges},
-    {233, SCREEN_DAILY_BALANCE, nullptr},
-    {238, SCREEN_BURN_CALORIES, nullptr},
-    {239, SCREEN_ENERGY_BALANCE, nullptr},
-    {250, -1, showAbout},
-    {252, SCREEN_WEIGHT_EXCHANGERS, nullptr},
+    {IDM_LOGIN, Reach::LoggedOut, kNoScreen, openLogin},
+    {IDM_LOGOUT, Reach::LoggedIn, kNoScreen, logout},
+    {IDM_PROFILE, Reach::LoggedIn, kNoScreen, openProfile},
+    {IDM_USERS, Reach::Always, kNoScreen, openUsers},
+    {IDM_EXIT, Reach::Always, kNoScreen, exitProgram},
+    {IDM_WEIGHT_REPORTS, Reach::LoggedIn, SCREEN_WEIGHT_REPORTS, nullptr},
+    {IDM_WHR_REPORTS, Reach::LoggedIn, SCREEN_WHR_REPORTS, nullptr},
+    {IDM_CALORIE_REPORTS, Reach::LoggedIn, SCREEN_CALORIE_REPORTS, nullptr},
+    {IDM_BURNED_REPORTS, Reach::LoggedIn, SCREEN_BURNED_REPORTS, nullptr},
+    {IDM_RECIPE_REPORTS, Reach::LoggedIn, SCREEN_RECIPE_REPORTS, nullptr},
+    {IDM_WEIGHT_CHART, Reach::LoggedIn, SCREEN_WEIGHT_CHART, nullptr},
+    {IDM_CALORIE_CHART, Reach::LoggedIn, SCREEN_CALORIE_CHART, nullptr},
+    {IDM_PROTEIN_CHART, Reach::LoggedIn, SCREEN_PROTEIN_CHART, nullptr},
+    {IDM_FAT_CHART, Reach::LoggedIn, SCREEN_FAT_CHART, nullptr},
+    {IDM_CARB_CHART, Reach::LoggedIn, SCREEN_CARB_CHART, nullptr},
+    {IDM_BMI, Reach::LoggedIn, SCREEN_BMI, nullptr},
+    {IDM_WHR, Reach::LoggedIn, SCREEN_WHR, nullptr},
+    {IDM_BMR, Reach::LoggedIn, SCREEN_BMR, nullptr},
+    {IDM_NUTRITIONS, Reach::LoggedIn, SCREEN_NUTRITIONS, nullptr},
+    {IDM_DAILY_REQUIREMENT, Reach::LoggedIn, SCREEN_DAILY_REQUIREMENT, nullptr},
+    {IDM_DAILY_BALANCE, Reach::LoggedIn, SCREEN_DAILY_BALANCE, nullptr},
+    {IDM_BURN_CALORIES, Reach::LoggedIn, SCREEN_BURN_CALORIES, nullptr},
+    {IDM_ENERGY_BALANCE, Reach::LoggedIn, SCREEN_ENERGY_BALANCE, nullptr},
+    {IDM_ADD_PRODUCT, Reach::Always, kNoScreen, nullptr},
+    {IDM_REMOVE_PRODUCT, Reach::Always, kNoScreen, nullptr},
+    {IDM_ABOUT, Reach::Always, kNoScreen, showAbout},
+    {IDM_WEIGHT_EXCHANGERS, Reach::Untouched, SCREEN_WEIGHT_EXCHANGERS, nullptr},
 };
 
 const MenuCommand* findCommand(int id) {
@@ -63,12 +87,21 @@ void runMenuCommand(Application& app, int id) {
   const MenuCommand* command = findCommand(id);
   if (!command) return;
   if (command->action) command->action(app);
-  if (command->screen >= 0) app.switchScreen(static_cast<ScreenId>(command->screen));
+  if (command->screen != kNoScreen) app.enterScreen(static_cast<ScreenId>(command->screen));
 }
 
 int screenOfMenuCommand(int id) {
   const MenuCommand* command = findCommand(id);
-  return command ? command->screen : -1;
+  return command ? command->screen : kNoScreen;
+}
+
+void applyMenuItemStates(Shell& shell, MenuState state) {
+  for (const MenuCommand& command : kMenuCommands) {
+    if (command.reach == Reach::Untouched) continue;
+    const bool enabled = command.reach == Reach::Always ||
+                         (command.reach == Reach::LoggedIn) == (state == MENU_LOGGED_IN);
+    shell.setMenuItemEnabled(command.id, enabled);
+  }
 }
 
 }  // namespace qiv

@@ -11,8 +11,9 @@
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
-#include "ui/backgrounds.h"
+#include "ui/control_table.h"
 #include "ui/resource_ids.h"
+#include "ui/screen_layouts.h"
 
 namespace qiv {
 
@@ -37,15 +38,16 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   w.shell.attachMainWindow(window);
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
-  w.bitmaps.loadBackgrounds(w.instance, kBackgroundNames, kBackgroundCount);
-  createMainWindowControls(window, w.instance);
+  w.bitmaps.loadBackgrounds(w.instance, backgroundNames());
+  createControls(window, w.instance, kControlTable, kControlCount);
   w.app.create(currentDirectory());
   return 0;
 }
 
 LRESULT onPaint(MainWindow& w, HWND window) {
   Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush);
-  w.app.paint(canvas);
+  w.app.paint(canvas);  // invalidates the whole window first ...
+  canvas.present();     // ... so the BeginPaint in here validates all of it
   return 0;
 }
 

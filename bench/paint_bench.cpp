@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/number_text.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 
 namespace qiv {
 namespace {

@@ -1,22 +1,24 @@
 #include "food/composer.h"
 
-#include "app/application.h"
 #include "base/number_text.h"
+#include "platform/controls.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 
 namespace {
 
-constexpr int kYourList = 134;
 // Totals, P:F:C terms and exchanges.
-constexpr int kTotalStatics[] = {137, 138, 139, 140, 141, 142, 143, 144, 183, 184};
+constexpr int kTotalStatics[] = {IDC_TOTAL_WEIGHT,   IDC_TOTAL_KCAL,  IDC_TOTAL_PROTEIN,   IDC_TOTAL_FAT,
+                                 IDC_TOTAL_CARB,     IDC_RATIO_PROTEIN, IDC_RATIO_FAT,     IDC_RATIO_CARB,
+                                 IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 
 }  // namespace
 
-void resetComposer(Application& app) {
-  app.controls.clearItems(kYourList);
-  for (int id : kTotalStatics) app.controls.setText(id, "0");
-  app.composer = ComposerTotals{};
+void resetComposer(Controls& controls, ComposerTotals& totals) {
+  controls.clearItems(IDC_YOUR_LIST);
+  for (int id : kTotalStatics) controls.setText(id, "0");
+  totals = ComposerTotals{};
 }
 
 float carbExchange(float carbohydrate) { return single(static_cast<double>(carbohydrate) / 10); }

@@ -12,11 +12,11 @@ struct ComposerTotals {
 
 namespace qiv {
 
-class Application;
+class Controls;
 
 // Empties "Your list" (134), sets statics 137 to 144, 183 and 184 to "0" and
 // zeroes the totals.
-void resetComposer(Application& app);
+void resetComposer(Controls& controls, ComposerTotals& totals);
 
 // Exchanges, computed in double precision and kept in single precision.
 // Carbohydrate exchanges: carbohydrates [g] / 10.

@@ -7,7 +7,5 @@ inline constexpr int kButtonClicked = 0;   // BN_CLICKED
 inline constexpr int kSelectionChange = 1; // LBN_SELCHANGE, CBN_SELCHANGE
 inline constexpr int kEditUpdate = 0x0400; // EN_UPDATE
 inline constexpr int kEditVScroll = 0x0602; // EN_VSCROLL
-inline constexpr int kIdOk = 1;            // IDOK
-inline constexpr int kIdCancel = 2;        // IDCANCEL
 
 }  // namespace qiv

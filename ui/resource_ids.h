@@ -1,16 +1,29 @@
-/* Resource ids of qiv.exe, shared by the resource script and the C++ code.
-   Defines only, so windres can read it. */
+/* Every id of qiv.exe: icon, menu, menu commands, dialog templates, the main
+   window's child controls and the controls of the dialogs. Shared by the
+   resource scripts and the C++ code; defines only, so windres can read it. */
 #ifndef QIV_RESOURCE_IDS_H
 #define QIV_RESOURCE_IDS_H
 
 #define IDI_QIV 900
 #define IDM_MAIN 501
 
+/* Standard dialog buttons */
+#define IDC_OK 1
+#define IDC_CANCEL 2
+
 /* Dialog templates */
 #define IDD_ABOUT 10000
 #define IDD_USERS 10001
 #define IDD_LOGIN 10002
 #define IDD_PROFILE 10003
+#define IDD_SAVE_WEIGHT_REPORT 10004
+#define IDD_SAVE_WHR_REPORT 10005
+#define IDD_SAVE_CALORIE_REPORT 10006
+#define IDD_SAVE_RECIPE 10007
+#define IDD_PRODUCT_SEARCH 10009
+#define IDD_ADD_PRODUCT 10010
+#define IDD_REMOVE_PRODUCT 10011
+#define IDD_SAVE_BURNED_REPORT 10012
 
 /* Menu commands of menu 501 */
 #define IDM_LOGIN 200
@@ -40,5 +53,106 @@
 #define IDM_PROTEIN_CHART 272
 #define IDM_FAT_CHART 273
 #define IDM_CARB_CHART 274
+/* Our own commands, beyond the classic menu */
+#define IDM_OWN_FIRST 1000
+
+/* The main window's child controls, by screen */
+/* BMI (1), BMR (18) and WHR (2) */
+#define IDC_BODY_WEIGHT 101
+#define IDC_COUNT_BMI 102
+#define IDC_SAVE_BMI_REPORT 103
+#define IDC_WAIST 104
+#define IDC_HIP 105
+#define IDC_COUNT_WHR 106
+#define IDC_SAVE_WHR_REPORT 107
+#define IDC_COUNT_BMR 176
+/* Report viewers (4, 5, 8, 9, 11) */
+#define IDC_REPORT_TEXT 119
+#define IDC_CLEAR_REPORT 151
+#define IDC_SAVE_REPORT_CHANGES 152
+#define IDC_SCROLL_LINE_DOWN 153
+#define IDC_SCROLL_LINE_UP 154
+#define IDC_SCROLL_PAGE_DOWN 155
+#define IDC_SCROLL_PAGE_UP 156
+#define IDC_SCROLL_FAR_DOWN 157
+#define IDC_SCROLL_FAR_UP 158
+/* Daily requirement (6) */
+#define IDC_KCAL_REQUIREMENT 120
+#define IDC_PROTEIN_REQUIREMENT 121
+#define IDC_FAT_REQUIREMENT 122
+#define IDC_CARB_REQUIREMENT 123
+#define IDC_KCAL_LOW_LIMIT 166
+#define IDC_KCAL_HIGH_LIMIT 167
+#define IDC_PROTEIN_LOW_LIMIT 168
+#define IDC_PROTEIN_HIGH_LIMIT 169
+#define IDC_FAT_LOW_LIMIT 170
+#define IDC_FAT_HIGH_LIMIT 171
+#define IDC_CARB_LOW_LIMIT 172
+#define IDC_CARB_HIGH_LIMIT 173
+#define IDC_ACTIVATE_LIMITS 174
+#define IDC_CLEAR_LIMITS 175
+/* Meal composer (7) */
+#define IDC_MAIN_CATEGORY 124
+#define IDC_SUBCATEGORY 125
+#define IDC_PRODUCTS 126
+#define IDC_ADD_TO_LIST 127
+#define IDC_PORTION_WEIGHT 128
+#define IDC_PORTION_KCAL 129
+#define IDC_PORTION_PROTEIN 130
+#define IDC_PORTION_FAT 131
+#define IDC_PORTION_CARB 132
+#define IDC_PRODUCT_FRAME 133
+#define IDC_YOUR_LIST 134
+#define IDC_TOTALS_FRAME 135
+#define IDC_REMOVE_FROM_LIST 136
+#define IDC_TOTAL_WEIGHT 137
+#define IDC_TOTAL_KCAL 138
+#define IDC_TOTAL_PROTEIN 139
+#define IDC_TOTAL_FAT 140
+#define IDC_TOTAL_CARB 141
+#define IDC_RATIO_PROTEIN 142
+#define IDC_RATIO_FAT 143
+#define IDC_RATIO_CARB 144
+#define IDC_SAVE_CALORIE_REPORT 145
+#define IDC_CLEAR_LIST 146
+#define IDC_SAVE_RECIPE 147
+#define IDC_FIND 149
+#define IDC_CARB_EXCHANGES 183
+#define IDC_PROTEIN_FAT_EXCHANGES 184
+/* Burned calories (10) */
+#define IDC_ACTIVITIES 159
+#define IDC_MINUTES 160
+#define IDC_COUNT_BURNED 161
+#define IDC_SAVE_BURNED_REPORT 162
+#define IDC_BURNED_KCAL 163
+#define IDC_BURNED_FAT 164
+#define IDC_ADD_BURNED 177
+#define IDC_CLEAR_BURNED 179
+#define IDC_BURNED_TODAY 180
+/* Daily balance (12) */
+#define IDC_CLEAR_BALANCE 165
+/* Energy balance (19) */
+#define IDC_BMR_KCAL 181
+#define IDC_COUNT_ENERGY_BALANCE 182
+
+/* Controls of the dialogs */
+/* Users (10001), login (10002) */
+#define IDC_USER_LIST 700
+#define IDC_USER_NAME 701
+#define IDC_ADD_USER 702
+#define IDC_REMOVE_USER 703
+/* Profile (10003) */
+#define IDC_PROFILE_AGE 704
+#define IDC_PROFILE_HEIGHT 705
+#define IDC_PROFILE_SEX 706
+#define IDC_PROFILE_LIFE_STYLE 707
+#define IDC_PROFILE_CONDITION 708
+/* Report dates (10004, 10005, 10007, 10012) */
+#define IDC_REPORT_DATE 709
+/* Body reports (10004, 10005) */
+/* Calorie reports and recipes (10006, 10007) */
+/* Product search (10009) */
+/* User products (10010, 10011) */
+/* Burned-calories report (10012) */
 
 #endif

@@ -1,5 +1,7 @@
 #include "ui/screen_layouts.h"
 
+#include <algorithm>
+
 #include "platform/controls.h"
 #include "ui/backgrounds.h"
 #include "ui/control_table.h"
@@ -37,6 +39,14 @@ const ScreenLayout kScreenLayouts[kScreenCount] = {
 
 const ScreenLayout& screenLayout(ScreenId screen) {
   return kScreenLayouts[screen >= 0 && screen < kScreenCount ? screen : SCREEN_START];
+}
+
+std::vector<std::string> backgroundNames() {
+  std::vector<std::string> names;
+  for (const ScreenLayout& layout : kScreenLayouts)
+    if (layout.background && std::find(names.begin(), names.end(), layout.background) == names.end())
+      names.push_back(layout.background);
+  return names;
 }
 
 void paintScreenFrame(Canvas& canvas, const SessionState& session, ScreenId screen) {

@@ -1,6 +1,9 @@
 // What every screen shares: its background, header line and title.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/session_state.h"
 #include "platform/canvas.h"
 
@@ -21,6 +24,9 @@ struct ScreenLayout {
 inline constexpr FontSpec kTitleFont{18, kBold, true};
 
 const ScreenLayout& screenLayout(ScreenId screen);
+
+// The background bitmaps the screens blit, each once.
+std::vector<std::string> backgroundNames();
 
 // Background blit, common header and title of the screen.
 void paintScreenFrame(Canvas& canvas, const SessionState& session, ScreenId screen);

@@ -3,20 +3,22 @@
 #include <array>
 #include <string>
 
-#include "app/application.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
-#include "users/requirement.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 
 namespace {
 
 // Statics of energy, protein, fat and carbohydrate requirement.
-constexpr std::array<int, 4> kRequirementStatics = {120, 121, 122, 123};
+constexpr std::array<int, 4> kRequirementStatics = {IDC_KCAL_REQUIREMENT, IDC_PROTEIN_REQUIREMENT,
+                                                    IDC_FAT_REQUIREMENT, IDC_CARB_REQUIREMENT};
 // Edits of the limits, in the order of UserLimits: lower, upper for energy,
 // proteins, fat, carbohydrates.
-constexpr std::array<int, 8> kLimitEdits = {166, 167, 168, 169, 170, 171, 172, 173};
+constexpr std::array<int, 8> kLimitEdits = {IDC_KCAL_LOW_LIMIT,    IDC_KCAL_HIGH_LIMIT, IDC_PROTEIN_LOW_LIMIT,
+                                            IDC_PROTEIN_HIGH_LIMIT, IDC_FAT_LOW_LIMIT,   IDC_FAT_HIGH_LIMIT,
+                                            IDC_CARB_LOW_LIMIT,     IDC_CARB_HIGH_LIMIT};
 
 constexpr const char* kUnavailable = " unavailable";
 
@@ -113,59 +115,80 @@ const char* limitsRefusal(const std::array<float, 8>& v) {
 
 }  // namespace
 
-void updateRequirementRanges(Application& app) { app.ranges = computeRequirement(app.session, app.profile); }
+std::vector<Route> DailyRequirementScreen::routes() {
+  return {{IDC_ACTIVATE_LIMITS, kAnyCode, [this] { activateLimits(); }},
+          {IDC_CLEAR_LIMITS, kAnyCode, [this] { clearLimits(); }}};
+}
 
-void paintDailyRequirement(Application& app, Canvas& canvas) {
-  Controls& controls = app.controls;
-  const int age = atoi(app.profile.age);
+void DailyRequirementScreen::enter() { ranges_ = computeRequirement(session_, profile_); }
+
+void DailyRequirementScreen::paint(Canvas& canvas) {
+  Controls& controls = ports_.controls;
+  const int age = atoi(profile_.age);
 
   canvas.text(540, 65, "User settings", kSettingsFont, kSettingsColor);
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kIntroTexts, kTextFont);
-  if (charAt(app.profile.condition, 0) == 'a' && age > 3)
-    drawTexts(canvas, kAthleteTexts, kTextFont, kWarningColor);
+  if (charAt(profile_.condition, 0) == 'a' && age > 3) drawTexts(canvas, kAthleteTexts, kTextFont, kWarningColor);
   if (age < 4) drawTexts(canvas, kChildrenTexts, kTextFont, kWarningColor);
   drawTexts(canvas, kRequirementTexts, kTextFont);
 
-  if (!app.limits.limitsActive) showRanges(controls, app.ranges);
-  if (app.ranges.kcalHigh == 0) showUnavailable(controls);
+  if (!limits_.limitsActive) showRanges(controls, ranges_);
+  if (ranges_.kcalHigh == 0) showUnavailable(controls);
   drawTexts(canvas, kLimitsTexts, kTextFont);
 
-  if (app.limits.limitsActive) {
-    for (std::size_t i = 0; i < kLimitEdits.size(); ++i) controls.setText(kLimitEdits[i], app.limits.texts[i]);
+  if (limits_.limitsActive) {
+    for (std::size_t i = 0; i < kLimitEdits.size(); ++i) controls.setText(kLimitEdits[i], limits_.texts[i]);
     showUnavailable(controls);
     canvas.text(590, 515, "Active setups", kSetupsFont, kSetupsColor);
   } else {
     canvas.text(580, 515, "Unactive setups", kSetupsFont, kSetupsColor);
-    for (int id : kLimitEdits) controls.setText(id, "");
+    if (!keepTypedLimits_)
+      for (int id : kLimitEdits) controls.setText(id, "");
   }
+  keepTypedLimits_ = false;
 }
 
-void activateLimits(Application& app) {
-  if (app.session.userName.empty()) return;
+void DailyRequirementScreen::tell(const char* text, const char* caption) {
+  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+}
+
+void DailyRequirementScreen::activateLimits() {
+  if (session_.userName.empty()) return;
   std::array<std::string, 8> texts;
   std::array<float, 8> values;
   for (std::size_t i = 0; i < kLimitEdits.size(); ++i) {
-    texts[i] = app.controls.text(kLimitEdits[i], kLimitTextMax);
+    texts[i] = ports_.controls.text(kLimitEdits[i], kLimitTextMax);
     values[i] = single(atof(texts[i]));
   }
   if (const char* refusal = limitsRefusal(values)) {
-    app.prompts.message(refusal, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+    tell(refusal, kWindowTitle);
     return;
   }
-  // The limits come into force only once they are on disk.
-  if (saveActiveLimits(app.session, texts)) {
-    app.limits = loadUserLimits(app.session);
-    app.limits.limitsActive = true;
+  // The limits come into force only once they are on disk; until then the
+  // screen stays as it was, with what was typed.
+  if (!saveActiveLimits(session_, texts)) {
+    tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
+    keepTypedLimits_ = true;
+    ports_.shell.repaintNow();
+    return;
   }
-  app.repaintNow();
+  limits_ = loadUserLimits(session_);
+  limits_.limitsActive = true;
+  ports_.shell.repaintNow();
 }
 
-void clearLimits(Application& app) {
-  if (app.session.userName.empty()) return;
-  saveClearedLimits(app.session);
-  app.limits.limitsActive = false;
-  app.repaintNow();
+void DailyRequirementScreen::clearLimits() {
+  if (session_.userName.empty()) return;
+  // zapot.ASC decides at the next login: the limits go off only once it says so.
+  if (!saveClearedLimits(session_)) {
+    tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
+    keepTypedLimits_ = !limits_.limitsActive;
+    ports_.shell.repaintNow();
+    return;
+  }
+  limits_.limitsActive = false;
+  ports_.shell.repaintNow();
 }
 
 }  // namespace qiv

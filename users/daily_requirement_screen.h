@@ -2,22 +2,42 @@
 // the user's own limits with "Activate" (174) and "Clear" (175).
 #pragma once
 
-#include "platform/canvas.h"
+#include "base/session_state.h"
+#include "ui/screen.h"
+#include "users/requirement.h"
+#include "users/user_profile.h"
 
 namespace qiv {
 
-class Application;
+inline constexpr const char* kLimitsNotSavedMessage = "The limits could not be saved\nNothing was changed";
+inline constexpr const char* kLimitsErrorCaption = "ERROR!";
 
-// Menu commands 231 and 232: the requirement for the profile into app.ranges.
-void updateRequirementRanges(Application& app);
+class DailyRequirementScreen : public Screen {
+ public:
+  DailyRequirementScreen(Ports ports, const SessionState& session, const UserProfile& profile, UserLimits& limits,
+                         RequirementRanges& ranges)
+      : ports_(ports), session_(session), profile_(profile), limits_(limits), ranges_(ranges) {}
 
-// The screen's content; the frame (background, header, title) and showing the
-// controls are the paint dispatch's.
-void paintDailyRequirement(Application& app, Canvas& canvas);
+  // Menu command 232: the requirement for the profile.
+  void enter() override;
+  void paint(Canvas& canvas) override;
+  std::vector<Route> routes() override;
 
-// Button 174: checks the eight typed limits, stores them and makes them active.
-void activateLimits(Application& app);
-// Button 175: drops the personal limits.
-void clearLimits(Application& app);
+  // Button 174: checks the eight typed limits, stores them and makes them active.
+  void activateLimits();
+  // Button 175: drops the personal limits.
+  void clearLimits();
+
+ private:
+  void tell(const char* text, const char* caption);
+
+  Ports ports_;
+  const SessionState& session_;
+  const UserProfile& profile_;
+  UserLimits& limits_;
+  RequirementRanges& ranges_;
+  // A save that failed keeps what was typed through the next paint.
+  bool keepTypedLimits_ = false;
+};
 
 }  // namespace qiv

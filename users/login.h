@@ -3,9 +3,13 @@
 
 #include <string>
 
-namespace qiv {
+#include "base/session_state.h"
+#include "food/composer.h"
+#include "ui/screen.h"
+#include "users/requirement.h"
+#include "users/user_profile.h"
 
-class Application;
+namespace qiv {
 
 inline constexpr const char* kNoUsersMessage =
     "CAUTION!!\nThere`s no users\nIf You want to log in\nfirst have add at least 1 user.";
@@ -15,16 +19,35 @@ inline constexpr const char* kBadUserNameMessage =
     "CAUTION!!\nThis user name is not allowed\n(see ADD/REMOVE USER)\nNobody is logged in.";
 inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
 
-// Logs `name` in (the login dialog's OK): menu, profile, day store, limits,
-// composer, start screen. False, with a message owned by the dialog, when no
-// name is selected or the name breaks the name rules; then nobody is logged in.
-bool login(Application& app, const std::string& name);
+// The session of the logged-in user: login, logout and their effects on the
+// menu, the profile, the limits, the day store and the composer.
+class UserSession {
+ public:
+  UserSession(Ports ports, SessionState& session, UserProfile& profile, UserLimits& limits, ComposerTotals& composer)
+      : ports_(ports), session_(session), profile_(profile), limits_(limits), composer_(composer) {}
 
-// Menu command 201: says goodbye, then ends the session.
-void logout(Application& app);
+  // Logs `name` in (the login dialog's OK): menu, profile, day store, limits,
+  // composer, start screen. False, with a message owned by the dialog, when no
+  // name is selected or the name breaks the name rules; then nobody is logged in.
+  bool login(const std::string& name);
 
-// Ends the session without a word: closes the dialogs that write the user's
-// files, logged-out menu, no user, start screen, repaint.
-void endSession(Application& app);
+  // Menu command 201: says goodbye, then ends the session.
+  void logout();
+
+  // Ends the session without a word: closes the dialogs that write the user's
+  // files, logged-out menu, no user, start screen, repaint.
+  void end();
+
+  bool loggedIn() const { return ports_.host.loggedIn(); }
+
+ private:
+  void tell(const char* text, PromptOwner owner);
+
+  Ports ports_;
+  SessionState& session_;
+  UserProfile& profile_;
+  UserLimits& limits_;
+  ComposerTotals& composer_;
+};
 
 }  // namespace qiv

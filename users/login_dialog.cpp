@@ -1,18 +1,14 @@
 #include "users/login_dialog.h"
 
-#include <memory>
-
-#include "app/application.h"
 #include "platform/control_codes.h"
-#include "users/login.h"
 #include "users/user_registry.h"
 
 namespace qiv {
 
 void LoginDialog::init(Controls& controls) {
-  app_.session.userName.clear();
+  session_.userName.clear();
   selectedName_.clear();
-  loadUserList(app_.session, controls, kUserListId);
+  loadUserList(session_, controls, kUserListId);
 }
 
 void LoginDialog::command(Controls& controls, int id, int code) {
@@ -21,21 +17,17 @@ void LoginDialog::command(Controls& controls, int id, int code) {
       // Kept whole: a name too long for a user is refused at OK, not cut to another one.
       if (code == kSelectionChange) selectedName_ = controls.itemText(kUserListId, controls.selection(kUserListId));
       break;
-    case kIdOk:
+    case IDC_OK:
       // A second login dialog left open after a login only closes: switching
       // users goes through logout.
-      if (app_.loggedIn() || login(app_, selectedName_)) app_.closeDialog(*this);
+      if (userSession_.loggedIn() || userSession_.login(selectedName_)) ports_.host.closeDialog(*this);
       break;
-    case kIdCancel:
-      app_.closeDialog(*this);
+    case IDC_CANCEL:
+      ports_.host.closeDialog(*this);
       break;
     default:
       break;
   }
-}
-
-void openLoginDialog(Application& app) {
-  if (!app.loggedIn()) app.openModelessDialog(std::make_unique<LoginDialog>(app));
 }
 
 }  // namespace qiv

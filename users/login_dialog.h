@@ -3,29 +3,29 @@
 
 #include <string>
 
+#include "base/session_state.h"
 #include "platform/dialog.h"
+#include "ui/resource_ids.h"
+#include "ui/screen.h"
+#include "users/login.h"
 
 namespace qiv {
 
-class Application;
-
-inline constexpr int kLoginDialogId = 10002;
-
 class LoginDialog : public DialogHandler {
  public:
-  explicit LoginDialog(Application& app) : app_(app) {}
-  int templateId() const override { return kLoginDialogId; }
+  LoginDialog(Ports ports, SessionState& session, UserSession& userSession)
+      : ports_(ports), session_(session), userSession_(userSession) {}
+  int templateId() const override { return IDD_LOGIN; }
   void init(Controls& controls) override;
   void command(Controls& controls, int id, int code) override;
 
  private:
-  Application& app_;
+  Ports ports_;
+  SessionState& session_;
+  UserSession& userSession_;
   // The name chosen in the list; it becomes the session's user only at OK,
   // so nobody's name is shown while nobody is logged in.
   std::string selectedName_;
 };
-
-// Menu command 200: opens the dialog while nobody is logged in.
-void openLoginDialog(Application& app);
 
 }  // namespace qiv

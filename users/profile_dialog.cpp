@@ -1,9 +1,7 @@
 #include "users/profile_dialog.h"
 
 #include <iterator>
-#include <memory>
 
-#include "app/application.h"
 #include "base/text_chars.h"
 #include "platform/control_codes.h"
 #include "users/profile_file.h"
@@ -55,7 +53,7 @@ void ProfileDialog::init(Controls& controls) {
     controls.clearItems(combo.id);
     for (int i = 0; i < combo.count; ++i) controls.addItem(combo.id, combo.items[i]);
   }
-  const ProfileLines lines = readProfileFile(app_.session);
+  const ProfileLines lines = readProfileFile(session_);
   controls.setText(kAgeEditId, lines[0]);
   controls.setText(kHeightEditId, lines[1]);
   controls.select(kSexComboId, lines[2].size() == 5 ? 0 : 1);  // "women" has five letters; all else is "men"
@@ -64,10 +62,10 @@ void ProfileDialog::init(Controls& controls) {
 }
 
 void ProfileDialog::command(Controls& controls, int id, int) {
-  if (id == kIdOk)
+  if (id == IDC_OK)
     save(controls);
-  else if (id == kIdCancel)
-    app_.closeDialog(*this);
+  else if (id == IDC_CANCEL)
+    ports_.host.closeDialog(*this);
 }
 
 void ProfileDialog::save(Controls& controls) {
@@ -75,24 +73,20 @@ void ProfileDialog::save(Controls& controls) {
                          selectedText(controls, kSexComboId), selectedText(controls, kLifeStyleComboId),
                          selectedText(controls, kConditionComboId)};
   if (startsWithOneOf(values[2], "m") && startsWithOneOf(values[4], "ps")) {
-    app_.prompts.message(kProfileWrongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
+    ports_.prompts.message(kProfileWrongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                          PromptOwner::Dialog);
     values[4] = "0";
   }
-  if (!writeProfileFile(app_.session, values)) {
-    app_.prompts.message(kProfileNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
+  if (!writeProfileFile(session_, values)) {
+    ports_.prompts.message(kProfileNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
                          PromptOwner::Dialog);
     return;
   }
   for (std::size_t i = 0; i < kProfileLines; ++i)
-    if (!values[i].empty()) app_.profile.*kProfileFields[i] = values[i];
-  app_.session.currentScreen = SCREEN_START;
-  app_.repaintNow();
-  app_.closeDialog(*this);
-}
-
-void openProfileDialog(Application& app) {
-  if (app.loggedIn()) app.openModelessDialog(std::make_unique<ProfileDialog>(app));
+    if (!values[i].empty()) profile_.*kProfileFields[i] = values[i];
+  session_.currentScreen = SCREEN_START;
+  ports_.shell.repaintNow();
+  ports_.host.closeDialog(*this);
 }
 
 }  // namespace qiv

@@ -1,26 +1,28 @@
 // "YOUR PROFILE" (modeless dialog 10003): edits the five values of info.ASC.
 #pragma once
 
+#include "base/session_state.h"
 #include "platform/dialog.h"
+#include "ui/resource_ids.h"
+#include "ui/screen.h"
+#include "users/user_profile.h"
 
 namespace qiv {
 
-class Application;
-
-inline constexpr int kProfileDialogId = 10003;
-inline constexpr int kAgeEditId = 704;
-inline constexpr int kHeightEditId = 705;
-inline constexpr int kSexComboId = 706;
-inline constexpr int kLifeStyleComboId = 707;
-inline constexpr int kConditionComboId = 708;
+inline constexpr int kAgeEditId = IDC_PROFILE_AGE;
+inline constexpr int kHeightEditId = IDC_PROFILE_HEIGHT;
+inline constexpr int kSexComboId = IDC_PROFILE_SEX;
+inline constexpr int kLifeStyleComboId = IDC_PROFILE_LIFE_STYLE;
+inline constexpr int kConditionComboId = IDC_PROFILE_CONDITION;
 
 inline constexpr const char* kProfileWrongMessage = "ATTENTION!!\nIt seems something is wrong\nCheck Your profile!";
 inline constexpr const char* kProfileNotSavedMessage = "The profile could not be saved";
 
 class ProfileDialog : public DialogHandler {
  public:
-  explicit ProfileDialog(Application& app) : app_(app) {}
-  int templateId() const override { return kProfileDialogId; }
+  ProfileDialog(Ports ports, SessionState& session, UserProfile& profile)
+      : ports_(ports), session_(session), profile_(profile) {}
+  int templateId() const override { return IDD_PROFILE; }
   bool writesUserFiles() const override { return true; }
   // Fills the combo boxes and shows info.ASC.
   void init(Controls& controls) override;
@@ -30,10 +32,9 @@ class ProfileDialog : public DialogHandler {
  private:
   void save(Controls& controls);
 
-  Application& app_;
+  Ports ports_;
+  SessionState& session_;
+  UserProfile& profile_;
 };
-
-// Menu command 204: opens the dialog while a user is logged in.
-void openProfileDialog(Application& app);
 
 }  // namespace qiv

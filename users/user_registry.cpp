@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/application.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/controls.h"
@@ -78,14 +77,14 @@ int entryOf(const Controls& controls, const std::string& name) {
   return -1;
 }
 
-void showError(Application& app, const std::string& text) {
-  app.prompts.message(text, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+void showError(Prompts& prompts, const std::string& text) {
+  prompts.message(text, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
 }
 
 // Shows the name rules' refusals; true when there was none.
-bool passesNameRules(Application& app, const std::string& name) {
+bool passesNameRules(Prompts& prompts, const std::string& name) {
   const std::vector<std::string> refusals = nameRuleMessages(name);
-  for (const std::string& refusal : refusals) showError(app, refusal);
+  for (const std::string& refusal : refusals) showError(prompts, refusal);
   return refusals.empty();
 }
 
@@ -127,36 +126,39 @@ bool saveUserList(const SessionState& session, const Controls& controls, int lis
   return writeFileAtomic(userListPath(session), joinLines(listItems(controls, listId)));
 }
 
-void addUser(Application& app, Controls& dialog, const std::string& name) {
-  if (!passesNameRules(app, name)) return;
+void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name) {
+  if (!passesNameRules(prompts, name)) return;
   std::vector<std::string> names = listItems(dialog, kUserListId);
   if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameName(n, name); })) {
-    showError(app, kUserExistsMessage);
+    showError(prompts, kUserExistsMessage);
     return;
   }
   names.push_back(name);
   if (joinLines(names).size() > kUserListBytes) {  // users.ASC could not be read back whole
-    showError(app, kUserListFullMessage);
+    showError(prompts, kUserListFullMessage);
     return;
   }
-  if (!createUserFiles(app.session, name)) {
-    showError(app, kNoDirectoryMessage);
+  if (!createUserFiles(session, name)) {
+    showError(prompts, kNoDirectoryMessage);
     return;
   }
   dialog.addItem(kUserListId, name);
   dialog.setText(kUserNameEditId, "");
 }
 
-void removeUser(Application& app, Controls& dialog, const std::string& name) {
-  if (!passesNameRules(app, name)) return;
-  if (app.prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question,
-                          PromptOwner::None) != PromptAnswer::Yes)
+void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, Controls& dialog,
+                const std::string& name) {
+  if (prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
+      PromptAnswer::Yes)
     return;
   dialog.deleteItem(kUserListId, entryOf(dialog, name));
-  for (const char* file : kUserFiles) removeFile(userFile(app.session, name, file));
-  removeDirectory(userDirectory(app.session, name));
   dialog.setText(kUserNameEditId, "");
-  if (app.loggedIn() && sameName(name, app.session.userName)) endSession(app);
+  // A name the rules refuse names no directory of ours (an empty entry, a
+  // hand-edited "Ann Smith", "../x"): only its list entry goes.
+  if (!nameRuleMessages(name).empty()) return;
+  for (const char* file : kUserFiles) removeFile(userFile(session, name, file));
+  removeDirectory(userDirectory(session, name));
+  if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();
 }
 
 }  // namespace qiv

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "ui/resource_ids.h"
+
 namespace qiv {
 
-class Application;
 class Controls;
+class Prompts;
+class UserSession;
 struct SessionState;
 
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
-inline constexpr int kUserListId = 700;              // the list of the users and login dialogs
-inline constexpr int kUserNameEditId = 701;          // the name edit of the users dialog
+inline constexpr int kUserListId = IDC_USER_LIST;    // the list of the users and login dialogs
+inline constexpr int kUserNameEditId = IDC_USER_NAME;  // the name edit of the users dialog
 inline constexpr int kUserNameEditChars = 126;       // edit 701 is read this far
 
 inline constexpr const char* kEmptyNameMessage = "The name of the user must\ncontain at least 1 sign";
@@ -44,9 +47,13 @@ void loadUserList(const SessionState& session, Controls& controls, int listId);
 // Writes the entries of list `listId` to users.ASC, CR LF between them.
 bool saveUserList(const SessionState& session, const Controls& controls, int listId);
 
-// "add" and "remove" of the users dialog (list 700, edit 701). Both refuse a
-// name that breaks the name rules before touching any file.
-void addUser(Application& app, Controls& dialog, const std::string& name);
-void removeUser(Application& app, Controls& dialog, const std::string& name);
+// "add" of the users dialog (list 700, edit 701): refuses a name that breaks
+// the name rules before touching any file.
+void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name);
+// "remove": after "Delete user??" the list entry goes; the user's files and
+// directory too when the name keeps the name rules. Removing the logged-in
+// user ends the session.
+void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, Controls& dialog,
+                const std::string& name);
 
 }  // namespace qiv

@@ -2,28 +2,26 @@
 // "remove"; OK writes the list to users.ASC, Cancel leaves it as it was.
 #pragma once
 
+#include "base/session_state.h"
 #include "platform/dialog.h"
+#include "ui/resource_ids.h"
+#include "ui/screen.h"
+#include "users/login.h"
 
 namespace qiv {
 
-class Application;
-
-inline constexpr int kUsersDialogId = 10001;
-inline constexpr int kAddUserButtonId = 702;
-inline constexpr int kRemoveUserButtonId = 703;
-
 class UsersDialog : public DialogHandler {
  public:
-  explicit UsersDialog(Application& app) : app_(app) {}
-  int templateId() const override { return kUsersDialogId; }
+  UsersDialog(Ports ports, const SessionState& session, UserSession& userSession)
+      : ports_(ports), session_(session), userSession_(userSession) {}
+  int templateId() const override { return IDD_USERS; }
   void init(Controls& controls) override;
   void command(Controls& controls, int id, int code) override;
 
  private:
-  Application& app_;
+  Ports ports_;
+  const SessionState& session_;
+  UserSession& userSession_;
 };
-
-// Menu command 202.
-void openUsersDialog(Application& app);
 
 }  // namespace qiv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ui/control_table.h"
 
 namespace qiv {
 
@@ -18,16 +17,6 @@ std::string lowered(const std::string& s) {
 const MemoryControls::Control kAbsent{};
 
 }  // namespace
-
-MemoryControls MemoryControls::forMainWindow() {
-  MemoryControls controls;
-  for (int i = 0; i < kControlCount; ++i) {
-    Control& c = controls.at(kControlTable[i].id);
-    c.sorted = isSortedList(kControlTable[i]);
-    if (kControlTable[i].caption) c.text = kControlTable[i].caption;
-  }
-  return controls;
-}
 
 const MemoryControls::Control& MemoryControls::at(int id) const {
   auto it = controls_.find(id);

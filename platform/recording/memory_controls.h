@@ -25,8 +25,6 @@ class MemoryControls : public Controls {
 
   // Lists created sorted; every other id springs into being on first use.
   void makeSorted(int id) { controls_[id].sorted = true; }
-  // The main window's controls as the control table creates them.
-  static MemoryControls forMainWindow();
 
   std::string text(int id, int maxChars) const override;
   void setText(int id, const std::string& text) override;

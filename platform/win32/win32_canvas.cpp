@@ -43,9 +43,8 @@ Win32Bitmaps::~Win32Bitmaps() {
   for (const auto& [name, bitmap] : bitmaps_) DeleteObject(bitmap.handle);
 }
 
-void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const char* const* names, int count) {
-  for (int i = 0; i < count; ++i) {
-    const char* name = names[i];
+void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
     if (bitmaps_.count(name)) continue;
     HBITMAP handle = LoadBitmapW(instance, toWide(name).c_str());
     if (!handle) continue;
@@ -78,18 +77,24 @@ HDC Win32Canvas::target() {
   return memory_;
 }
 
-// The paint is begun only now, so the window stays invalid until its new
-// picture is on the screen.
-Win32Canvas::~Win32Canvas() {
+// BeginPaint comes only after the screen's paint, which invalidated the whole
+// window first: so BeginPaint validates all of it, and the window stays invalid
+// until its new picture is on the screen. Begun earlier, the paint's own
+// InvalidateRect would leave the window invalid and WM_PAINT would come again
+// and again.
+void Win32Canvas::present() {
+  if (presented_) return;
+  presented_ = true;
   PAINTSTRUCT paint{};
   HDC screen = BeginPaint(window_, &paint);
-  if (!memory_) {
-    EndPaint(window_, &paint);  // nothing drawn: the paint is still begun and ended
-    return;
-  }
-  BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_, 0, 0, SRCCOPY);
-  EndPaint(window_, &paint);
-  redrawChildFrames(window_);
+  if (memory_) BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_, 0, 0, SRCCOPY);
+  EndPaint(window_, &paint);  // nothing drawn: the paint is still begun and ended
+  if (memory_) redrawChildFrames(window_);
+}
+
+Win32Canvas::~Win32Canvas() {
+  present();
+  if (!memory_) return;
   if (originalPen_) SelectObject(memory_, originalPen_);
   if (originalFont_) SelectObject(memory_, originalFont_);
   SelectObject(memory_, originalBuffer_);

@@ -1,8 +1,8 @@
 // Painting over GDI. Win32Bitmaps holds the background bitmaps for the whole
 // run; a Win32Canvas is one WM_PAINT of the main window: it draws into an
-// off-screen bitmap of the client size, and at its end begins the paint, shows
-// the bitmap in one blit, ends the paint, lets the shown child controls draw
-// their frames again and releases every pen and font it created.
+// off-screen bitmap of the client size; present() begins the paint, shows the
+// bitmap in one blit, ends the paint and lets the shown child controls draw
+// their frames again; its end releases every pen and font it created.
 #pragma once
 
 #include <windows.h>
@@ -28,9 +28,8 @@ class Win32Bitmaps {
   Win32Bitmaps(const Win32Bitmaps&) = delete;
   Win32Bitmaps& operator=(const Win32Bitmaps&) = delete;
 
-  // Loads the named backgrounds (kBackgroundNames of ui/backgrounds.h), once;
-  // a missing one stays away.
-  void loadBackgrounds(HINSTANCE instance, const char* const* names, int count);
+  // Loads the named bitmap resources, once each; a missing one stays away.
+  void loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names);
   const Bitmap* find(const std::string& name) const;
 
  private:
@@ -40,7 +39,10 @@ class Win32Bitmaps {
 class Win32Canvas : public Canvas {
  public:
   Win32Canvas(HWND window, const Win32Bitmaps& bitmaps, HBRUSH background);
-  ~Win32Canvas() override;  // ends the paint
+  ~Win32Canvas() override;  // presents, if that was not done, and releases the pens and fonts
+  // Begins the paint, shows what was drawn, ends the paint. Call it after
+  // the whole screen is drawn.
+  void present();
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
 
@@ -64,6 +66,7 @@ class Win32Canvas : public Canvas {
   HGDIOBJ originalPen_ = nullptr;
   HGDIOBJ originalFont_ = nullptr;
   SIZE size_{};
+  bool presented_ = false;
   std::vector<std::pair<Pen, HPEN>> pens_;
   std::vector<std::pair<FontSpec, HFONT>> fonts_;
 };

@@ -3,9 +3,20 @@
 #include <vector>
 
 #include "platform/win32/text_conversion.h"
-#include "ui/control_table.h"
+#include "platform/control_codes.h"
+#include "platform/control_spec.h"
 
 namespace qiv {
+
+// The portable code copies these Windows constants; they must stay the same.
+static_assert(style::kChild == WS_CHILD && style::kBorder == WS_BORDER && style::kVScroll == WS_VSCROLL);
+static_assert(style::kEditMultiline == ES_MULTILINE && style::kEditAutoVScroll == ES_AUTOVSCROLL &&
+              style::kEditNoHideSel == ES_NOHIDESEL);
+static_assert(style::kComboDropDownList == CBS_DROPDOWNLIST && style::kComboSort == CBS_SORT);
+static_assert(style::kListNotify == LBS_NOTIFY && style::kListSort == LBS_SORT);
+static_assert(style::kButtonGroupBox == BS_GROUPBOX && style::kExClientEdge == WS_EX_CLIENTEDGE);
+static_assert(kButtonClicked == BN_CLICKED && kSelectionChange == LBN_SELCHANGE && kSelectionChange == CBN_SELCHANGE);
+static_assert(kEditUpdate == EN_UPDATE && kEditVScroll == EN_VSCROLL);
 
 namespace {
 
@@ -101,9 +112,9 @@ void Win32Controls::scroll(int id, ScrollRequest request) {
 
 void Win32Controls::resetFormatRect(int id) { send(item(id), EM_SETRECT, 0, 0); }
 
-void createMainWindowControls(HWND parent, HINSTANCE instance) {
-  for (int i = 0; i < kControlCount; ++i) {
-    const ControlSpec& control = kControlTable[i];
+void createControls(HWND parent, HINSTANCE instance, const ControlSpec* specs, int count) {
+  for (int i = 0; i < count; ++i) {
+    const ControlSpec& control = specs[i];
     CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
                     control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style, control.x,
                     control.y, control.width, control.height, parent,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/control_spec.h"
 #include "platform/controls.h"
 
 namespace qiv {
@@ -34,8 +35,7 @@ class Win32Controls : public Controls {
   HWND parent_;
 };
 
-// Creates the main window's child controls of the control table, hidden, in
-// ascending id order.
-void createMainWindowControls(HWND parent, HINSTANCE instance);
+// Creates the child controls of `specs`, hidden, in their order.
+void createControls(HWND parent, HINSTANCE instance, const ControlSpec* specs, int count);
 
 }  // namespace qiv

@@ -160,13 +160,15 @@ TEST(Users, RefusedNamesCreateAndDeleteNothing) {
   e2e::clickButton(users, kAdd);
   e2e::answerMessageBox(qiv, L"This name is reserved by Windows\nChoose another name", L"ERROR!");
 
+  // A name the rules refuse names no user directory: "remove" asks, and Yes
+  // takes only a list entry away.
   e2e::setControlText(users, kNameEdit, L"..\\victim");
   e2e::clickButton(users, kRemove);
-  for (int i = 0; i < 3; ++i) e2e::answerMessageBox(qiv, kForbidden, L"ERROR!");  // ".", "." and "\"
+  e2e::answerMessageBox(qiv, L"Delete user??", L"CAUTION", IDYES);
 
   e2e::setControlText(users, kNameEdit, L"");
   e2e::clickButton(users, kRemove);
-  e2e::answerMessageBox(qiv, L"The name of the user must\ncontain at least 1 sign", L"ERROR!");
+  e2e::answerMessageBox(qiv, L"Delete user??", L"CAUTION", IDYES);
 
   EXPECT_EQ(qiv.dialogs(), std::vector<HWND>{users}) << "a box too many";
   EXPECT_TRUE(e2e::listItems(users, kList).empty());

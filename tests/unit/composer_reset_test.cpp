@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/number_text.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 
 namespace qiv {
 namespace {
@@ -19,7 +19,7 @@ TEST(ResetComposer, EmptiesTheListAndZeroesEveryTotal) {
   t.app.composer = ComposerTotals{150, 67.5f, 0.75f, 0.3f, 15.45f, 1.545f, 0.057f};
   t.controls.setText(128, "150");
 
-  resetComposer(t.app);
+  resetComposer(t.controls, t.app.composer);
 
   EXPECT_EQ(t.controls.itemCount(134), 0);
   EXPECT_EQ(t.controls.selection(134), -1);

@@ -9,7 +9,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "food/composer.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 
 namespace qiv {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 #include "users/requirement.h"
 
 namespace qiv {
@@ -282,6 +282,45 @@ TEST_F(DailyRequirementScreen, ClearDropsTheLimitsAndShowsTheLastComputedRange) 
   expectSetups(t.lastPaint, "Unactive setups", 580);
   EXPECT_EQ(statics(), (std::array<std::string, 4>{"2400-2800", "80", "80-110", "395-440"}));
   EXPECT_EQ(edits(), (std::array<std::string, 8>{}));
+}
+
+// zapot.ASC cannot be replaced while a directory stands where its new copy is written.
+void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(UserFilePath(t.app.session, "zapot.ASC.new"))); }
+
+void expectNotSavedMessage(const ScriptedPrompts& prompts) {
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text, kLimitsNotSavedMessage);
+  EXPECT_EQ(prompts.shown[0].caption, "ERROR!");
+}
+
+TEST_F(DailyRequirementScreen, ActivateThatCannotBeSavedSaysSoAndKeepsTheTypedLimits) {
+  open(kWoman30);
+  writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n");
+  t.app.limits = loadUserLimits(t.app.session);
+  blockZapot(t);
+  type(kTyped);
+  press(174);
+
+  expectNotSavedMessage(t.prompts);
+  EXPECT_EQ(zapot(), "0\r\n");
+  EXPECT_FALSE(t.app.limits.limitsActive);
+  expectSetups(t.lastPaint, "Unactive setups", 580);
+  EXPECT_EQ(edits(), kTyped);
+  EXPECT_EQ(statics(), (std::array<std::string, 4>{"2400-2800", "80", "80-110", "395-440"}));
+}
+
+TEST_F(DailyRequirementScreen, ClearThatCannotBeSavedKeepsTheLimitsActive) {
+  open(kWoman30);
+  type(kTyped);
+  press(174);
+  blockZapot(t);
+  press(175);
+
+  expectNotSavedMessage(t.prompts);
+  EXPECT_EQ(zapot(), kTypedFile);
+  EXPECT_TRUE(t.app.limits.limitsActive);
+  expectSetups(t.lastPaint, "Active setups", 590);
+  EXPECT_EQ(edits(), kTyped);
 }
 
 TEST_F(DailyRequirementScreen, LimitsActiveAtLoginShowOnTheScreen) {

@@ -6,7 +6,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 #include "users/login_dialog.h"
 #include "users/user_registry.h"
 
@@ -35,7 +35,7 @@ struct LoginTest : ::testing::Test {
     t.app.menuCommand(200);
     ASSERT_FALSE(t.shell.dialogs.empty());
     dialog = t.shell.dialogs.back().get();  // the newest
-    ASSERT_EQ(dialog->templateId(), kLoginDialogId);
+    ASSERT_EQ(dialog->templateId(), IDD_LOGIN);
     dialog->init(dialogControls);
   }
   void choose(const std::string& name) {
@@ -46,9 +46,9 @@ struct LoginTest : ::testing::Test {
   void logInAs(const std::string& name) {
     open();
     choose(name);
-    press(kIdOk);
+    press(IDC_OK);
   }
-  bool dialogOpen() const { return t.shell.openDialog(kLoginDialogId) != nullptr; }
+  bool dialogOpen() const { return t.shell.openDialog(IDD_LOGIN) != nullptr; }
 
   TestApp t;
   MemoryControls dialogControls;
@@ -131,7 +131,7 @@ TEST_F(LoginTest, OkWithoutASelectedNameSaysThereAreNoUsers) {
   writeFileAtomic(t.path("users.ASC"), "");
   open();
   t.shell.log.clear();
-  press(kIdOk);
+  press(IDC_OK);
   expectPrompts(t.prompts.shown, {sessionMessage(kNoUsersMessage)});
   EXPECT_FALSE(t.app.loggedIn());
   EXPECT_EQ(t.app.session.userName, "");
@@ -144,7 +144,7 @@ TEST_F(LoginTest, ASelectionIsNoLoginAndCancelLeavesNobodyLoggedIn) {
   choose("bob");
   EXPECT_EQ(t.app.session.userName, "");
   EXPECT_NE(t.paint().findText("user: NONE"), nullptr);
-  press(kIdCancel);
+  press(IDC_CANCEL);
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
   EXPECT_EQ(t.app.session.userName, "");
@@ -159,12 +159,12 @@ TEST_F(LoginTest, ANameBreakingTheNameRulesIsRefused) {
     t.prompts.shown.clear();
     open();
     choose(name);
-    press(kIdOk);
+    press(IDC_OK);
     expectPrompts(t.prompts.shown, {sessionMessage(kBadUserNameMessage)});
     EXPECT_FALSE(t.app.loggedIn()) << name;
     EXPECT_EQ(t.app.session.userName, "");
     EXPECT_TRUE(dialogOpen());
-    press(kIdCancel);
+    press(IDC_CANCEL);
   }
   EXPECT_FALSE(pathExists(file("anna", "bilans.ASC")));
   EXPECT_FALSE(pathExists(file("anna", "zapot.ASC")));
@@ -231,10 +231,10 @@ TEST_F(LoginTest, ASecondLoginDialogLeftOpenSwitchesNobody) {
   choose("bob");
   ASSERT_TRUE(firstControls.selectText(kUserListId, "anna"));
   first->command(firstControls, kUserListId, kSelectionChange);
-  first->command(firstControls, kIdOk, kButtonClicked);
+  first->command(firstControls, IDC_OK, kButtonClicked);
   ASSERT_EQ(t.app.session.userName, "anna");
   t.prompts.shown.clear();
-  press(kIdOk);
+  press(IDC_OK);
   EXPECT_EQ(t.app.session.userName, "anna");
   EXPECT_TRUE(t.prompts.shown.empty());
   EXPECT_FALSE(dialogOpen());

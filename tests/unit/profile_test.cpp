@@ -8,7 +8,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 #include "users/profile_dialog.h"
 
 namespace qiv {
@@ -25,7 +25,7 @@ struct ProfileTest : ::testing::Test {
   void open() {
     dialogControls = MemoryControls();
     t.app.menuCommand(204);
-    dialog = t.shell.openDialog(kProfileDialogId);
+    dialog = t.shell.openDialog(IDD_PROFILE);
     ASSERT_NE(dialog, nullptr);
     dialog->init(dialogControls);
   }
@@ -131,7 +131,7 @@ TEST_F(ProfileTest, SaveWritesTheFiveValuesAndShowsTheStartScreen) {
   open();
   fill("34", "178", "women", "medium", "none");
   t.shell.log.clear();
-  press(kIdOk);
+  press(IDC_OK);
   EXPECT_EQ(readFileStart(info(), 1000), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
   EXPECT_TRUE(t.prompts.shown.empty());
   EXPECT_EQ(t.app.profile.age, "34");
@@ -148,7 +148,7 @@ TEST_F(ProfileTest, EmptyValuesAreSavedAsZeroAndKeepTheirFormerContentInMemory) 
   t.app.profile = {"40", "170", "men", "low", "athlete"};
   open();
   fill("", "", "", "", "");
-  press(kIdOk);
+  press(IDC_OK);
   EXPECT_EQ(readFileStart(info(), 1000), "0\r\n0\r\n0\r\n0\r\n0");
   EXPECT_EQ(t.app.profile.age, "40");
   EXPECT_EQ(t.app.profile.condition, "athlete");
@@ -164,7 +164,7 @@ TEST_F(ProfileTest, EmptyValuesAreSavedAsZeroAndKeepTheirFormerContentInMemory) 
 TEST_F(ProfileTest, EditsAreStoredAsTypedUpToTwentyNineCharacters) {
   open();
   fill("thirty-four", std::string(40, '1'), "men", "low", "none");
-  press(kIdOk);
+  press(IDC_OK);
   EXPECT_EQ(readFileStart(info(), 1000), "thirty-four\r\n" + std::string(29, '1') + "\r\nmen\r\nlow\r\nnone");
 }
 
@@ -183,7 +183,7 @@ TEST_P(ProfileConditionTest, AManCannotBePregnantOrSuckling) {
   const ConditionCase& c = GetParam();
   open();
   fill("34", "178", c.sex, "low", c.condition);
-  press(kIdOk);
+  press(IDC_OK);
   if (c.warned) {
     ASSERT_EQ(t.prompts.shown.size(), 1u);
     EXPECT_EQ(t.prompts.shown[0].text, "ATTENTION!!\nIt seems something is wrong\nCheck Your profile!");
@@ -195,7 +195,7 @@ TEST_P(ProfileConditionTest, AManCannotBePregnantOrSuckling) {
   }
   EXPECT_EQ(readFileStart(info(), 1000), std::string("34\r\n178\r\n") + c.sex + "\r\nlow\r\n" + c.stored);
   EXPECT_EQ(t.app.profile.condition, c.stored);
-  EXPECT_EQ(t.shell.openDialog(kProfileDialogId), nullptr);  // the save goes on
+  EXPECT_EQ(t.shell.openDialog(IDD_PROFILE), nullptr);  // the save goes on
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ProfileConditionTest,
@@ -210,10 +210,10 @@ TEST_F(ProfileTest, CancelSavesNothing) {
   writeFileAtomic(info(), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
   open();
   fill("50", "190", "men", "high", "athlete");
-  press(kIdCancel);
+  press(IDC_CANCEL);
   EXPECT_EQ(readFileStart(info(), 1000), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
   EXPECT_EQ(t.app.profile.age, "");
-  EXPECT_EQ(t.shell.openDialog(kProfileDialogId), nullptr);
+  EXPECT_EQ(t.shell.openDialog(IDD_PROFILE), nullptr);
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
 }
 
@@ -221,17 +221,17 @@ TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAndTheDialogStays) {
   t.app.session.userName = "nobody";  // no such directory
   open();
   fill("34", "178", "women", "medium", "none");
-  press(kIdOk);
+  press(IDC_OK);
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kProfileNotSavedMessage});
   EXPECT_EQ(t.app.profile.age, "");
-  EXPECT_NE(t.shell.openDialog(kProfileDialogId), nullptr);
+  EXPECT_NE(t.shell.openDialog(IDD_PROFILE), nullptr);
 }
 
 TEST_F(ProfileTest, TheDialogOpensOnlyWhileLoggedIn) {
   t.app.applyMenuState(MENU_LOGGED_OUT);
   t.app.session.userName.clear();
   t.app.menuCommand(204);
-  EXPECT_EQ(t.shell.openDialog(kProfileDialogId), nullptr);
+  EXPECT_EQ(t.shell.openDialog(IDD_PROFILE), nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 #include "users/user_profile.h"
 
 namespace qiv {

@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <set>
 
-#include "app/control_routes.h"
 #include "app/menu_commands.h"
-#include "app/menu_state.h"
 #include "base/file_system.h"
 #include "platform/control_codes.h"
-#include "platform/recording/test_app.h"
+#include "support/test_app.h"
 #include "ui/control_table.h"
 #include "ui/screen_layouts.h"
 
@@ -72,7 +70,7 @@ TEST(ControlTableTest, ExactlyTheListsAndCombosAreSorted) {
 }
 
 TEST(ControlTableTest, SortedControlsKeepItemsInAlphabeticalOrder) {
-  MemoryControls controls = MemoryControls::forMainWindow();
+  MemoryControls controls = mainWindowControls();
   for (const char* item : {"pear", "Apple", "banana", "apricot"}) controls.addItem(126, item);
   EXPECT_EQ(controls.items(126), (std::vector<std::string>{"Apple", "apricot", "banana", "pear"}));
 }
@@ -344,14 +342,9 @@ TEST(NotificationTest, EditUpdatesAndScrollsResetTheReportsFormatRect) {
   t.app.controlNotification(101, kEditVScroll);
   t.app.controlNotification(119, kEditUpdate);
   EXPECT_EQ(t.controls.at(119).formatRectResets, 3);
-  t.app.controlNotification(102, kEditUpdate);  // a button, not an edit
   t.app.controlNotification(128, kButtonClicked);
+  t.app.controlNotification(124, kSelectionChange);
   EXPECT_EQ(t.controls.at(119).formatRectResets, 3);
-}
-
-TEST(NotificationTest, OnlyButtonsOfBuiltScreensHaveRoutes) {
-  for (int id : {174, 175}) EXPECT_TRUE(hasButtonRoute(id)) << id;
-  for (int id : {0, 101, 119, 124, 128, 148, 178, 999}) EXPECT_FALSE(hasButtonRoute(id)) << id;
 }
 
 TEST(NotificationTest, EveryNotificationCodeOfAButtonCountsAsAClick) {

@@ -11,8 +11,8 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
-#include "platform/recording/test_app.h"
 #include "support/native_path.h"
+#include "support/test_app.h"
 #include "users/login.h"
 #include "users/users_dialog.h"
 
@@ -47,7 +47,7 @@ struct UsersDialogTest : ::testing::Test {
     t.app.menuCommand(202);
     ASSERT_FALSE(t.shell.dialogs.empty());
     dialog = t.shell.dialogs.back().get();  // the newest
-    ASSERT_EQ(dialog->templateId(), kUsersDialogId);
+    ASSERT_EQ(dialog->templateId(), IDD_USERS);
     dialog->init(dialogControls);
   }
   void type(const std::string& name) { dialogControls.setText(kUserNameEditId, name); }
@@ -58,12 +58,12 @@ struct UsersDialogTest : ::testing::Test {
   void press(int id) { dialog->command(dialogControls, id, kButtonClicked); }
   void add(const std::string& name) {
     type(name);
-    press(kAddUserButtonId);
+    press(IDC_ADD_USER);
   }
   void removeTyped(const std::string& name, PromptAnswer answer) {
     t.prompts.answers.push_back(answer);
     type(name);
-    press(kRemoveUserButtonId);
+    press(IDC_REMOVE_USER);
   }
   std::string dir(const std::string& name) const { return t.dir + name; }
   std::vector<std::string> list() const { return dialogControls.items(kUserListId); }
@@ -156,9 +156,9 @@ TEST_F(UsersDialogTest, MissingOrEmptyRegistryGivesAnEmptyList) {
 TEST_F(UsersDialogTest, OkWritesTheNamesWithCrLfBetweenAndNoneAfterTheLast) {
   open();
   for (const char* name : {"carl", "anna", "bob"}) add(name);
-  press(kIdOk);
+  press(IDC_OK);
   EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\nbob\r\ncarl");
-  EXPECT_EQ(t.shell.openDialog(kUsersDialogId), nullptr);
+  EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
   EXPECT_FALSE(pathExists(t.path("users.ASC.new")));
 }
@@ -167,11 +167,11 @@ TEST_F(UsersDialogTest, AddThenCancelKeepsTheDirectoryButNotTheName) {
   writeFileAtomic(t.path("users.ASC"), "bob");
   open();
   add("anna");
-  press(kIdCancel);
+  press(IDC_CANCEL);
   EXPECT_EQ(entries(dir("anna")), kEight);
   for (const std::string& file : kEight) EXPECT_EQ(contents(dir("anna") + kPathSeparator + file), "") << file;
   EXPECT_EQ(contents(t.path("users.ASC")), "bob");
-  EXPECT_EQ(t.shell.openDialog(kUsersDialogId), nullptr);
+  EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
 }
 
 // ---- adding ----
@@ -232,7 +232,7 @@ TEST_F(RemovalTest, YesDeletesTheThirteenFilesAndTheDirectory) {
   choose("anna");
   EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "anna");
   t.prompts.answers.push_back(PromptAnswer::Yes);
-  press(kRemoveUserButtonId);
+  press(IDC_REMOVE_USER);
   ASSERT_EQ(t.prompts.shown.size(), 1u);
   EXPECT_EQ(t.prompts.shown[0].text, "Delete user??");
   EXPECT_EQ(t.prompts.shown[0].caption, "CAUTION");
@@ -249,14 +249,14 @@ TEST_F(RemovalTest, ADirectoryHoldingOtherFilesStaysAndTheNameLeavesTheList) {
   writeFileAtomic(annaFile("notes.txt"), "mine");
   choose("anna");
   t.prompts.answers.push_back(PromptAnswer::Yes);
-  press(kRemoveUserButtonId);
+  press(IDC_REMOVE_USER);
   EXPECT_EQ(entries(dir("anna")), std::vector<std::string>{"notes.txt"});
   EXPECT_EQ(list(), std::vector<std::string>{"bob"});
 }
 
 TEST_F(RemovalTest, NoTouchesNothing) {
   choose("anna");
-  press(kRemoveUserButtonId);  // the script answers No
+  press(IDC_REMOVE_USER);  // the script answers No
   EXPECT_EQ(entries(dir("anna")).size(), 13u);
   EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
   EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "anna");
@@ -272,31 +272,41 @@ TEST_F(RemovalTest, TheEntryOfTheTypedNameLeavesTheListNotTheSelectedOne) {
 
 TEST_F(RemovalTest, RemovalIsDoneAtOnceWhateverButtonClosesTheDialog) {
   removeTyped("anna", PromptAnswer::Yes);
-  press(kIdCancel);
+  press(IDC_CANCEL);
   EXPECT_FALSE(pathExists(dir("anna")));
   EXPECT_FALSE(pathExists(t.path("users.ASC")));
 }
 
-TEST_F(RemovalTest, ANameBreakingTheRulesTouchesNoFile) {
+TEST_F(RemovalTest, ANameBreakingTheRulesLeavesTheListButTouchesNoFile) {
   // A name that climbs out of the working directory and back into it, to a
   // directory standing in for somebody else's files.
   const std::string base = fromNativePath(toNativePath(t.dir).parent_path().filename());
   const std::string climbing = "../" + base + "/anna";
   writeFileAtomic(t.path("waga.ASC"), "the working directory's own");
-  for (const std::string& name : {climbing, std::string("../x"), std::string()}) {
+  ASSERT_TRUE(fs::create_directory(dir("Ann Smith")));
+  writeFileAtomic(dir("Ann Smith") + kPathSeparator + "waga.ASC", "kept");
+  // Entries a hand-edited users.ASC can hold: an empty one from a final line end, a name with a space.
+  for (const std::string& entry : {climbing, std::string(), std::string("Ann Smith")})
+    dialogControls.addItem(kUserListId, entry);
+  for (const std::string& name : {climbing, std::string("../x"), std::string(), std::string("Ann Smith")}) {
     t.prompts.shown.clear();
     removeTyped(name, PromptAnswer::Yes);
-    EXPECT_EQ(t.prompts.texts(), nameRuleMessages(name)) << name;
-    EXPECT_FALSE(t.prompts.texts().empty());
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{"Delete user??"}) << name;
   }
-  t.prompts.answers.clear();
   EXPECT_EQ(entries(dir("anna")).size(), 13u);
   EXPECT_EQ(contents(t.path("waga.ASC")), "the working directory's own");
+  EXPECT_EQ(contents(dir("Ann Smith") + kPathSeparator + "waga.ASC"), "kept");
   EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
 }
 
+TEST_F(RemovalTest, NoKeepsTheEntryOfANameBreakingTheRules) {
+  dialogControls.addItem(kUserListId, "");
+  removeTyped("", PromptAnswer::No);
+  EXPECT_EQ(list(), (std::vector<std::string>{"", "anna", "bob"}));
+}
+
 TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
-  ASSERT_TRUE(login(t.app, "anna"));
+  ASSERT_TRUE(t.app.userSession.login("anna"));
   t.app.menuCommand(204);
   ASSERT_NE(t.shell.openDialog(10003), nullptr);
   MemoryControls listed = dialogControls;
@@ -323,7 +333,7 @@ TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
 }
 
 TEST_F(RemovalTest, RemovingAnotherUserKeepsTheSession) {
-  ASSERT_TRUE(login(t.app, "bob"));
+  ASSERT_TRUE(t.app.userSession.login("bob"));
   t.shell.log.clear();
   removeTyped("anna", PromptAnswer::Yes);
   EXPECT_TRUE(t.app.loggedIn());

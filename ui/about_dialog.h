@@ -2,23 +2,21 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/shell.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 
-class Application;
-
-inline constexpr int kAboutDialogId = 10000;
-
 class AboutDialog : public DialogHandler {
  public:
-  explicit AboutDialog(Application& app) : app_(app) {}
-  int templateId() const override { return kAboutDialogId; }
+  explicit AboutDialog(Shell& shell) : shell_(shell) {}
+  int templateId() const override { return IDD_ABOUT; }
   void init(Controls&) override {}
   // OK (1) and Cancel (2) end the dialog.
   void command(Controls& controls, int id, int code) override;
 
  private:
-  Application& app_;
+  Shell& shell_;
 };
 
 }  // namespace qiv

@@ -13,6 +13,10 @@
 
 namespace qiv {
 
+// The main window's controls as the control table creates them: sorted lists
+// sorted, buttons with their captions.
+MemoryControls mainWindowControls();
+
 class TestApp {
  public:
   // Creates a fresh temporary directory and the application in it, created as
@@ -28,7 +32,7 @@ class TestApp {
   std::string path(const std::string& name) const { return dir + name; }
 
   std::string dir;  // the working directory, with a final separator
-  MemoryControls controls = MemoryControls::forMainWindow();
+  MemoryControls controls = mainWindowControls();
   ScriptedPrompts prompts;
   RecordingShell shell;
   FixedClock clock;

@@ -1,0 +1,59 @@
+// What a child control is made of: its class, caption, styles and place. The
+// program's tables (ui/control_table.*) fill these rows; the backends create
+// controls from them without knowing the tables.
+#pragma once
+
+#include <cstdint>
+
+namespace qiv {
+
+enum class ControlClass { Edit, Static, Button, ListBox, ComboBox };
+
+// Window styles as Windows defines them, so the tables read like the program's
+// CreateWindowEx calls without portable code including <windows.h>. The Win32
+// backend checks each against <windows.h>.
+namespace style {
+inline constexpr std::uint32_t kChild = 0x40000000;
+inline constexpr std::uint32_t kBorder = 0x00800000;
+inline constexpr std::uint32_t kVScroll = 0x00200000;
+inline constexpr std::uint32_t kEditMultiline = 0x0004;
+inline constexpr std::uint32_t kEditAutoVScroll = 0x0040;
+inline constexpr std::uint32_t kEditNoHideSel = 0x0100;
+inline constexpr std::uint32_t kComboDropDownList = 0x0003;
+inline constexpr std::uint32_t kComboSort = 0x0100;
+inline constexpr std::uint32_t kListNotify = 0x0001;
+inline constexpr std::uint32_t kListSort = 0x0002;
+inline constexpr std::uint32_t kButtonGroupBox = 0x0007;
+inline constexpr std::uint32_t kExClientEdge = 0x00000200;
+}  // namespace style
+
+struct ControlSpec {
+  int id;
+  ControlClass kind;
+  const char* caption;
+  std::uint32_t style;  // besides WS_CHILD
+  std::uint32_t exStyle;
+  int x, y, width, height;
+  std::uint32_t screens;  // bit n: shown on screen n
+};
+
+inline bool shownOn(const ControlSpec& control, int screen) { return (control.screens >> screen) & 1u; }
+
+// Classes and sorting as the platform knows them.
+inline const char* controlClassName(ControlClass kind) {
+  switch (kind) {
+    case ControlClass::Edit: return "edit";
+    case ControlClass::Static: return "static";
+    case ControlClass::Button: return "button";
+    case ControlClass::ListBox: return "listbox";
+    case ControlClass::ComboBox: return "combobox";
+  }
+  return "";
+}
+
+inline bool isSortedList(const ControlSpec& control) {
+  return (control.kind == ControlClass::ListBox && (control.style & style::kListSort)) ||
+         (control.kind == ControlClass::ComboBox && (control.style & style::kComboSort));
+}
+
+}  // namespace qiv

@@ -1,0 +1,72 @@
+// What the screens and dialogs of the main window are handed, and what a
+// screen module declares: its paint, its control routes, what entering it
+// from the menu does. The application owns the records and dispatches; a
+// feature sees only the ports and the records it is given.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+
+namespace qiv {
+
+enum MenuState { MENU_LOGGED_OUT, MENU_LOGGED_IN };
+
+// The services of the application object that screens and dialogs ask for.
+class AppHost {
+ public:
+  virtual ~AppHost() = default;
+  // Opens a modeless dialog owned by the main window; it becomes `currentDialog`.
+  virtual void openModelessDialog(std::unique_ptr<DialogHandler> dialog) = 0;
+  // Closes a modeless dialog; `currentDialog` becomes none.
+  virtual void closeDialog(DialogHandler& dialog) = 0;
+  // Closes every open modeless dialog that writes the logged-in user's files.
+  virtual void closeUserFileDialogs() = 0;
+  virtual void applyMenuState(MenuState state) = 0;
+  virtual bool loggedIn() const = 0;
+};
+
+// The ports of the main window and the application's services.
+struct Ports {
+  Controls& controls;  // the main window's child controls
+  Prompts& prompts;
+  Shell& shell;
+  AppHost& host;
+};
+
+// Control routes: a WM_COMMAND from `control` with notification `code` runs
+// `handler`. kAnyCode takes every code (a button's click comes with any code);
+// kAnyControl takes every control of the main window. Routes that name their
+// control run before those for any control.
+inline constexpr int kAnyCode = -1;
+inline constexpr int kAnyControl = -1;
+
+struct Route {
+  int control;
+  int code;
+  std::function<void()> handler;
+};
+
+// One screen module: one object serves the screens it is listed for in the
+// application's screen table.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // The menu command that shows the screen runs this first.
+  virtual void enter() {}
+  // The screen's own content. The frame (background, header, title) and
+  // showing the screen's controls are the paint frame's.
+  virtual void paint(Canvas& canvas) { (void)canvas; }
+  // Read once, when the application is made.
+  virtual std::vector<Route> routes() { return {}; }
+  // WM_MOUSEWHEEL while the screen is shown, with the signed wheel delta.
+  virtual void mouseWheel(int delta) { (void)delta; }
+};
+
+}  // namespace qiv
