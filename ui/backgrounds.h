@@ -15,6 +15,5 @@ inline constexpr const char* kBackgroundNames[] = {
 #include "ui/backgrounds.def"
 #undef QIV_BACKGROUND
 };
-inline constexpr int kBackgroundCount = sizeof kBackgroundNames / sizeof kBackgroundNames[0];
 
 }  // namespace qiv
