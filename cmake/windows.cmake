@@ -2,20 +2,20 @@
 # resources. Included by the root CMakeLists.txt when building for Windows.
 enable_language(RC)
 
-set(QIV_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 set(QIV_BITMAP_DIR ${CMAKE_BINARY_DIR}/bitmaps)
 
 file(GLOB QIV_WIN32_SOURCES CONFIGURE_DEPENDS
-  ${QIV_ROOT}/platform/win32/win32_*.cpp
-  ${QIV_ROOT}/app/*_win32.cpp)
-file(GLOB QIV_RESOURCE_SCRIPTS CONFIGURE_DEPENDS ${QIV_ROOT}/ui/*.rc ${QIV_ROOT}/ui/*.h ${QIV_ROOT}/ui/*.manifest)
+  ${PROJECT_SOURCE_DIR}/platform/win32/win32_*.cpp
+  ${PROJECT_SOURCE_DIR}/app/*_win32.cpp)
+file(GLOB QIV_RESOURCE_SCRIPTS CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/ui/*.rc ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.manifest)
 
-add_executable(qiv WIN32 ${QIV_WIN32_SOURCES} ${QIV_ROOT}/ui/qiv.rc)
+add_executable(qiv WIN32 ${QIV_WIN32_SOURCES} ${PROJECT_SOURCE_DIR}/ui/qiv.rc)
 target_link_libraries(qiv PRIVATE qiv_core)
 target_compile_definitions(qiv PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-# The resource script finds its own includes in ui/, the generated pictures in
-# the bitmap folder.
-target_include_directories(qiv PRIVATE ${QIV_ROOT}/ui ${QIV_BITMAP_DIR})
+# The resource script finds its own includes in ui/, the generated pictures
+# and their resource lines in the bitmap folder.
+target_include_directories(qiv PRIVATE ${PROJECT_SOURCE_DIR}/ui ${QIV_BITMAP_DIR})
 set_target_properties(qiv PROPERTIES OUTPUT_NAME qiv RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(MINGW)
@@ -23,33 +23,9 @@ if(MINGW)
   target_link_options(qiv PRIVATE -municode -mwindows -static -static-libgcc -static-libstdc++ $<$<OR:$<CONFIG:Release>,$<CONFIG:MinSizeRel>>:-s>)
 endif()
 
-set(QIV_BITMAP_NAMES TLO BMI2 WHR BCG ZAAP POS SPAL BILANS)
-set(QIV_PICTURES)
-foreach(name ${QIV_BITMAP_NAMES})
-  list(APPEND QIV_PICTURES ${QIV_BITMAP_DIR}/${name}.bmp)
-endforeach()
-list(APPEND QIV_PICTURES ${QIV_BITMAP_DIR}/qiv.ico)
-
-if(EXISTS ${QIV_ROOT}/cmake/bitmaps.cmake)
-  include(${QIV_ROOT}/cmake/bitmaps.cmake)
-  qiv_generate_bitmaps(${QIV_BITMAP_DIR})
-  add_dependencies(qiv qiv_bitmaps)
-else()
-  # Until the picture generator is part of the build: a one-pixel grey
-  # placeholder for every bitmap and the icon, written at configure time.
-  find_program(QIV_PRINTF printf REQUIRED)
-  set(QIV_PLACEHOLDER_BMP "BM\\x3a\\0\\0\\0\\0\\0\\0\\0\\x36\\0\\0\\0\\x28\\0\\0\\0\\x01\\0\\0\\0\\x01\\0\\0\\0\\x01\\0\\x18\\0\\0\\0\\0\\0\\x04\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\xb3\\xb3\\xb3\\0")
-  set(QIV_PLACEHOLDER_ICO "\\0\\0\\x01\\0\\x01\\0\\x01\\x01\\0\\0\\x01\\0\\x20\\0\\x30\\0\\0\\0\\x16\\0\\0\\0\\x28\\0\\0\\0\\x01\\0\\0\\0\\x02\\0\\0\\0\\x01\\0\\x20\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\xb3\\xb3\\xb3\\xff\\0\\0\\0\\0")
-  file(MAKE_DIRECTORY ${QIV_BITMAP_DIR})
-  foreach(name ${QIV_BITMAP_NAMES})
-    if(NOT EXISTS ${QIV_BITMAP_DIR}/${name}.bmp)
-      execute_process(COMMAND ${QIV_PRINTF} "${QIV_PLACEHOLDER_BMP}" OUTPUT_FILE ${QIV_BITMAP_DIR}/${name}.bmp)
-    endif()
-  endforeach()
-  if(NOT EXISTS ${QIV_BITMAP_DIR}/qiv.ico)
-    execute_process(COMMAND ${QIV_PRINTF} "${QIV_PLACEHOLDER_ICO}" OUTPUT_FILE ${QIV_BITMAP_DIR}/qiv.ico)
-  endif()
-endif()
+include(${PROJECT_SOURCE_DIR}/cmake/bitmaps.cmake)
+qiv_generate_bitmaps(${QIV_BITMAP_DIR})
+add_dependencies(qiv qiv_bitmaps)
 
 # The resource object is rebuilt when a picture or an included script changes.
-set_source_files_properties(${QIV_ROOT}/ui/qiv.rc PROPERTIES OBJECT_DEPENDS "${QIV_PICTURES};${QIV_RESOURCE_SCRIPTS}")
+set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/qiv.rc PROPERTIES OBJECT_DEPENDS "${QIV_BITMAP_FILES};${QIV_RESOURCE_SCRIPTS}")

@@ -1,14 +1,14 @@
-// make_bitmaps: draws the program's eight background pictures and its icon.
+// make_bitmaps: draws the program's background pictures and its icon.
 //
 //   make_bitmaps OUT_DIR
 //
-// writes OUT_DIR/TLO.bmp, BMI2.bmp, WHR.bmp, BCG.bmp, ZAAP.bmp, POS.bmp, SPAL.bmp,
-// BILANS.bmp and OUT_DIR/qiv.ico. Everything is drawn by code (gradients, soft
+// writes OUT_DIR/<name>.bmp for every background of ui/backgrounds.def and
+// OUT_DIR/qiv.ico. Everything is drawn by code (gradients, soft
 // anti-aliased shapes, a small built-in pixel font), so the output is the same
 // bytes on every run. Each file is read back and its headers checked; any
 // mismatch makes the tool fail, and so the build.
 //
-// Host tool: standard library only, no Windows headers.
+// Host tool: standard library and ui/backgrounds.h only, no Windows headers.
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,11 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "ui/backgrounds.h"
+
+using qiv::kBackgroundNames;
+namespace background = qiv::background;
 
 namespace {
 
@@ -1204,9 +1209,10 @@ int main(int argc, char** argv) {
   }
   const std::string dir = std::string(argv[1]) + "/";
   const Picture pictures[] = {
-      {"TLO", 800, 550, 32, drawTitle},   {"BMI2", 799, 553, 32, drawBmi},   {"WHR", 800, 550, 32, drawWhr},
-      {"BCG", 800, 600, 24, drawPlainGrey}, {"ZAAP", 800, 550, 32, drawRequirement},
-      {"POS", 800, 550, 32, drawFood},    {"SPAL", 800, 550, 32, drawCycling}, {"BILANS", 800, 550, 32, drawBalance},
+      {background::TLO, 800, 550, 32, drawTitle},        {background::BMI2, 799, 553, 32, drawBmi},
+      {background::WHR, 800, 550, 32, drawWhr},          {background::BCG, 800, 600, 24, drawPlainGrey},
+      {background::ZAAP, 800, 550, 32, drawRequirement}, {background::POS, 800, 550, 32, drawFood},
+      {background::SPAL, 800, 550, 32, drawCycling},     {background::BILANS, 800, 550, 32, drawBalance},
   };
   int failures = 0;
   // A file that failed is removed, so that no later build step takes it up.
@@ -1216,7 +1222,15 @@ int main(int argc, char** argv) {
     std::remove(path.c_str());
     ++failures;
   };
-  for (const Picture& pic : pictures) {
+  for (const char* name : kBackgroundNames) {
+    auto drawn = std::find_if(std::begin(pictures), std::end(pictures),
+                              [&](const Picture& pic) { return std::string(pic.name) == name; });
+    if (drawn == std::end(pictures)) {
+      std::cerr << "make_bitmaps: no drawing for the background " << name << "\n";
+      ++failures;
+      continue;
+    }
+    const Picture& pic = *drawn;
     Canvas c = pic.draw();
     const std::string path = dir + pic.name + ".bmp";
     bool ok = c.width() == pic.width && c.height() == pic.height && writeFile(path, bmpFile(c, pic.bits));

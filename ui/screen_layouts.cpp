@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "ui/backgrounds.h"
 #include "ui/control_table.h"
 #include "ui/header.h"
 
@@ -11,27 +12,27 @@ namespace qiv {
 namespace {
 
 const ScreenLayout kScreenLayouts[kScreenCount] = {
-    {SCREEN_START, "TLO", 0, 20, nullptr, 0, 0},
-    {SCREEN_BMI, "BMI2", 0, 20, "BMI", 10, 30},
-    {SCREEN_WHR, "WHR", 0, 20, "WHR coefficient", 10, 30},
+    {SCREEN_START, background::TLO, 0, 20, nullptr, 0, 0},
+    {SCREEN_BMI, background::BMI2, 0, 20, "BMI", 10, 30},
+    {SCREEN_WHR, background::WHR, 0, 20, "WHR coefficient", 10, 30},
     {SCREEN_PRODUCT_OVERVIEW, nullptr, 0, 20, nullptr, 0, 0},
-    {SCREEN_WEIGHT_REPORTS, "BCG", 0, 20, "Reports overview - WEIGHT", 10, 30},
-    {SCREEN_WHR_REPORTS, "BCG", 0, 20, "Reports overview - WHR", 10, 30},
-    {SCREEN_DAILY_REQUIREMENT, "ZAAP", 0, 20, "Daily request", 10, 30},
-    {SCREEN_NUTRITIONS, "POS", 0, 20, "build, count or check food", 10, 30},
-    {SCREEN_CALORIE_REPORTS, "BCG", 0, 20, "Reports overview - CALORIE", 10, 30},
-    {SCREEN_RECIPE_REPORTS, "BCG", 0, 20, "Reports overview - RECIPES", 10, 30},
-    {SCREEN_BURN_CALORIES, "SPAL", 0, 27, "burned calories counting", 10, 30},
-    {SCREEN_BURNED_REPORTS, "BCG", 20, 20, "Reports overview - BURNED CALORIES", 10, 30},
-    {SCREEN_DAILY_BALANCE, "BILANS", 0, 20, "Daily balance", 10, 23},
-    {SCREEN_WEIGHT_CHART, "BCG", 0, 20, "WEIGHT CHART - last 20 entries", 10, 30},
-    {SCREEN_CALORIE_CHART, "BCG", 0, 20, "CALORIE CHART - last 20 entries", 10, 30},
-    {SCREEN_PROTEIN_CHART, "BCG", 0, 20, "PROTEINS CHART - last 20 entries", 10, 30},
-    {SCREEN_FAT_CHART, "BCG", 0, 20, "FAT CHART - last 20 entries", 10, 30},
-    {SCREEN_CARB_CHART, "BCG", 0, 20, "CARBOHYDRATES CHART - last 20 entries", 10, 30},
-    {SCREEN_BMR, "SPAL", 0, 27, "BMR index", 10, 30},
-    {SCREEN_ENERGY_BALANCE, "SPAL", 0, 27, "Energy balance", 10, 30},
-    {SCREEN_WEIGHT_EXCHANGERS, "POS", 0, 20, "WEIGHT EXCHANGERS", 10, 30},
+    {SCREEN_WEIGHT_REPORTS, background::BCG, 0, 20, "Reports overview - WEIGHT", 10, 30},
+    {SCREEN_WHR_REPORTS, background::BCG, 0, 20, "Reports overview - WHR", 10, 30},
+    {SCREEN_DAILY_REQUIREMENT, background::ZAAP, 0, 20, "Daily request", 10, 30},
+    {SCREEN_NUTRITIONS, background::POS, 0, 20, "build, count or check food", 10, 30},
+    {SCREEN_CALORIE_REPORTS, background::BCG, 0, 20, "Reports overview - CALORIE", 10, 30},
+    {SCREEN_RECIPE_REPORTS, background::BCG, 0, 20, "Reports overview - RECIPES", 10, 30},
+    {SCREEN_BURN_CALORIES, background::SPAL, 0, 27, "burned calories counting", 10, 30},
+    {SCREEN_BURNED_REPORTS, background::BCG, 20, 20, "Reports overview - BURNED CALORIES", 10, 30},
+    {SCREEN_DAILY_BALANCE, background::BILANS, 0, 20, "Daily balance", 10, 23},
+    {SCREEN_WEIGHT_CHART, background::BCG, 0, 20, "WEIGHT CHART - last 20 entries", 10, 30},
+    {SCREEN_CALORIE_CHART, background::BCG, 0, 20, "CALORIE CHART - last 20 entries", 10, 30},
+    {SCREEN_PROTEIN_CHART, background::BCG, 0, 20, "PROTEINS CHART - last 20 entries", 10, 30},
+    {SCREEN_FAT_CHART, background::BCG, 0, 20, "FAT CHART - last 20 entries", 10, 30},
+    {SCREEN_CARB_CHART, background::BCG, 0, 20, "CARBOHYDRATES CHART - last 20 entries", 10, 30},
+    {SCREEN_BMR, background::SPAL, 0, 27, "BMR index", 10, 30},
+    {SCREEN_ENERGY_BALANCE, background::SPAL, 0, 27, "Energy balance", 10, 30},
+    {SCREEN_WEIGHT_EXCHANGERS, background::POS, 0, 20, "WEIGHT EXCHANGERS", 10, 30},
 };
 
 }  // namespace

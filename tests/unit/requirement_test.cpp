@@ -210,7 +210,7 @@ TEST(UserLimitsTest, NobodyLoggedInTouchesNoFile) {
   EXPECT_FALSE(loadUserLimits(t.app.session).limitsActive);
   EXPECT_EQ(values(computeRequirement(t.app.session, UserProfile{"30", "", "women", "low", "none"})), kRow[15]);
   EXPECT_FALSE(pathExists(t.dir + "zapot.ASC"));
-  EXPECT_FALSE(pathExists(t.dir + "/zapot.ASC"));
+  EXPECT_FALSE(pathExists(t.dir + kPathSeparator + "zapot.ASC"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/menu_commands.h"
+#include "base/file_system.h"
 #include "platform/control_codes.h"
 #include "support/test_app.h"
 #include "ui/control_table.h"
@@ -250,7 +251,7 @@ TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
   EXPECT_TRUE(t.app.session.userName.empty());
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
   EXPECT_EQ(t.app.session.today, "5.2.2009");
-  EXPECT_EQ(t.app.session.workingDir.back(), '/');
+  EXPECT_EQ(t.app.session.workingDir.back(), kPathSeparator);
   EXPECT_FALSE(t.app.loggedIn());
 }
 

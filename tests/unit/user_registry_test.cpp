@@ -11,6 +11,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/native_path.h"
 #include "support/test_app.h"
 #include "users/login.h"
 #include "users/users_dialog.h"
@@ -30,7 +31,8 @@ const std::vector<std::string> kEight = {"cwiczenia.ASC", "info.ASC",   "waga.AS
 std::vector<std::string> entries(const std::string& dir) {
   std::vector<std::string> names;
   std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(dir, ignored)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(toNativePath(dir), ignored))
+    names.push_back(fromNativePath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -278,7 +280,7 @@ TEST_F(RemovalTest, RemovalIsDoneAtOnceWhateverButtonClosesTheDialog) {
 TEST_F(RemovalTest, ANameBreakingTheRulesLeavesTheListButTouchesNoFile) {
   // A name that climbs out of the working directory and back into it, to a
   // directory standing in for somebody else's files.
-  const std::string base = fs::path(t.dir).parent_path().filename().string();
+  const std::string base = fromNativePath(toNativePath(t.dir).parent_path().filename());
   const std::string climbing = "../" + base + "/anna";
   writeFileAtomic(t.path("waga.ASC"), "the working directory's own");
   ASSERT_TRUE(fs::create_directory(dir("Ann Smith")));

@@ -1,27 +1,28 @@
-// Temporary directories of the tests: each test's own, removed at its end.
-// Builds on every platform.
+// A fixture with a temporary directory of the test's own, removed at its end,
+// and short ways to put and read the bytes of its files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/native_path.h"
+#include "support/temp_directory.h"
 
 namespace qiv {
 
-// A new directory of the caller's own under the system's temporary folder,
-// without a final separator; never a shared one, since its owner removes it.
-std::string makeTestDirectory();
 // Removes the directory with everything in it.
-void removeTestDirectory(const std::string& dir);
+inline void removeTestDirectory(const std::string& dir) {
+  std::error_code ignored;
+  std::filesystem::remove_all(toNativePath(dir), ignored);
+}
 
-// A fixture with a temporary directory and short ways to put and read the
-// bytes of its files.
 class TempDir : public ::testing::Test {
  protected:
-  TempDir() : dir_(makeTestDirectory() + kPathSeparator) {}
+  TempDir() : dir_(makeTempDirectory() + kPathSeparator) {}
   ~TempDir() override { removeTestDirectory(dir_); }
   std::string path(const std::string& name) const { return dir_ + name; }
   std::string bytes(const std::string& name) const { return readFileStart(path(name), 1 << 20); }

@@ -16,7 +16,7 @@ MemoryControls mainWindowControls() {
 }
 
 TestApp::TestApp() {
-  app.create(makeTestDirectory());
+  app.create(makeTempDirectory());
   dir = app.session.workingDir;
   shell.onRepaint = [this] { lastPaint = paint(); };
 }

@@ -1,0 +1,14 @@
+// Fresh temporary directories for tests that work on real files.
+#pragma once
+
+#include <string>
+
+namespace qiv {
+
+// Creates a new, empty directory with a unique name under the system's
+// temporary directory and returns its path (Windows-1250 bytes, without a
+// final separator). Throws std::runtime_error when no directory can be made:
+// it never hands out a directory that already existed.
+std::string makeTempDirectory();
+
+}  // namespace qiv
