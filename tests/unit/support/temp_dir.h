@@ -4,26 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "support/native_path.h"
 #include "support/temp_directory.h"
 
 namespace qiv {
 
-// Removes the directory with everything in it.
-inline void removeTestDirectory(const std::string& dir) {
-  std::error_code ignored;
-  std::filesystem::remove_all(toNativePath(dir), ignored);
-}
-
 class TempDir : public ::testing::Test {
  protected:
   TempDir() : dir_(makeTempDirectory() + kPathSeparator) {}
-  ~TempDir() override { removeTestDirectory(dir_); }
+  ~TempDir() override { removeTempDirectory(dir_); }
   std::string path(const std::string& name) const { return dir_ + name; }
   std::string bytes(const std::string& name) const { return readFileStart(path(name), 1 << 20); }
   void write(const std::string& name, const std::string& content) { ASSERT_TRUE(writeFileAtomic(path(name), content)); }

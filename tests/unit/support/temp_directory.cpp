@@ -40,4 +40,9 @@ std::string makeTempDirectory() {
   throw std::runtime_error("no free temporary directory name under " + base.string());
 }
 
+void removeTempDirectory(const std::string& dir) {
+  std::error_code ignored;
+  fs::remove_all(toNativePath(dir), ignored);
+}
+
 }  // namespace qiv

@@ -11,4 +11,7 @@ namespace qiv {
 // it never hands out a directory that already existed.
 std::string makeTempDirectory();
 
+// Removes a directory of the tests with everything in it.
+void removeTempDirectory(const std::string& dir);
+
 }  // namespace qiv

@@ -1,6 +1,6 @@
 #include "support/test_app.h"
 
-#include "support/temp_dir.h"
+#include "support/temp_directory.h"
 #include "ui/control_table.h"
 
 namespace qiv {
@@ -21,7 +21,7 @@ TestApp::TestApp() {
   shell.onRepaint = [this] { lastPaint = paint(); };
 }
 
-TestApp::~TestApp() { removeTestDirectory(dir); }
+TestApp::~TestApp() { removeTempDirectory(dir); }
 
 RecordingCanvas TestApp::paint() {
   RecordingCanvas canvas;
