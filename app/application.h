@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/session_state.h"
+#include "diary/burned_calories.h"
+#include "diary/energy_balance_screen.h"
 #include "food/composer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -72,6 +74,9 @@ class Application : public AppHost {
   // food/ records
   // body/ records
   // diary/ records
+  BurnedResult burned;
+  BurnedTotal burnedToday;
+  EnergyBalance energyBalance;
   // reports/ records
 
   // Login and logout.

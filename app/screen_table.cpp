@@ -1,6 +1,9 @@
 #include "app/screen_table.h"
 
 #include "app/application.h"
+#include "diary/burned_calories_screen.h"
+#include "diary/energy_balance_screen.h"
+#include "diary/weight_exchangers_screen.h"
 #include "food/composer_screen.h"
 #include "reports/report_viewer_screen.h"
 #include "users/daily_requirement_screen.h"
@@ -27,6 +30,9 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_WEIGHT_REPORTS, SCREEN_WHR_REPORTS, SCREEN_CALORIE_REPORTS, SCREEN_RECIPE_REPORTS,
        SCREEN_BURNED_REPORTS},
       make<ReportViewerScreen>(a, a.session));
+  add({SCREEN_BURN_CALORIES}, make<BurnedCaloriesScreen>(a, a.session, a.burned, a.burnedToday));
+  add({SCREEN_ENERGY_BALANCE}, make<EnergyBalanceScreen>(a, a.session, a.burnedToday, a.energyBalance));
+  add({SCREEN_WEIGHT_EXCHANGERS}, make<WeightExchangersScreen>(a));
   return modules;
 }
 
