@@ -47,7 +47,7 @@ BurnedResult countBurned(const std::string& activity, const std::string& minutes
   result.activity = activity;
   const ActivityEntry* entry = findActivity(activity);
   const double factor = entry ? atof(entry->factor) : 0;
-  const float minutes = finiteSingle(atof(minutesText));
+  const float minutes = single(atof(minutesText));
   result.kcal = finiteSingle(factor * minutes);
   result.fat = single(result.kcal * 1000.0 / kKcalPerKgOfFat * kFatShare);
   return result;
