@@ -32,8 +32,10 @@ const ScreenText kTexts[] = {
     {380, 335, "7.ATTENTION! We suppose that 60% of burned energy become from fat."},
 };
 
+// The invitation does not fit the window's width on one line: it takes two.
 const ScreenText kBoldTexts[] = {
-    {380, 355, "If You want to add new activity to database - write to us - we`ll add it!"},
+    {380, 355, "If You want to add new activity to database -"},
+    {380, 370, "write to us - we`ll add it!"},
     {130, 470, "Burned[kcal]:"},
     {130, 510, "Fat loose[g]:"},
     {510, 470, "YOUR ALL-OUT DAYTIME BALANCE  [kcal]"},

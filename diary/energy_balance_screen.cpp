@@ -17,6 +17,7 @@ constexpr double kDigestionShare = 0.1;  // of the BMR
 constexpr int kDifferenceDigits = 11;
 constexpr int kShownDigits = 8;
 constexpr int kBmrDigits = 6;
+constexpr int kShownValueX = 240;  // clear of the longer label before it
 
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr Pen kAxisPen{3, kBlack};
@@ -81,8 +82,8 @@ void EnergyBalanceScreen::paint(Canvas& canvas) {
   canvas.text(470, 470, roundedUp(balance_.difference, kDifferenceDigits), kTitleFont);
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kTexts, kTextFont);
-  canvas.text(220, 250, roundedUp(spent, kShownDigits), kTextFont);
-  canvas.text(220, 350, roundedUp(eaten, kShownDigits), kTextFont);
+  canvas.text(kShownValueX, 250, roundedUp(spent, kShownDigits), kTextFont);
+  canvas.text(kShownValueX, 350, roundedUp(eaten, kShownDigits), kTextFont);
 
   drawScale(canvas, kSpentAxisY);
   drawScale(canvas, kEatenAxisY);

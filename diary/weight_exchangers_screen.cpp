@@ -17,7 +17,9 @@ const ScreenText kAttentionTexts[] = {
 
 }  // namespace
 
-const PortionColumn kPortionColumns[3] = {{20, 210}, {270, 460}, {550, 750}};
+// The first column's weights stand 10 pixels right of where the longest
+// portion text would touch them.
+const PortionColumn kPortionColumns[3] = {{20, 220}, {270, 460}, {550, 750}};
 
 const PortionWeight kPortionWeights[kPortionCount] = {
     {0, 120, "roll - 1 piece", "50g"},

@@ -112,8 +112,8 @@ TEST_F(EnergyBalanceScreenTest, BmrBurnedAndDigestionAgainstEatenGiveTheDifferen
   open();
   const RecordingCanvas& canvas = count("1500");
   EXPECT_EQ(textAt(canvas, 470, 470), "-50.");
-  EXPECT_EQ(textAt(canvas, 220, 250), "1950.");
-  EXPECT_EQ(textAt(canvas, 220, 350), "2000.");
+  EXPECT_EQ(textAt(canvas, 240, 250), "1950.");
+  EXPECT_EQ(textAt(canvas, 240, 350), "2000.");
   EXPECT_EQ(arrowsOn(canvas, 300), std::vector<int>{245});
   EXPECT_EQ(arrowsOn(canvas, 400), std::vector<int>{250});
   // Each arrow: a shaft and two barbs from its tip.
@@ -131,14 +131,14 @@ TEST_F(EnergyBalanceScreenTest, TheFieldShowsTheBmrRoundedUpAndTheDifferenceUses
   const RecordingCanvas& canvas = count("1500.4");
   EXPECT_EQ(t.controls.text(kBmrEdit, 100), "1501.");
   EXPECT_EQ(textAt(canvas, 470, 470), "1651.");  // 1500.4 + 150.04, rounded up
-  EXPECT_EQ(textAt(canvas, 220, 250), "1651.");
+  EXPECT_EQ(textAt(canvas, 240, 250), "1651.");
 }
 
 TEST_F(EnergyBalanceScreenTest, SpentEnergyOffTheScaleDrawsNoArrowAndSaysSoBesideTheUpperScale) {
   store("0.", "1800.");
   open();
   const RecordingCanvas& canvas = count("6400");  // 6400 + 640
-  EXPECT_EQ(textAt(canvas, 220, 250), "7040.");
+  EXPECT_EQ(textAt(canvas, 240, 250), "7040.");
   EXPECT_EQ(whiteLines(canvas), 0);
   EXPECT_EQ(textAt(canvas, 720, 270), "OUT OF SCALE");
   EXPECT_EQ(textAt(canvas, 720, 370), "");
@@ -159,7 +159,7 @@ TEST_F(EnergyBalanceScreenTest, TheDifferenceStaysAsCountedUntilTheNextPress) {
   store("300.", "2500.");
   RecordingCanvas canvas = t.paint();
   EXPECT_EQ(textAt(canvas, 470, 470), "-50.");
-  EXPECT_EQ(textAt(canvas, 220, 350), "2500.");
+  EXPECT_EQ(textAt(canvas, 240, 350), "2500.");
   canvas = count("1500");
   EXPECT_EQ(textAt(canvas, 470, 470), "-550.");
 }
@@ -169,8 +169,8 @@ TEST_F(EnergyBalanceScreenTest, NegativeTotalsEnterTheDifferenceButAreShownAsZer
   open();
   const RecordingCanvas& canvas = count("1500");
   EXPECT_EQ(textAt(canvas, 470, 470), "1600.");  // 1500 - 100 + 150 + 50
-  EXPECT_EQ(textAt(canvas, 220, 250), "1650.");
-  EXPECT_EQ(textAt(canvas, 220, 350), "0.");
+  EXPECT_EQ(textAt(canvas, 240, 250), "1650.");
+  EXPECT_EQ(textAt(canvas, 240, 350), "0.");
 }
 
 TEST_F(EnergyBalanceScreenTest, AnotherDaysBurnedTotalIsNotCounted) {
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(EnergyBalance, NoBmrTest, testing::Values("0", "", "non
 TEST_F(EnergyBalanceScreenTest, AnInfiniteEatenEnergyCountsAsZero) {
   store("0.", "1e999");
   const RecordingCanvas canvas = open();
-  EXPECT_EQ(textAt(canvas, 220, 350), "0.");
+  EXPECT_EQ(textAt(canvas, 240, 350), "0.");
   EXPECT_EQ(textAt(count("1000"), 470, 470), "1100.");
 }
 
@@ -214,7 +214,7 @@ TEST_F(EnergyBalanceScreenTest, ASpentEnergyBeyondSinglePrecisionCountsAsZero) {
   open();
   const RecordingCanvas& canvas = count("3.2e38");
   EXPECT_EQ(textAt(canvas, 470, 470), "0.");
-  EXPECT_EQ(textAt(canvas, 220, 250), "0.");
+  EXPECT_EQ(textAt(canvas, 240, 250), "0.");
 }
 
 TEST_F(EnergyBalanceScreenTest, MissingFilesAreCreatedEmptyAndCountAsZero) {

@@ -23,9 +23,9 @@ struct Row {
 
 // The first and last rows of each column.
 const Row kRows[] = {
-    {20, 210, 120, "roll - 1 piece", "50g"},
-    {20, 210, 380, "thiny ham - 1 slice", "35g"},
-    {20, 210, 460, "salted herring - 1 slice", "50g"},
+    {20, 220, 120, "roll - 1 piece", "50g"},
+    {20, 220, 380, "thiny ham - 1 slice", "35g"},
+    {20, 220, 460, "salted herring - 1 slice", "50g"},
     {270, 460, 120, "1 glass", "250ml"},
     {270, 460, 420, "dry peas - 1 spoon", "20g"},
     {550, 750, 120, "banana - 1 piece", "140g"},
