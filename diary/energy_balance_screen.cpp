@@ -18,6 +18,7 @@ constexpr int kDifferenceDigits = 11;
 constexpr int kShownDigits = 8;
 constexpr int kBmrDigits = 6;
 constexpr int kShownValueX = 240;  // clear of the longer label before it
+constexpr int kOutOfScaleX = 690;  // far enough left to end inside the window
 
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr Pen kAxisPen{3, kBlack};
@@ -91,8 +92,8 @@ void EnergyBalanceScreen::paint(Canvas& canvas) {
     drawArrow(canvas, kSpentAxisY, spent);
     drawArrow(canvas, kEatenAxisY, eaten);
   }
-  if (spent >= kScaleEnd) canvas.text(720, 270, "OUT OF SCALE", kTextFont);
-  if (eaten >= kScaleEnd) canvas.text(720, 370, "OUT OF SCALE", kTextFont);
+  if (spent >= kScaleEnd) canvas.text(kOutOfScaleX, 270, "OUT OF SCALE", kTextFont);
+  if (eaten >= kScaleEnd) canvas.text(kOutOfScaleX, 370, "OUT OF SCALE", kTextFont);
 
   ports_.controls.setText(IDC_BMR_KCAL, roundedUp(bmr, kBmrDigits));
 }

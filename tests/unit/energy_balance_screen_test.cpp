@@ -122,8 +122,8 @@ TEST_F(EnergyBalanceScreenTest, BmrBurnedAndDigestionAgainstEatenGiveTheDifferen
     if (line->pen.color == kWhite && line->points[0].y == 298) upper.emplace_back(line->points[0], line->points[1]);
   EXPECT_EQ(upper, (std::vector<std::pair<Point, Point>>{
                        {{245, 298}, {245, 265}}, {{245, 298}, {240, 280}}, {{245, 298}, {250, 280}}}));
-  EXPECT_EQ(textAt(canvas, 720, 270), "");
-  EXPECT_EQ(textAt(canvas, 720, 370), "");
+  EXPECT_EQ(textAt(canvas, 690, 270), "");
+  EXPECT_EQ(textAt(canvas, 690, 370), "");
 }
 
 TEST_F(EnergyBalanceScreenTest, TheFieldShowsTheBmrRoundedUpAndTheDifferenceUsesItAsTyped) {
@@ -140,16 +140,16 @@ TEST_F(EnergyBalanceScreenTest, SpentEnergyOffTheScaleDrawsNoArrowAndSaysSoBesid
   const RecordingCanvas& canvas = count("6400");  // 6400 + 640
   EXPECT_EQ(textAt(canvas, 240, 250), "7040.");
   EXPECT_EQ(whiteLines(canvas), 0);
-  EXPECT_EQ(textAt(canvas, 720, 270), "OUT OF SCALE");
-  EXPECT_EQ(textAt(canvas, 720, 370), "");
+  EXPECT_EQ(textAt(canvas, 690, 270), "OUT OF SCALE");
+  EXPECT_EQ(textAt(canvas, 690, 370), "");
 }
 
 TEST_F(EnergyBalanceScreenTest, EatenEnergyOffTheScaleSaysSoBesideTheLowerScale) {
   store("0.", "7000.");
   const RecordingCanvas canvas = open();
   EXPECT_EQ(whiteLines(canvas), 0);
-  EXPECT_EQ(textAt(canvas, 720, 270), "");
-  EXPECT_EQ(textAt(canvas, 720, 370), "OUT OF SCALE");
+  EXPECT_EQ(textAt(canvas, 690, 270), "");
+  EXPECT_EQ(textAt(canvas, 690, 370), "OUT OF SCALE");
 }
 
 TEST_F(EnergyBalanceScreenTest, TheDifferenceStaysAsCountedUntilTheNextPress) {
