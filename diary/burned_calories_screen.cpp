@@ -79,6 +79,10 @@ void BurnedCaloriesScreen::showTotal(float kcal, const std::string& text) {
   ports_.controls.setText(IDC_BURNED_TODAY, text);
 }
 
+void BurnedCaloriesScreen::tell(const char* text, const char* caption) {
+  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+}
+
 void BurnedCaloriesScreen::count() {
   Controls& controls = ports_.controls;
   const std::string activity = controls.itemText(IDC_ACTIVITIES, controls.selection(IDC_ACTIVITIES));
@@ -98,8 +102,7 @@ void BurnedCaloriesScreen::addToTotal() {
   const float burned = finiteSingle(atof(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars)));
   const float total = finiteSingle(static_cast<double>(stored) + burned);
   if (!storeBurnedTotal(session_, total)) {
-    ports_.prompts.message(kBurnedTotalNotSavedMessage, kBurnedErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::None);
+    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
     return;
   }
   showTotal(total, formatNumber(total, kBurnedTotalDigits));
@@ -109,12 +112,11 @@ void BurnedCaloriesScreen::addToTotal() {
 void BurnedCaloriesScreen::clearTotal() {
   if (session_.userName.empty()) return;
   if (!clearBurnedTotal(session_)) {
-    ports_.prompts.message(kBurnedTotalNotSavedMessage, kBurnedErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::None);
+    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
     return;
   }
   showTotal(0, kNoBurnedTotalText);
-  ports_.prompts.message(kBurnedClearedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  tell(kBurnedClearedMessage, kWindowTitle);
   ports_.shell.repaintNow();
 }
 
