@@ -12,6 +12,8 @@
 #include "base/session_state.h"
 #include "body/bmi.h"
 #include "body/whr.h"
+#include "diary/burned_calories.h"
+#include "diary/energy_balance_screen.h"
 #include "food/composer.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -76,6 +78,9 @@ class Application : public AppHost {
   WhrResult whrResult;
   float bmr = 0;
   // diary/ records
+  BurnedResult burned;
+  BurnedTotal burnedToday;
+  EnergyBalance energyBalance;
   // reports/ records
 
   // Login and logout.

@@ -4,6 +4,9 @@
 #include "body/bmi_screen.h"
 #include "body/bmr_screen.h"
 #include "body/whr_screen.h"
+#include "diary/burned_calories_screen.h"
+#include "diary/energy_balance_screen.h"
+#include "diary/weight_exchangers_screen.h"
 #include "food/composer_screen.h"
 #include "reports/report_viewer_screen.h"
 #include "users/daily_requirement_screen.h"
@@ -33,6 +36,9 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_BMI}, make<BmiScreen>(a, a.session, a.profile, a.bmiResult));
   add({SCREEN_WHR}, make<WhrScreen>(a, a.session, a.profile, a.whrResult));
   add({SCREEN_BMR}, make<BmrScreen>(a, a.profile, a.bmiResult, a.bmr));
+  add({SCREEN_BURN_CALORIES}, make<BurnedCaloriesScreen>(a, a.session, a.burned, a.burnedToday));
+  add({SCREEN_ENERGY_BALANCE}, make<EnergyBalanceScreen>(a, a.session, a.burnedToday, a.energyBalance));
+  add({SCREEN_WEIGHT_EXCHANGERS}, make<WeightExchangersScreen>(a));
   return modules;
 }
 

@@ -3,6 +3,7 @@
 // locale and of the run time the program happens to be linked against.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace qiv {
@@ -22,6 +23,13 @@ int atoi(const std::string& text);
 
 // Results are kept in single precision.
 inline float single(double value) { return static_cast<float>(value); }
+
+// The value in single precision, or 0 when that is infinite or not a number:
+// such a value never reaches a control or a file.
+inline float finiteSingle(double value) {
+  const float kept = single(value);
+  return std::isfinite(kept) ? kept : 0.0f;
+}
 
 // The text read as a single-precision number, cut toward minus infinity at
 // the second decimal and written again: 24.6895 -> "24.68", -1.234 -> "-1.24".

@@ -77,7 +77,8 @@ const ControlSpec kControlTable[] = {
     {IDC_COUNT_BMR, ControlClass::Button, "Count BMR", 0, style::kExClientEdge, 100, 180, 100, 35, S(18)},
     {IDC_ADD_BURNED, ControlClass::Button, "ADD", 0, style::kExClientEdge, 320, 465, 150, 23, S(10)},
     {IDC_CLEAR_BURNED, ControlClass::Button, "CLEAR", 0, style::kExClientEdge, 320, 515, 150, 23, S(10)},
-    {IDC_BURNED_TODAY, ControlClass::Static, nullptr, 0, style::kExClientEdge, 600, 490, 73, 23, S(10)},
+    // Wide enough for the 15 digits of the day's total.
+    {IDC_BURNED_TODAY, ControlClass::Static, nullptr, 0, style::kExClientEdge, 600, 490, 125, 23, S(10)},
     {IDC_BMR_KCAL, ControlClass::Edit, nullptr, 0, style::kExClientEdge, 200, 150, 50, 23, S(19)},
     {IDC_COUNT_ENERGY_BALANCE, ControlClass::Button, "COUNT ENERGY BALANCE / REFRESH", 0, style::kExClientEdge, 299, 150, 310, 25, S(19)},
     {IDC_CARB_EXCHANGES, ControlClass::Static, nullptr, 0, style::kExClientEdge, 640, 360, 50, 23, S(7)},

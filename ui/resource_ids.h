@@ -160,5 +160,10 @@
 /* Product search (10009) */
 /* User products (10010, 10011) */
 /* Burned-calories report (10012) */
+#define IDC_BURNED_REPORT_ACTIVITY 741
+#define IDC_BURNED_REPORT_MINUTES 742
+#define IDC_BURNED_REPORT_KCAL 743
+#define IDC_BURNED_REPORT_FAT 744
+#define IDC_BURNED_REPORT_OTHER 745
 
 #endif

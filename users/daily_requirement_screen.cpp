@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "ui/resource_ids.h"
+#include "ui/screen_texts.h"
 
 namespace qiv {
 
@@ -28,11 +29,6 @@ constexpr FontSpec kSetupsFont{19, kBold, true};
 constexpr Color kSettingsColor{229, 171, 31};
 constexpr Color kWarningColor{255, 0, 0};
 constexpr Color kSetupsColor{0, 0, 165};
-
-struct ScreenText {
-  int x, y;
-  const char* text;
-};
 
 const ScreenText kIntroTexts[] = {
     {10, 75, "Below is information about daily demand for:"},
@@ -80,11 +76,6 @@ const ScreenText kLimitsTexts[] = {
     {410, 435, "fat[g]"},
     {410, 470, "carbohydrates[g]"},
 };
-
-template <std::size_t N>
-void drawTexts(Canvas& canvas, const ScreenText (&texts)[N], const FontSpec& font, Color color = kBlack) {
-  for (const ScreenText& t : texts) canvas.text(t.x, t.y, t.text, font, color);
-}
 
 // "2100-2300", or "80" when both ends are equal.
 std::string rangeText(int low, int high) {

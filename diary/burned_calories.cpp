@@ -1,0 +1,97 @@
+#include "diary/burned_calories.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/number_text.h"
+#include "base/text_file.h"
+#include "diary/activities.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr const char* kTotalFile = "erg.txt";
+constexpr const char* kReportFile = "cwiczenia.ASC";
+constexpr std::size_t kTotalLineChars = 49;
+constexpr double kFatShare = 0.6;         // of the burned energy
+constexpr double kKcalPerKgOfFat = 7000;  // grams: kcal * 1000 / 7000
+constexpr std::size_t kReportSeparatorLength = 99;
+
+bool hasUser(const SessionState& session) { return !session.userName.empty(); }
+
+// The fields of erg.txt's line "date;total;": the text before the first ";"
+// and the text between the first and the second; no total without both.
+struct TotalLine {
+  std::string date;
+  bool hasTotal = false;
+  std::string total;
+};
+
+TotalLine parseTotalLine(const std::string& line) {
+  TotalLine fields;
+  const std::size_t first = line.find(';');
+  fields.date = line.substr(0, first);
+  if (first == std::string::npos) return fields;
+  const std::size_t second = line.find(';', first + 1);
+  if (second == std::string::npos) return fields;
+  fields.hasTotal = true;
+  fields.total = line.substr(first + 1, second - first - 1);
+  return fields;
+}
+
+}  // namespace
+
+BurnedResult countBurned(const std::string& activity, const std::string& minutesText) {
+  BurnedResult result;
+  result.activity = activity;
+  const ActivityEntry* entry = findActivity(activity);
+  const double factor = entry ? atof(entry->factor) : 0;
+  const float minutes = single(atof(minutesText));
+  result.kcal = finiteSingle(factor * minutes);
+  result.fat = single(result.kcal * 1000.0 / kKcalPerKgOfFat * kFatShare);
+  return result;
+}
+
+BurnedDay readBurnedDay(const SessionState& session) {
+  BurnedDay day;
+  if (!hasUser(session)) return day;
+  const std::string path = UserFilePath(session, kTotalFile);
+  createIfMissing(path);
+  const std::vector<std::string> lines = readLines(path, 1, kTotalLineChars);
+  if (lines.empty()) return day;
+  const TotalLine fields = parseTotalLine(lines[0]);
+  if (fields.date != session.today) {
+    // Another day's total: today nothing is burned yet. Should emptying fail,
+    // the total still counts as 0 and the next look tries again.
+    writeFileAtomic(path, "");
+    return day;
+  }
+  const float kcal = single(atof(fields.total));
+  if (!fields.hasTotal || !std::isfinite(kcal)) return day;
+  day.text = fields.total;
+  day.kcal = kcal;
+  return day;
+}
+
+bool storeBurnedTotal(const SessionState& session, float kcal) {
+  if (!hasUser(session)) return false;
+  return writeFileAtomic(UserFilePath(session, kTotalFile),
+                         session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
+}
+
+bool clearBurnedTotal(const SessionState& session) {
+  return hasUser(session) && writeFileAtomic(UserFilePath(session, kTotalFile), "");
+}
+
+std::string burnedReportText(const BurnedReport& r) {
+  return r.date + "  activity: " + r.activity + "  time[min]: " + r.minutes + "  calories burned[kcal]: " + r.kcal +
+         "  fat burned[g]: " + r.fat + "  " + kLineEnd + "other: " + r.other + kLineEnd +
+         std::string(kReportSeparatorLength, '-') + kLineEnd;
+}
+
+bool appendBurnedReport(const SessionState& session, const BurnedReport& report) {
+  return hasUser(session) && appendToFile(UserFilePath(session, kReportFile), burnedReportText(report));
+}
+
+}  // namespace qiv

@@ -1,0 +1,54 @@
+// The counting of burned calories, the day's burned total (erg.txt) and the
+// burned-calories reports (cwiczenia.ASC) of the logged-in user. With nobody
+// logged in nothing is read and every writer fails.
+#pragma once
+
+#include <string>
+
+#include "base/session_state.h"
+
+namespace qiv {
+
+inline constexpr int kBurnedDigits = 9;        // the results of "Count"
+inline constexpr int kBurnedTotalDigits = 15;  // the day's total
+inline constexpr const char* kNoBurnedTotalText = "0";
+inline constexpr const char* kBurnedErrorCaption = "ERROR!";  // what could not be written
+
+// What the last "Count" gave.
+struct BurnedResult {
+  std::string activity;  // the last counted activity; empty before the first Count
+  float kcal = 0;
+  float fat = 0;  // 60 % of the energy taken from fat, at 7000 kcal per kg
+};
+
+// The day's burned total, held in memory and mirrored in erg.txt.
+struct BurnedTotal {
+  float kcal = 0;
+};
+
+// The energy the activity of this name burns in `minutesText` minutes; an
+// unknown activity burns nothing, a duration that is no finite number counts as 0.
+BurnedResult countBurned(const std::string& activity, const std::string& minutesText);
+
+// erg.txt after the day check: created when missing, emptied when it holds
+// another day's total. The total field's text ("0" when there is none) and
+// its value.
+struct BurnedDay {
+  std::string text = kNoBurnedTotalText;
+  float kcal = 0;
+};
+BurnedDay readBurnedDay(const SessionState& session);
+// erg.txt := today's date and the total, as one line without a line end.
+bool storeBurnedTotal(const SessionState& session, float kcal);
+// erg.txt emptied: no energy burned today.
+bool clearBurnedTotal(const SessionState& session);
+
+// One report of cwiczenia.ASC: the texts of dialog 10012.
+struct BurnedReport {
+  std::string date, activity, minutes, kcal, fat, other;
+};
+// The report's three lines, each ended by CR LF.
+std::string burnedReportText(const BurnedReport& report);
+bool appendBurnedReport(const SessionState& session, const BurnedReport& report);
+
+}  // namespace qiv

@@ -1,0 +1,123 @@
+#include "diary/burned_calories_screen.h"
+
+#include <memory>
+#include <string>
+
+#include "base/number_text.h"
+#include "diary/activities.h"
+#include "diary/burned_report_dialog.h"
+#include "ui/resource_ids.h"
+#include "ui/screen_texts.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr int kMinutesChars = 8;      // edit 160 is read this far
+constexpr int kShownBurnedChars = 14;  // and static 163 by "ADD"
+
+constexpr FontSpec kTextFont{14, 0, false};
+constexpr FontSpec kBoldFont{15, kBold, false};
+
+const ScreenText kTexts[] = {
+    {25, 80, "choose activity"},
+    {380, 80, "time[min]"},
+    {380, 230, "MANUAL:"},
+    {380, 245, "1.Choose one kind of activity from the list."},
+    {380, 260, "2.Inscribe duration of given exercise."},
+    {380, 275, "3.Click the \"Count\" button."},
+    {380, 290, "4.If You use daytime energy balance click \"Add\"."},
+    {380, 305, "5.You can clear daily balance by pressing \"clear\" buttton."},
+    {380, 320, "6.You can save activity report for later view."},
+    {380, 335, "7.ATTENTION! We suppose that 60% of burned energy become from fat."},
+};
+
+// The invitation does not fit the window's width on one line: it takes two.
+const ScreenText kBoldTexts[] = {
+    {380, 355, "If You want to add new activity to database -"},
+    {380, 370, "write to us - we`ll add it!"},
+    {130, 470, "Burned[kcal]:"},
+    {130, 510, "Fat loose[g]:"},
+    {510, 470, "YOUR ALL-OUT DAYTIME BALANCE  [kcal]"},
+};
+
+}  // namespace
+
+std::vector<Route> BurnedCaloriesScreen::routes() {
+  return {{IDC_COUNT_BURNED, kAnyCode, [this] { count(); }},
+          {IDC_SAVE_BURNED_REPORT, kAnyCode, [this] { saveReport(); }},
+          {IDC_ADD_BURNED, kAnyCode, [this] { addToTotal(); }},
+          {IDC_CLEAR_BURNED, kAnyCode, [this] { clearTotal(); }}};
+}
+
+void BurnedCaloriesScreen::paint(Canvas& canvas) {
+  canvas.line({5, 55}, {695, 55}, kDefaultPen);
+  drawTexts(canvas, kTexts, kTextFont);
+  drawTexts(canvas, kBoldTexts, kBoldFont);
+  fillActivities();
+  const BurnedDay day = readBurnedDay(session_);
+  showTotal(day.kcal, day.text);
+}
+
+// The list is filled afresh at every paint; the activity chosen before stays
+// chosen, so a repaint between the choice and "Count" loses nothing.
+void BurnedCaloriesScreen::fillActivities() {
+  Controls& controls = ports_.controls;
+  const std::string chosen = controls.itemText(IDC_ACTIVITIES, controls.selection(IDC_ACTIVITIES));
+  controls.clearItems(IDC_ACTIVITIES);
+  for (const ActivityEntry& activity : kActivities) controls.addItem(IDC_ACTIVITIES, activity.name);
+  if (chosen.empty()) return;
+  for (int i = 0; i < controls.itemCount(IDC_ACTIVITIES); ++i)
+    if (controls.itemText(IDC_ACTIVITIES, i) == chosen) {
+      controls.select(IDC_ACTIVITIES, i);
+      return;
+    }
+}
+
+void BurnedCaloriesScreen::showTotal(float kcal, const std::string& text) {
+  total_.kcal = kcal;
+  ports_.controls.setText(IDC_BURNED_TODAY, text);
+}
+
+void BurnedCaloriesScreen::tell(const char* text, const char* caption) {
+  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+}
+
+void BurnedCaloriesScreen::count() {
+  Controls& controls = ports_.controls;
+  const std::string activity = controls.itemText(IDC_ACTIVITIES, controls.selection(IDC_ACTIVITIES));
+  result_ = countBurned(activity, controls.text(IDC_MINUTES, kMinutesChars));
+  controls.setText(IDC_BURNED_KCAL, formatNumber(result_.kcal, kBurnedDigits));
+  controls.setText(IDC_BURNED_FAT, formatNumber(result_.fat, kBurnedDigits));
+}
+
+void BurnedCaloriesScreen::saveReport() {
+  if (session_.userName.empty()) return;
+  ports_.host.openModelessDialog(std::make_unique<BurnedReportDialog>(ports_, session_, result_));
+}
+
+void BurnedCaloriesScreen::addToTotal() {
+  if (session_.userName.empty()) return;
+  const float stored = readBurnedDay(session_).kcal;
+  const float burned = finiteSingle(atof(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars)));
+  const float total = finiteSingle(static_cast<double>(stored) + burned);
+  if (!storeBurnedTotal(session_, total)) {
+    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
+    return;
+  }
+  showTotal(total, formatNumber(total, kBurnedTotalDigits));
+  ports_.shell.repaintNow();
+}
+
+void BurnedCaloriesScreen::clearTotal() {
+  if (session_.userName.empty()) return;
+  if (!clearBurnedTotal(session_)) {
+    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
+    return;
+  }
+  showTotal(0, kNoBurnedTotalText);
+  tell(kBurnedClearedMessage, kWindowTitle);
+  ports_.shell.repaintNow();
+}
+
+}  // namespace qiv

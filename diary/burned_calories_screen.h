@@ -1,0 +1,44 @@
+// Screen 10, "burned calories counting": the energy one activity burns in the
+// minutes typed, "Save raport" (dialog 10012), and the day's burned total with
+// "ADD" and "CLEAR".
+#pragma once
+
+#include "base/session_state.h"
+#include "diary/burned_calories.h"
+#include "ui/screen.h"
+
+namespace qiv {
+
+inline constexpr const char* kBurnedClearedMessage = "Balance has been cleared";
+inline constexpr const char* kBurnedTotalNotSavedMessage = "The daily balance could not be saved\nNothing was changed";
+
+class BurnedCaloriesScreen : public Screen {
+ public:
+  BurnedCaloriesScreen(Ports ports, const SessionState& session, BurnedResult& result, BurnedTotal& total)
+      : ports_(ports), session_(session), result_(result), total_(total) {}
+
+  // Texts, the activity list (keeping its selection) and the day's total.
+  void paint(Canvas& canvas) override;
+  std::vector<Route> routes() override;
+
+  // Button 161: the energy and fat of the chosen activity and minutes.
+  void count();
+  // Button 162: dialog 10012 with the last result.
+  void saveReport();
+  // Button 177: adds the shown result to the day's total.
+  void addToTotal();
+  // Button 179: the day's total back to 0.
+  void clearTotal();
+
+ private:
+  void fillActivities();
+  void showTotal(float kcal, const std::string& text);
+  void tell(const char* text, const char* caption);
+
+  Ports ports_;
+  const SessionState& session_;
+  BurnedResult& result_;
+  BurnedTotal& total_;
+};
+
+}  // namespace qiv

@@ -1,0 +1,43 @@
+#include "diary/burned_report_dialog.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr int kValueChars = 5;  // time, energy and fat are cut, not rounded
+constexpr int kNoteChars = 26;  // the date and "Other: "
+
+}  // namespace
+
+void BurnedReportDialog::init(Controls& controls) {
+  const Controls& screen = ports_.controls;
+  controls.setText(IDC_REPORT_DATE, session_.today);
+  controls.setText(IDC_BURNED_REPORT_MINUTES, screen.text(IDC_MINUTES, kValueChars));
+  controls.setText(IDC_BURNED_REPORT_KCAL, screen.text(IDC_BURNED_KCAL, kValueChars));
+  controls.setText(IDC_BURNED_REPORT_FAT, screen.text(IDC_BURNED_FAT, kValueChars));
+  controls.setText(IDC_BURNED_REPORT_ACTIVITY, result_.activity);
+}
+
+void BurnedReportDialog::command(Controls& controls, int id, int) {
+  if (id == IDC_OK)
+    save(controls);
+  else if (id == IDC_CANCEL)
+    ports_.host.closeDialog(*this);
+}
+
+void BurnedReportDialog::save(Controls& controls) {
+  const BurnedReport report{controls.text(IDC_REPORT_DATE, kNoteChars),          result_.activity,
+                            controls.text(IDC_BURNED_REPORT_MINUTES, kValueChars),
+                            controls.text(IDC_BURNED_REPORT_KCAL, kValueChars),
+                            controls.text(IDC_BURNED_REPORT_FAT, kValueChars),
+                            controls.text(IDC_BURNED_REPORT_OTHER, kNoteChars)};
+  // A report that could not be written keeps the dialog open with its texts.
+  if (!appendBurnedReport(session_, report)) {
+    ports_.prompts.message(kBurnedReportNotSavedMessage, kBurnedErrorCaption, PromptButtons::Ok, PromptIcon::None,
+                           PromptOwner::Dialog);
+    return;
+  }
+  ports_.host.closeDialog(*this);
+}
+
+}  // namespace qiv
