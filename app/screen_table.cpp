@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "food/composer_screen.h"
+#include "reports/chart_screen.h"
 #include "reports/report_viewer_screen.h"
 #include "users/daily_requirement_screen.h"
 
@@ -27,6 +28,8 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_WEIGHT_REPORTS, SCREEN_WHR_REPORTS, SCREEN_CALORIE_REPORTS, SCREEN_RECIPE_REPORTS,
        SCREEN_BURNED_REPORTS},
       make<ReportViewerScreen>(a, a.session));
+  add({SCREEN_WEIGHT_CHART, SCREEN_CALORIE_CHART, SCREEN_PROTEIN_CHART, SCREEN_FAT_CHART, SCREEN_CARB_CHART},
+      make<ChartScreen>(a, a.session, a.profile, a.limits));
   return modules;
 }
 
