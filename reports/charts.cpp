@@ -63,7 +63,7 @@ double chartValue(const ChartSpec& chart, const std::string& line) {
   }
   std::string text = line.substr(start, line.find(';', start) - start);
   if (chart.fieldChars) text = text.substr(0, chart.fieldChars);
-  return std::min<double>(single(atof(text)), chart.maximum);
+  return single(atof(text));
 }
 
 std::string dateLabel(const std::string& line) {

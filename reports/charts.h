@@ -45,8 +45,7 @@ struct NormRange {
 // maximum first; there is no lower limit.
 int chartY(const ChartSpec& chart, double value);
 // The value of a history line: its field read as a number (single
-// precision), clamped to the maximum; 0 for a line shorter than 5
-// characters or without the field.
+// precision); 0 for a line shorter than 5 characters or without the field.
 double chartValue(const ChartSpec& chart, const std::string& line);
 // The label of a history line: its text before the second full stop (day and
 // month of its date); " " for a line shorter than 5 characters.

@@ -211,10 +211,10 @@ TEST_F(Chart, NormLinesAreTheActiveLimits) {
   put("wykoda.txt", {"3.2.2009;1;1;1;1;", "4.2.2009;1;1;1;1;", "5.2.2009;1;1;1;1;"});
   t.app.limits.limitsActive = true;
   t.app.limits.kcalLow = 1500;
-  t.app.limits.kcalHigh = 2000;
+  t.app.limits.kcalHigh = 6000;  // above the chart: at its maximum
   t.app.limits.carbLow = 200;
   t.app.limits.carbHigh = 300;
-  EXPECT_EQ(normRows(open(IDM_CALORIE_CHART)), (std::vector<int>{356, 325}));  // 93.75 -> 94, 125
+  EXPECT_EQ(normRows(open(IDM_CALORIE_CHART)), (std::vector<int>{356, 150}));  // 93.75 -> 94
   EXPECT_EQ(normRows(open(IDM_CARB_CHART)), (std::vector<int>{425, 412}));     // 25, 37.5 -> 38
 }
 
