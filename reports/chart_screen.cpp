@@ -17,7 +17,8 @@ void ChartScreen::paint(Canvas& canvas) {
   if (!chart) return;
   drawChartAxes(canvas, *chart, norms(*chart));
   // The window repaints while a message is open: one message is enough.
-  if (telling_) return;
+  // Nobody logged in: there is no history to read.
+  if (telling_ || session_.userName.empty()) return;
 
   const std::string path = UserFilePath(session_, chart->file);
   createIfMissing(path);

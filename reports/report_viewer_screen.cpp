@@ -74,11 +74,16 @@ void ReportViewerScreen::paint(Canvas& canvas) {
   if (loadPending_) load();
 }
 
+std::string ReportViewerScreen::reportPath() const {
+  const char* file = reportFile(session_.currentScreen);
+  return file && !session_.userName.empty() ? UserFilePath(session_, file) : std::string();
+}
+
 void ReportViewerScreen::load() {
   loadPending_ = false;
-  if (const char* file = reportFile(session_.currentScreen))
-    ports_.controls.setText(IDC_REPORT_TEXT,
-                            shownPart(readFileStart(UserFilePath(session_, file), kReportShownBytes)));
+  const std::string path = reportPath();
+  ports_.controls.setText(IDC_REPORT_TEXT,
+                          path.empty() ? std::string() : shownPart(readFileStart(path, kReportShownBytes)));
 }
 
 std::vector<Route> ReportViewerScreen::routes() {
@@ -102,12 +107,12 @@ void ReportViewerScreen::mouseWheel(int delta) {
 
 // Empties the report (a missing one is created empty) and shows it.
 void ReportViewerScreen::clearReport() {
-  const char* file = reportFile(session_.currentScreen);
-  if (!file) return;
+  const std::string path = reportPath();
+  if (path.empty()) return;
   if (ports_.prompts.message(kClearQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
-  if (!writeFileAtomic(UserFilePath(session_, file), std::string())) {
+  if (!writeFileAtomic(path, std::string())) {
     ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
                            PromptOwner::MainWindow);
     return;
@@ -120,13 +125,12 @@ void ReportViewerScreen::clearReport() {
 // longer than what the edit was given is left alone: writing would drop the
 // rest. On any failure the edit keeps the typed text.
 void ReportViewerScreen::saveChanges() {
-  const char* file = reportFile(session_.currentScreen);
-  if (!file) return;
+  const std::string path = reportPath();
+  if (path.empty()) return;
   if (ports_.prompts.message(kSaveQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::None) != PromptAnswer::Yes)
     return;
   const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
-  const std::string path = UserFilePath(session_, file);
   const std::string onDisk = readFileStart(path, kReportShownBytes + 1);
   if (shownPart(onDisk).size() != onDisk.size()) {
     ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "base/session_state.h"
 #include "ui/screen.h"
@@ -28,6 +29,8 @@ class ReportViewerScreen : public Screen {
   void mouseWheel(int delta) override;
 
  private:
+  // The file of the current screen; empty when it is no viewer or nobody is logged in.
+  std::string reportPath() const;
   void load();
   void clearReport();
   void saveChanges();

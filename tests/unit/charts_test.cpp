@@ -273,6 +273,16 @@ INSTANTIATE_TEST_SUITE_P(
                "ATTENTION"}),
     [](const ::testing::TestParamInfo<NoData>& info) { return std::string(info.param.name); });
 
+// The commands are grayed then, but the window procedure still takes them.
+TEST_F(Chart, NobodyLoggedInDrawsTheEmptyChartAndReadsNoHistory) {
+  t.app.session.userName.clear();
+  const RecordingCanvas canvas = open(IDM_CALORIE_CHART);
+  EXPECT_TRUE(t.prompts.shown.empty());
+  EXPECT_TRUE(dataLine(canvas).empty());
+  EXPECT_EQ(t.app.session.currentScreen, SCREEN_CALORIE_CHART);
+  EXPECT_FALSE(pathExists(t.path("wykoda.txt")));
+}
+
 TEST_F(Chart, ARepaintWhileTheMessageIsOpenOpensNoSecondOne) {
   int repaints = 0;
   t.prompts.whileOpen = [&] {

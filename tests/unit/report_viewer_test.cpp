@@ -226,6 +226,21 @@ TEST_F(ReportViewer, ClearRaportThatCannotWriteSaysSoAndKeepsTheReport) {
   EXPECT_EQ(edit(), "report\r\n");
 }
 
+// The commands are grayed then, but the window procedure still takes them.
+TEST_F(ReportViewer, NobodyLoggedInShowsNothingAndWritesNothing) {
+  put("waga.ASC", kWeightReport);
+  t.app.session.userName.clear();
+  t.controls.setText(kEdit, "left over");
+  open(IDM_WEIGHT_REPORTS);
+  EXPECT_EQ(edit(), "");
+  t.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  press(kClear);
+  press(kSave);
+  EXPECT_TRUE(t.prompts.shown.empty());
+  EXPECT_FALSE(pathExists(t.path("waga.ASC")));
+  EXPECT_EQ(read("waga.ASC"), kWeightReport);
+}
+
 TEST_F(ReportViewer, ScrollButtonsSendTheirRequestsToTheReport) {
   struct Case {
     int button;
