@@ -13,7 +13,7 @@ constexpr const char* kNotEnoughData =
 }  // namespace
 
 void ChartScreen::paint(Canvas& canvas) {
-  const ChartSpec* chart = chartOf(session_.currentScreen);
+  const ChartRow* chart = chartOf(session_.currentScreen);
   if (!chart) return;
   drawChartAxes(canvas, *chart, norms(*chart));
   // The window repaints while a message is open: one message is enough.
@@ -29,7 +29,7 @@ void ChartScreen::paint(Canvas& canvas) {
   drawChartLine(canvas, *chart, lines, last);
 }
 
-std::optional<NormRange> ChartScreen::norms(const ChartSpec& chart) const {
+std::optional<NormRange> ChartScreen::norms(const ChartRow& chart) const {
   if (!chart.limitLow) return std::nullopt;
   if (limits_.limitsActive) return NormRange{limits_.*chart.limitLow, limits_.*chart.limitHigh};
   const RequirementRanges ranges = computeRequirement(session_, profile_);

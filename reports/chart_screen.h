@@ -23,7 +23,7 @@ class ChartScreen : public Screen {
 
  private:
   // The user's active limits of the chart's nutrient, otherwise the requirement for the profile.
-  std::optional<NormRange> norms(const ChartSpec& chart) const;
+  std::optional<NormRange> norms(const ChartRow& chart) const;
   // Tells the user there is nothing to draw, then shows the start screen.
   void giveWay(const char* text, const char* caption);
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kNutrientSubtitle = "Graph created automatically basing on data from daily balance";
 
-const ChartSpec kCharts[] = {
+const ChartRow kCharts[] = {
     {SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
      "wykwag.txt", 1, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
      nullptr, nullptr},
@@ -43,17 +43,17 @@ constexpr int kGridTop = 150, kGridStep = 25, kGridLines = 12;
 
 }  // namespace
 
-const ChartSpec* chartOf(ScreenId screen) {
-  for (const ChartSpec& chart : kCharts)
+const ChartRow* chartOf(ScreenId screen) {
+  for (const ChartRow& chart : kCharts)
     if (chart.screen == screen) return &chart;
   return nullptr;
 }
 
-int chartY(const ChartSpec& chart, double value) {
+int chartY(const ChartRow& chart, double value) {
   return static_cast<int>(std::trunc(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale)));
 }
 
-double chartValue(const ChartSpec& chart, const std::string& line) {
+double chartValue(const ChartRow& chart, const std::string& line) {
   if (line.size() < 5) return 0;
   std::size_t start = 0;
   for (int i = 0; i < chart.field; ++i) {
@@ -72,7 +72,7 @@ std::string dateLabel(const std::string& line) {
   return line.substr(0, first == std::string::npos ? first : line.find('.', first + 1));
 }
 
-void drawChartAxes(Canvas& canvas, const ChartSpec& chart, const std::optional<NormRange>& norms) {
+void drawChartAxes(Canvas& canvas, const ChartRow& chart, const std::optional<NormRange>& norms) {
   canvas.text(13, 50, chart.subtitle, kTextFont);
   canvas.text(10, 75, chart.unitLabel, kTextFont);
 
@@ -105,7 +105,7 @@ void drawChartAxes(Canvas& canvas, const ChartSpec& chart, const std::optional<N
     }
 }
 
-void drawChartLine(Canvas& canvas, const ChartSpec& chart, const std::vector<std::string>& lines, std::size_t last) {
+void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std::string>& lines, std::size_t last) {
   struct Label {
     int x, y;
     std::string text;

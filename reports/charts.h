@@ -13,7 +13,8 @@
 
 namespace qiv {
 
-struct ChartSpec {
+// One row of the chart table.
+struct ChartRow {
   ScreenId screen;
   const char* subtitle;
   const char* unitLabel;
@@ -34,7 +35,7 @@ struct ChartSpec {
 };
 
 // The chart shown on the screen, or nullptr.
-const ChartSpec* chartOf(ScreenId screen);
+const ChartRow* chartOf(ScreenId screen);
 
 // The lower and upper norm of a day.
 struct NormRange {
@@ -43,20 +44,20 @@ struct NormRange {
 
 // The row of a value: trunc(450 - ceil(v * scale)), the value clamped to the
 // maximum first; there is no lower limit.
-int chartY(const ChartSpec& chart, double value);
+int chartY(const ChartRow& chart, double value);
 // The value of a history line: its field read as a number (single
 // precision); 0 for a line shorter than 5 characters or without the field.
-double chartValue(const ChartSpec& chart, const std::string& line);
+double chartValue(const ChartRow& chart, const std::string& line);
 // The label of a history line: its text before the second full stop (day and
 // month of its date); " " for a line shorter than 5 characters.
 std::string dateLabel(const std::string& line);
 
 // Subtitle, unit, frame with arrows, axes with ticks and labels, grid, and
 // the two norm lines when given.
-void drawChartAxes(Canvas& canvas, const ChartSpec& chart, const std::optional<NormRange>& norms);
+void drawChartAxes(Canvas& canvas, const ChartRow& chart, const std::optional<NormRange>& norms);
 // The data line from the newest entry, lines[last], at x = 750 leftwards over
 // 20 earlier positions, older ones than the first line at 0; each point of a
 // line but the newest labelled with its date.
-void drawChartLine(Canvas& canvas, const ChartSpec& chart, const std::vector<std::string>& lines, std::size_t last);
+void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std::string>& lines, std::size_t last);
 
 }  // namespace qiv

@@ -113,7 +113,7 @@ TEST(ChartValue, ReadsItsFieldAndClampsAtTheMaximumOnly) {
       {SCREEN_CALORIE_CHART, "5.2.2009;abc;", 450},          // no number
   };
   for (const Case& c : cases) {
-    const ChartSpec& chart = *chartOf(c.chart);
+    const ChartRow& chart = *chartOf(c.chart);
     EXPECT_EQ(chartY(chart, chartValue(chart, c.line)), c.y) << c.line;
   }
 }
@@ -139,7 +139,8 @@ TEST_F(Chart, ShortFirstLinesStillLeaveTheThirdAsTheNewestEntry) {
 
 TEST_F(Chart, TwentyOneEntriesAreAllDrawnTheOldestAtTheLeftWithItsLabel) {
   std::vector<std::string> lines;
-  for (int day = 1; day <= 21; ++day) lines.push_back(std::to_string(day) + ".1.2009;" + std::to_string(1500 + 50 * day) + ";80;70;300;");
+  for (int day = 1; day <= 21; ++day)
+    lines.push_back(std::to_string(day) + ".1.2009;" + std::to_string(1500 + 50 * day) + ";80;70;300;");
   put("wykoda.txt", lines);
   const RecordingCanvas canvas = open(IDM_CALORIE_CHART);
 
