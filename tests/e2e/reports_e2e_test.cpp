@@ -86,21 +86,25 @@ TEST(Reports, TypingSurvivesTheWindowBeingCoveredButNotChoosingTheScreenAgain) {
   qiv.command(214);
   e2e::setControlText(window, kReport, L"typed, not saved");
 
-  // A window of the test's own over the program, then gone: the program repaints.
+  // A window of the test's own over the program, then gone.
   RECT box{};
   GetWindowRect(window, &box);
-  HWND cover = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, box.left, box.top,
-                               box.right - box.left, box.bottom - box.top, nullptr, nullptr, nullptr, nullptr);
+  HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP,
+                               box.left, box.top, box.right - box.left, box.bottom - box.top, nullptr, nullptr,
+                               nullptr, nullptr);
   ASSERT_TRUE(cover);
+  ShowWindow(cover, SW_SHOWNOACTIVATE);
   UpdateWindow(cover);
   Sleep(100);
   DestroyWindow(cover);
   qiv.sync();
-  InvalidateRect(window, nullptr, TRUE);  // and once more, for certain
+  // Wine puts an uncovered window back from its own copy, without a paint;
+  // Windows asks the program to repaint it, as this does.
+  InvalidateRect(window, nullptr, TRUE);
   qiv.sync();
   EXPECT_EQ(reportText(window), L"typed, not saved");
 
-  // "Save changes" answered No: the closing box repaints, the typing stays, the file is kept.
+  // "Save changes" answered No: the typing stays, the file is kept.
   e2e::clickButton(window, kSave);
   e2e::answerMessageBox(qiv, kSaveQuestion, kTitle, IDNO);
   EXPECT_EQ(reportText(window), L"typed, not saved");
