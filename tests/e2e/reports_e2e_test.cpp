@@ -115,6 +115,25 @@ TEST(Reports, TypingSurvivesTheWindowBeingCoveredButNotChoosingTheScreenAgain) {
   EXPECT_EQ(reportText(window), L"date: 5.2.2009\twaist[cm]: 72.5\r\n");
 }
 
+TEST(Reports, AReportLongerThanShownIsCutAndNotSavedOver) {
+  std::string report;
+  while (report.size() < 30000) report += "date: 5.2.2009\tother: a long report line\r\n";
+  report.resize(30000, 'x');
+  Qiv qiv(userFiles({{L"ewa\\zjadlik.ASC", report}}));
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  qiv.command(212);
+  EXPECT_EQ(reportText(window), widen(report.substr(0, 29999)));
+
+  e2e::clickButton(window, kSave);
+  e2e::answerMessageBox(qiv, kSaveQuestion, kTitle, IDYES);
+  e2e::answerMessageBox(
+      qiv, L"This report is longer than the part shown here.\nSaving would cut off the rest, so nothing was saved.",
+      kTitle);
+  EXPECT_EQ(qiv.file(L"ewa\\zjadlik.ASC"), report);
+}
+
 TEST(Reports, ScrollButtonsAndTheWheelMoveTheReportAndStopAtItsEnds) {
   std::string report;
   for (int i = 1; i <= 200; ++i) report += "report line " + std::to_string(i) + "\r\n";
