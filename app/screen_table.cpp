@@ -8,6 +8,7 @@
 #include "diary/energy_balance_screen.h"
 #include "diary/weight_exchangers_screen.h"
 #include "food/composer_screen.h"
+#include "reports/chart_screen.h"
 #include "reports/report_viewer_screen.h"
 #include "users/daily_requirement_screen.h"
 
@@ -39,6 +40,8 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_BURN_CALORIES}, make<BurnedCaloriesScreen>(a, a.session, a.burned, a.burnedToday));
   add({SCREEN_ENERGY_BALANCE}, make<EnergyBalanceScreen>(a, a.session, a.burnedToday, a.energyBalance));
   add({SCREEN_WEIGHT_EXCHANGERS}, make<WeightExchangersScreen>(a));
+  add({SCREEN_WEIGHT_CHART, SCREEN_CALORIE_CHART, SCREEN_PROTEIN_CHART, SCREEN_FAT_CHART, SCREEN_CARB_CHART},
+      make<ChartScreen>(a, a.session, a.profile, a.limits));
   return modules;
 }
 

@@ -35,3 +35,14 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
 }
 
 }  // namespace qiv
+
+namespace qiv {
+
+std::size_t lastRecordIndex(const std::vector<std::string>& lines) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (isHistoryRecord(lines[i])) last = i;
+  return last;
+}
+
+}  // namespace qiv

@@ -24,3 +24,10 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
 
 }  // namespace qiv
+
+namespace qiv {
+
+// The index of the last line that is a record; 0 when none is.
+std::size_t lastRecordIndex(const std::vector<std::string>& lines);
+
+}  // namespace qiv

@@ -1,20 +1,147 @@
 #include "reports/report_viewer_screen.h"
 
+#include <algorithm>
+#include <string>
+
+#include "base/file_system.h"
+#include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {
 
+namespace {
+
+// The file each viewer shows; the titles are the screens' own (ui/screen_layouts).
+struct ReportView {
+  ScreenId screen;
+  const char* file;
+};
+
+const ReportView kReportViews[] = {
+    {SCREEN_WEIGHT_REPORTS, "waga.ASC"},    {SCREEN_WHR_REPORTS, "whr.ASC"},
+    {SCREEN_CALORIE_REPORTS, "zjadlik.ASC"}, {SCREEN_RECIPE_REPORTS, "zestaw.ASC"},
+    {SCREEN_BURNED_REPORTS, "cwiczenia.ASC"},
+};
+
+// The scroll buttons: the request each sends to the edit, and how many times.
+struct ScrollButton {
+  int id;
+  ScrollRequest request;
+  int times;
+};
+
+const ScrollButton kScrollButtons[] = {
+    {IDC_SCROLL_LINE_DOWN, ScrollRequest::LineDown, 5},  // "V"
+    {IDC_SCROLL_LINE_UP, ScrollRequest::LineUp, 5},      // "^"
+    {IDC_SCROLL_PAGE_DOWN, ScrollRequest::LineDown, 12}, // "VV"
+    {IDC_SCROLL_PAGE_UP, ScrollRequest::LineUp, 12},     // "^^"
+    {IDC_SCROLL_FAR_DOWN, ScrollRequest::PageDown, 1},   // "VVV"
+    {IDC_SCROLL_FAR_UP, ScrollRequest::PageUp, 1},       // "^^^"
+};
+
+constexpr const char* kClearQuestion =
+    "Are You sure You want erase report?\nAll data will be LOST!\n"
+    "ADVICE: You can select and copy whole text to another file.";
+constexpr const char* kSaveQuestion = "Do You want save changes?\nThere`ll be no chance to cancel!";
+constexpr const char* kTooLongMessage =
+    "This report is longer than the part shown here.\n"
+    "Saving would cut off the rest, so nothing was saved.";
+constexpr const char* kSaveFailedMessage = "The changes could not be saved.\nThe report was left as it was.";
+constexpr const char* kClearFailedMessage = "The report could not be erased.\nIt was left as it was.";
+
+// More than the edit takes from the keyboard (32,767 characters) or from a load.
+constexpr int kEditTextMax = 1 << 16;
+
+const char* reportFile(ScreenId screen) {
+  for (const ReportView& view : kReportViews)
+    if (view.screen == screen) return view.file;
+  return nullptr;
+}
+
+// What the edit shows of a file's first bytes: up to the first zero byte,
+// at most kReportShownBytes.
+std::string shownPart(const std::string& bytes) {
+  return bytes.substr(0, std::min(bytes.find('\0'), kReportShownBytes));
+}
+
+}  // namespace
+
+void ReportViewerScreen::enter() { loadPending_ = true; }
+
+void ReportViewerScreen::paint(Canvas& canvas) {
+  canvas.line({5, 55}, {695, 55}, kDefaultPen);
+  if (loadPending_) load();
+}
+
+std::string ReportViewerScreen::reportPath() const {
+  const char* file = reportFile(session_.currentScreen);
+  return file && !session_.userName.empty() ? UserFilePath(session_, file) : std::string();
+}
+
+void ReportViewerScreen::load() {
+  loadPending_ = false;
+  const std::string path = reportPath();
+  ports_.controls.setText(IDC_REPORT_TEXT,
+                          path.empty() ? std::string() : shownPart(readFileStart(path, kReportShownBytes)));
+}
+
 std::vector<Route> ReportViewerScreen::routes() {
+  std::vector<Route> routes = {{IDC_CLEAR_REPORT, kAnyCode, [this] { clearReport(); }},
+                               {IDC_SAVE_REPORT_CHANGES, kAnyCode, [this] { saveChanges(); }}};
+  for (const ScrollButton& button : kScrollButtons)
+    routes.push_back({button.id, kAnyCode, [this, button] {
+                        for (int i = 0; i < button.times; ++i) ports_.controls.scroll(IDC_REPORT_TEXT, button.request);
+                      }});
   // Every update and scroll of any edit of the main window puts the report's
   // format rectangle back, so its text is laid out anew. Only edits send these
   // two codes.
-  return {{kAnyControl, kEditUpdate, [this] { ports_.controls.resetFormatRect(IDC_REPORT_TEXT); }},
-          {kAnyControl, kEditVScroll, [this] { ports_.controls.resetFormatRect(IDC_REPORT_TEXT); }}};
+  routes.push_back({kAnyControl, kEditUpdate, [this] { ports_.controls.resetFormatRect(IDC_REPORT_TEXT); }});
+  routes.push_back({kAnyControl, kEditVScroll, [this] { ports_.controls.resetFormatRect(IDC_REPORT_TEXT); }});
+  return routes;
 }
 
 void ReportViewerScreen::mouseWheel(int delta) {
   ports_.controls.scroll(IDC_REPORT_TEXT, delta < 0 ? ScrollRequest::LineDown : ScrollRequest::LineUp);
+}
+
+// Empties the report (a missing one is created empty) and shows it.
+void ReportViewerScreen::clearReport() {
+  const std::string path = reportPath();
+  if (path.empty()) return;
+  if (ports_.prompts.message(kClearQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
+                             PromptOwner::MainWindow) != PromptAnswer::Yes)
+    return;
+  if (!writeFileAtomic(path, std::string())) {
+    ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
+                           PromptOwner::MainWindow);
+    return;
+  }
+  load();
+  ports_.shell.invalidate();
+}
+
+// Writes the edit's text back over the report, which must exist. A report
+// longer than what the edit was given is left alone: writing would drop the
+// rest. On any failure the edit keeps the typed text.
+void ReportViewerScreen::saveChanges() {
+  const std::string path = reportPath();
+  if (path.empty()) return;
+  if (ports_.prompts.message(kSaveQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
+                             PromptOwner::None) != PromptAnswer::Yes)
+    return;
+  const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
+  const std::string onDisk = readFileStart(path, kReportShownBytes + 1);
+  if (shownPart(onDisk).size() != onDisk.size()) {
+    ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
+    return;
+  }
+  if (!pathExists(path) || !writeFileAtomic(path, text)) {
+    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    return;
+  }
+  load();
+  ports_.shell.invalidate();
 }
 
 }  // namespace qiv

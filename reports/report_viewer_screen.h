@@ -1,22 +1,43 @@
-// The report viewers, screens 4, 5, 8, 9 and 11: the report text in edit 119.
+// The report viewers, screens 4, 5, 8, 9 and 11: one of the user's report
+// files as plain text in edit 119, to read, scroll, change and save, or erase.
 #pragma once
+
+#include <cstddef>
+#include <string>
 
 #include "base/session_state.h"
 #include "ui/screen.h"
 
 namespace qiv {
 
+// At most this many bytes of a report are shown; a longer file is cut.
+inline constexpr std::size_t kReportShownBytes = 29999;
+
 class ReportViewerScreen : public Screen {
  public:
   ReportViewerScreen(Ports ports, const SessionState& session) : ports_(ports), session_(session) {}
 
+  // Chosen from the menu: the next paint loads the file.
+  void enter() override;
+  // The rule under the title; the file when it is to be loaded. A repaint the
+  // system asks for keeps what was typed into the edit.
+  void paint(Canvas& canvas) override;
+  // 151 "Clear raport", 152 "Save changes", the scroll buttons 153 to 158,
+  // and the display reset of edit 119.
   std::vector<Route> routes() override;
   // One wheel notch scrolls the report one line: down when turned towards the user.
   void mouseWheel(int delta) override;
 
  private:
+  // The file of the current screen; empty when it is no viewer or nobody is logged in.
+  std::string reportPath() const;
+  void load();
+  void clearReport();
+  void saveChanges();
+
   Ports ports_;
   const SessionState& session_;
+  bool loadPending_ = false;
 };
 
 }  // namespace qiv

@@ -5,6 +5,7 @@ namespace qiv {
 PromptAnswer ScriptedPrompts::message(const std::string& text, const std::string& caption, PromptButtons buttons,
                                       PromptIcon icon, PromptOwner owner) {
   shown.push_back({text, caption, buttons, icon, owner});
+  if (whileOpen) whileOpen();
   if (!answers.empty()) {
     PromptAnswer answer = answers.front();
     answers.pop_front();

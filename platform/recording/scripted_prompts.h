@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class ScriptedPrompts : public Prompts {
   // Ok and Yes/No boxes answer No.
   std::deque<PromptAnswer> answers;
   std::vector<PromptRecord> shown;
+  // Runs while a box is open, as the window's own repaints would.
+  std::function<void()> whileOpen;
 
   std::vector<std::string> texts() const;
 };

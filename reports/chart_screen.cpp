@@ -1,0 +1,51 @@
+#include "reports/chart_screen.h"
+
+#include "base/history_file.h"
+#include "base/text_file.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr const char* kNotEnoughData =
+    "Not enought data to draw graph.\nNeed at least 3 savings (from 3 different days).";
+
+}  // namespace
+
+void ChartScreen::paint(Canvas& canvas) {
+  const ChartRow* chart = chartOf(session_.currentScreen);
+  if (!chart) return;
+  drawChartAxes(canvas, *chart, norms(*chart));
+  // The window repaints while a message is open: one message is enough.
+  // Nobody logged in: there is no history to read.
+  if (telling_ || session_.userName.empty()) return;
+
+  const std::string path = UserFilePath(session_, chart->file);
+  createIfMissing(path);
+  if (readFileStart(path, 1).empty()) return giveWay(chart->noDataMessage, "Caution");
+  const std::vector<std::string> lines = readLines(path, kHistoryLinesRead, kHistoryLineChars);
+  const std::size_t last = lastRecordIndex(lines);
+  if (last < 2) return giveWay(kNotEnoughData, "ATTENTION");
+  drawChartLine(canvas, *chart, lines, last);
+}
+
+std::optional<NormRange> ChartScreen::norms(const ChartRow& chart) const {
+  if (!chart.limitLow) return std::nullopt;
+  if (limits_.limitsActive) return NormRange{limits_.*chart.limitLow, limits_.*chart.limitHigh};
+  const RequirementRanges ranges = computeRequirement(session_, profile_);
+  return NormRange{static_cast<double>(ranges.*chart.rangeLow), static_cast<double>(ranges.*chart.rangeHigh)};
+}
+
+// The window shows a paint only once it is over, so the start screen is
+// painted at once, before this one ends, and this one has nothing left to
+// show: a chart without data never stays on the screen.
+void ChartScreen::giveWay(const char* text, const char* caption) {
+  telling_ = true;
+  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  telling_ = false;
+  session_.currentScreen = SCREEN_START;
+  ports_.shell.invalidate();
+  ports_.shell.repaintNow();
+}
+
+}  // namespace qiv

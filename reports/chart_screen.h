@@ -1,0 +1,37 @@
+// The charts, screens 13 to 17: the last 20 entries of the weight history or
+// of the daily history, drawn against the day's norms. A chart without
+// enough data says so and gives way to the start screen.
+#pragma once
+
+#include <optional>
+
+#include "base/session_state.h"
+#include "reports/charts.h"
+#include "ui/screen.h"
+#include "users/requirement.h"
+#include "users/user_profile.h"
+
+namespace qiv {
+
+class ChartScreen : public Screen {
+ public:
+  ChartScreen(Ports ports, SessionState& session, const UserProfile& profile, const UserLimits& limits)
+      : ports_(ports), session_(session), profile_(profile), limits_(limits) {}
+
+  // Reads the history again on every paint.
+  void paint(Canvas& canvas) override;
+
+ private:
+  // The user's active limits of the chart's nutrient, otherwise the requirement for the profile.
+  std::optional<NormRange> norms(const ChartRow& chart) const;
+  // Tells the user there is nothing to draw, then shows the start screen.
+  void giveWay(const char* text, const char* caption);
+
+  Ports ports_;
+  SessionState& session_;
+  const UserProfile& profile_;
+  const UserLimits& limits_;
+  bool telling_ = false;  // one of the messages is open
+};
+
+}  // namespace qiv

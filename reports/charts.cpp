@@ -1,0 +1,126 @@
+#include "reports/charts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_text.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr const char* kNutrientSubtitle = "Graph created automatically basing on data from daily balance";
+
+const ChartRow kCharts[] = {
+    {SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
+     "wykwag.txt", 1, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
+     nullptr, nullptr},
+    {SCREEN_CALORIE_CHART, kNutrientSubtitle, "[kcal]", "wykoda.txt", 1, 5, 4800, 0.0625, 400, 27, {255, 139, 137},
+     "No data to draw this chart", &UserLimits::kcalLow, &UserLimits::kcalHigh, &RequirementRanges::kcalLow,
+     &RequirementRanges::kcalHigh},
+    {SCREEN_PROTEIN_CHART, kNutrientSubtitle, "[g]", "wykoda.txt", 2, 0, 240, 1.25, 20, 27, {255, 255, 255},
+     "No data to draw this chart", &UserLimits::proteinLow, &UserLimits::proteinHigh,
+     &RequirementRanges::proteinLow, &RequirementRanges::proteinHigh},
+    {SCREEN_FAT_CHART, kNutrientSubtitle, "[g]", "wykoda.txt", 3, 0, 240, 1.25, 20, 27, {255, 255, 71},
+     "No data to draw this chart", &UserLimits::fatLow, &UserLimits::fatHigh, &RequirementRanges::fatLow,
+     &RequirementRanges::fatHigh},
+    {SCREEN_CARB_CHART, kNutrientSubtitle, "[g]", "wykoda.txt", 4, 0, 2400, 0.125, 200, 27, {0, 0, 0},
+     "No data to draw this chart", &UserLimits::carbLow, &UserLimits::carbHigh, &RequirementRanges::carbLow,
+     &RequirementRanges::carbHigh},
+};
+
+constexpr FontSpec kTextFont{14, 0, false};
+constexpr FontSpec kAxisFont{11, 0, false};
+constexpr FontSpec kDateFont{10, 0, false};
+constexpr Pen kGridPen{1, {160, 160, 160}};
+constexpr Pen kNormPen{1, {0, 255, 0}};
+
+// The plot: the time axis at y = 450 from x = 50 (20 entries back) to x = 750
+// (the newest), 35 pixels an entry; the value grid from y = 150 down by 25.
+constexpr int kAxisY = 450, kLeft = 50, kRight = 750, kTop = 100;
+constexpr int kEntryWidth = 35, kPositions = 20;
+constexpr int kGridTop = 150, kGridStep = 25, kGridLines = 12;
+
+}  // namespace
+
+const ChartRow* chartOf(ScreenId screen) {
+  for (const ChartRow& chart : kCharts)
+    if (chart.screen == screen) return &chart;
+  return nullptr;
+}
+
+int chartY(const ChartRow& chart, double value) {
+  return static_cast<int>(std::trunc(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale)));
+}
+
+double chartValue(const ChartRow& chart, const std::string& line) {
+  if (line.size() < 5) return 0;
+  std::size_t start = 0;
+  for (int i = 0; i < chart.field; ++i) {
+    start = line.find(';', start);
+    if (start == std::string::npos) return 0;
+    ++start;
+  }
+  std::string text = line.substr(start, line.find(';', start) - start);
+  if (chart.fieldChars) text = text.substr(0, chart.fieldChars);
+  return single(atof(text));
+}
+
+std::string dateLabel(const std::string& line) {
+  if (line.size() < 5) return " ";
+  const std::size_t first = line.find('.');
+  return line.substr(0, first == std::string::npos ? first : line.find('.', first + 1));
+}
+
+void drawChartAxes(Canvas& canvas, const ChartRow& chart, const std::optional<NormRange>& norms) {
+  canvas.text(13, 50, chart.subtitle, kTextFont);
+  canvas.text(10, 75, chart.unitLabel, kTextFont);
+
+  canvas.polyline({{kLeft, kTop}, {kLeft, kAxisY}, {kRight, kAxisY}, {kRight, kTop}}, kDefaultPen);
+  for (int x : {kLeft, kRight}) canvas.polyline({{x - 4, kTop + 10}, {x, kTop}, {x + 4, kTop + 10}}, kDefaultPen);
+
+  for (int i = 0; i <= kPositions; ++i) {
+    const int x = kLeft + kEntryWidth * i;
+    canvas.line({x, kAxisY - 2}, {x, kAxisY + 2}, kDefaultPen);
+    canvas.text(x - 3, kAxisY + 8, integerText(kPositions - i), kAxisFont);
+  }
+  for (int j = 0; j < kGridLines; ++j) {
+    const int y = kGridTop + kGridStep * j;
+    canvas.line({kLeft - 2, y}, {kLeft + 2, y}, kDefaultPen);
+    canvas.line({kRight - 2, y}, {kRight + 2, y}, kDefaultPen);
+    canvas.text(chart.labelX, y - 5, integerText(static_cast<long long>(chart.maximum) - chart.labelStep * j),
+                kAxisFont);
+  }
+
+  for (int j = 0; j < kGridLines; ++j) {
+    const int y = kGridTop + kGridStep * j;
+    canvas.line({kLeft + 2, y}, {kRight - 2, y}, kGridPen);
+  }
+  for (int x = kLeft + kEntryWidth; x < kRight; x += kEntryWidth) canvas.line({x, kAxisY - 2}, {x, kGridTop}, kGridPen);
+
+  if (norms)
+    for (double norm : {norms->low, norms->high}) {
+      const int y = chartY(chart, norm);
+      canvas.line({kLeft + 2, y}, {kRight - 2, y}, kNormPen);
+    }
+}
+
+void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std::string>& lines, std::size_t last) {
+  struct Label {
+    int x, y;
+    std::string text;
+  };
+  std::vector<Point> points = {{kRight, chartY(chart, chartValue(chart, lines[last]))}};
+  std::vector<Label> labels;
+  for (int i = 1; i <= kPositions; ++i) {
+    const int x = kRight - kEntryWidth * i;
+    const long k = static_cast<long>(last) - i;
+    const double value = k < 0 ? 0 : chartValue(chart, lines[static_cast<std::size_t>(k)]);
+    points.push_back({x, chartY(chart, value)});
+    if (k >= 0) labels.push_back({x - 10, chartY(chart, value) - 15, dateLabel(lines[static_cast<std::size_t>(k)])});
+  }
+  canvas.polyline(points, Pen{3, chart.lineColor});
+  for (const Label& label : labels) canvas.text(label.x, label.y, label.text, kDateFont);
+}
+
+}  // namespace qiv

@@ -1,0 +1,63 @@
+// The five line charts of the last 20 history entries: the chart table, and
+// the one routine that draws every chart from its row.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/session_state.h"
+#include "platform/canvas.h"
+#include "users/requirement.h"
+
+namespace qiv {
+
+// One row of the chart table.
+struct ChartRow {
+  ScreenId screen;
+  const char* subtitle;
+  const char* unitLabel;
+  const char* file;            // the history, in the user's directory
+  int field;                   // the value is the field after this many ";"
+  std::size_t fieldChars;      // at most this many of its characters; 0: the whole field
+  double maximum;              // larger values are drawn at the maximum
+  double scale;                // pixels per unit
+  int labelStep, labelX;       // the value axis labels: from the maximum down by the step
+  Color lineColor;
+  const char* noDataMessage;   // when the history is empty
+  // The bounds of the chart's nutrient for its two norm lines, in the user's
+  // own limits and in the requirement; nullptr: no norm lines.
+  float UserLimits::*limitLow;
+  float UserLimits::*limitHigh;
+  int RequirementRanges::*rangeLow;
+  int RequirementRanges::*rangeHigh;
+};
+
+// The chart shown on the screen, or nullptr.
+const ChartRow* chartOf(ScreenId screen);
+
+// The lower and upper norm of a day.
+struct NormRange {
+  double low, high;
+};
+
+// The row of a value: trunc(450 - ceil(v * scale)), the value clamped to the
+// maximum first; there is no lower limit.
+int chartY(const ChartRow& chart, double value);
+// The value of a history line: its field read as a number (single
+// precision); 0 for a line shorter than 5 characters or without the field.
+double chartValue(const ChartRow& chart, const std::string& line);
+// The label of a history line: its text before the second full stop (day and
+// month of its date); " " for a line shorter than 5 characters.
+std::string dateLabel(const std::string& line);
+
+// Subtitle, unit, frame with arrows, axes with ticks and labels, grid, and
+// the two norm lines when given.
+void drawChartAxes(Canvas& canvas, const ChartRow& chart, const std::optional<NormRange>& norms);
+// The data line from the newest entry, lines[last], at x = 750 leftwards over
+// 20 earlier positions, older ones than the first line at 0; each point of a
+// line but the newest labelled with its date.
+void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std::string>& lines, std::size_t last);
+
+}  // namespace qiv
