@@ -5,6 +5,8 @@
 #include "body/bmr_screen.h"
 #include "body/whr_screen.h"
 #include "diary/burned_calories_screen.h"
+#include "diary/calorie_reports.h"
+#include "diary/daily_balance_screen.h"
 #include "diary/energy_balance_screen.h"
 #include "diary/weight_exchangers_screen.h"
 #include "food/composer_screen.h"
@@ -42,6 +44,8 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_WEIGHT_EXCHANGERS}, make<WeightExchangersScreen>(a));
   add({SCREEN_WEIGHT_CHART, SCREEN_CALORIE_CHART, SCREEN_PROTEIN_CHART, SCREEN_FAT_CHART, SCREEN_CARB_CHART},
       make<ChartScreen>(a, a.session, a.profile, a.limits));
+  add({SCREEN_DAILY_BALANCE}, make<DailyBalanceScreen>(a, a.session, a.profile, a.ranges, a.composer));
+  add({}, make<CalorieReports>(a, a.session, a.composer));
   return modules;
 }
 
