@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,6 +189,23 @@ TEST(DailyBalance, TwoHundredRepaintsLeakNoGdiObject) {
   ASSERT_TRUE(after);
   std::printf("GDI objects after the first repaint of screen 12: %lu, after 200: %lu\n", *first, *after);
   EXPECT_EQ(*after, *first);
+}
+
+// Not a test: shows screen 12 with a composed day for a screenshot of the
+// display and holds it for QIV_HOLD_SECONDS (run with
+// --gtest_also_run_disabled_tests --gtest_filter=*Screenshot*).
+TEST(DailyBalance, DISABLED_ScreenshotOfAComposedDay) {
+  Qiv qiv(aComposedDay());
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  qiv.command(kMenuDailyBalance);
+  RECT box;
+  GetWindowRect(window, &box);
+  std::printf("window at %ld,%ld size %ldx%ld\n", box.left, box.top, box.right - box.left, box.bottom - box.top);
+  std::fflush(stdout);
+  const char* hold = std::getenv("QIV_HOLD_SECONDS");
+  Sleep(1000 * static_cast<DWORD>(hold ? std::atoi(hold) : 10));
 }
 
 }  // namespace
