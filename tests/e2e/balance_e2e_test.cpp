@@ -191,21 +191,44 @@ TEST(DailyBalance, TwoHundredRepaintsLeakNoGdiObject) {
   EXPECT_EQ(*after, *first);
 }
 
-// Not a test: shows screen 12 with a composed day for a screenshot of the
-// display and holds it for QIV_HOLD_SECONDS (run with
+// Not tests: they show screen 12 with a composed day, or one of the dialogs,
+// for a screenshot of the display, and hold it for QIV_HOLD_SECONDS (run with
 // --gtest_also_run_disabled_tests --gtest_filter=*Screenshot*).
-TEST(DailyBalance, DISABLED_ScreenshotOfAComposedDay) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
-  qiv.command(kMenuDailyBalance);
+void holdForScreenshot(HWND window) {
   RECT box;
   GetWindowRect(window, &box);
   std::printf("window at %ld,%ld size %ldx%ld\n", box.left, box.top, box.right - box.left, box.bottom - box.top);
   std::fflush(stdout);
   const char* hold = std::getenv("QIV_HOLD_SECONDS");
   Sleep(1000 * static_cast<DWORD>(hold ? std::atoi(hold) : 10));
+}
+
+TEST(DailyBalance, DISABLED_ScreenshotOfAComposedDay) {
+  Qiv qiv(aComposedDay());
+  ASSERT_TRUE(qiv.window());
+  logIn(qiv);
+  qiv.command(kMenuDailyBalance);
+  holdForScreenshot(qiv.window());
+}
+
+TEST(CalorieReports, DISABLED_ScreenshotOfTheDialogs) {
+  Qiv qiv(aComposedDay());
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  composeTwoPortions(qiv);
+  e2e::clickButton(window, kSaveRaport);
+  HWND report = qiv.waitForDialog(L"SAVE REPORT - CALORIES");
+  ASSERT_TRUE(report);
+  SetWindowPos(report, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  e2e::typeText(report, kOther, L"lunch with plums");
+  e2e::clickButton(window, kSaveFood);
+  HWND recipe = qiv.waitForDialog(L"SAVE RECIPE");
+  ASSERT_TRUE(recipe);
+  SetWindowPos(recipe, nullptr, 400, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  e2e::typeText(recipe, kRecipeName, L"plums in milk");
+  e2e::typeText(recipe, kRecipeText, L"Stew the plums.\rPour the milk over.");
+  holdForScreenshot(window);
 }
 
 }  // namespace
