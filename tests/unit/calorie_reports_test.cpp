@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
-
-#if defined(__unix__)
-#include <sys/resource.h>
-#endif
 
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "diary/calorie_report_dialog.h"
 #include "diary/recipe_dialog.h"
+#include "support/faulty_file_system.h"
 #include "support/test_app.h"
 
 namespace qiv {
@@ -221,31 +217,49 @@ TEST_F(CalorieReports, AMissingUserDirectorySaysSo) {
   EXPECT_NE(t.shell.openDialog(IDD_SAVE_CALORIE_REPORT), nullptr);
 }
 
-#if defined(__unix__)
-// A disk that fills up in the middle of the report: the file keeps its old
-// bytes, nothing of the new report and no temporary file is left behind.
-TEST_F(CalorieReports, AReportIsWrittenWholeOrNotAtAll) {
-  const std::string old = "1.1.2009  food weight[g]: 1.  ||\r\n" + kHyphens + "\r\n";
-  ASSERT_TRUE(writeFileAtomic(path("zjadlik.ASC"), old));
-  DialogHandler* opened = press(145, IDD_SAVE_CALORIE_REPORT);
-  ASSERT_NE(opened, nullptr);
+// Every single file fault of a Save, and a disk that fills up in the middle:
+// a Save that closes its dialog has appended the whole report or recipe; one
+// that cannot says so, keeps the dialog open and leaves the file as it was.
+TEST_F(CalorieReports, ASaveIsWrittenWholeOrNotAtAllAndSaysWhichUnderEveryFault) {
+  struct Case {
+    int button, templateId;
+    const char* file;
+    const char* message;
+  };
+  const auto armings = {+[](FaultyFileSystem& f, int n) { f.failCall(n); },
+                        +[](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(n - 1) * 50); }};
+  for (const Case& c : {Case{145, IDD_SAVE_CALORIE_REPORT, "zjadlik.ASC", kReportNotSavedMessage},
+                        Case{147, IDD_SAVE_RECIPE, "zestaw.ASC", kRecipeNotSavedMessage}}) {
+    SCOPED_TRACE(c.file);
+    const std::string old = "an earlier one\r\n";
+    ASSERT_TRUE(writeFileAtomic(path(c.file), old));
+    DialogHandler* saving = press(c.button, c.templateId);
+    ASSERT_NE(saving, nullptr);
+    saving->command(dialog, IDC_OK, 0);
+    const std::string whole = file(c.file);
+    ASSERT_GT(whole.size(), old.size());
 
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit full = before;
-  full.rlim_cur = old.size() + 40;  // room for a part of the report only
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-  opened->command(dialog, IDC_OK, 0);
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_EQ(file("zjadlik.ASC"), old);
-  EXPECT_FALSE(pathExists(path("zjadlik.ASC.new")));
-  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kReportNotSavedMessage});
-  EXPECT_NE(t.shell.openDialog(IDD_SAVE_CALORIE_REPORT), nullptr);
+    for (const auto& arm : armings) {
+      const int faulted = sweepFaults(arm, [&](FaultyFileSystem& faulty, int n) {
+        ASSERT_TRUE(writeFileAtomic(path(c.file), old));
+        t.prompts.shown.clear();
+        DialogHandler* opened = press(c.button, c.templateId);
+        ASSERT_NE(opened, nullptr);
+        {
+          ScopedFileSystem use(faulty);
+          opened->command(dialog, IDC_OK, 0);
+        }
+        const bool closed = t.shell.openDialog(c.templateId) == nullptr;
+        EXPECT_EQ(file(c.file), closed ? whole : old) << "run " << n;
+        EXPECT_EQ(t.prompts.texts(), closed ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+            << "run " << n;
+        EXPECT_FALSE(pathExists(path(c.file) + ".new")) << "run " << n;
+        if (!closed) opened->command(dialog, IDC_CANCEL, 0);
+      });
+      EXPECT_GT(faulted, 0);
+    }
+  }
 }
-#endif
 
 TEST_F(CalorieReports, LogoutClosesBothDialogs) {
   ASSERT_NE(press(145, IDD_SAVE_CALORIE_REPORT), nullptr);
