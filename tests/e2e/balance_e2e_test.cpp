@@ -74,17 +74,33 @@ void composeTwoPortions(Qiv& qiv) {
   for (int i = 0; i < 5; ++i) e2e::setControlText(window, 137 + i, totals[i]);
 }
 
+// Presses the composer's button and waits for its dialog with the heading.
+HWND openFromComposer(Qiv& qiv, int button, const std::wstring& heading) {
+  e2e::clickButton(qiv.window(), button);
+  return qiv.waitForDialog(heading);
+}
+
+// The running program with a composed day on disk, its user logged in.
+class ComposedDay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window);
+    logIn(qiv);
+  }
+  Qiv qiv{aComposedDay()};
+  HWND window = qiv.window();
+};
+
+using DailyBalance = ComposedDay;
+using CalorieReports = ComposedDay;
+
 // The colour of each scale's marker shaft, between 10 and 25 pixels above its axis.
 struct Shaft {
   int x, axisY;
   COLORREF colour;
 };
 
-TEST(DailyBalance, TheMarkersTakeTheColoursOfTheirBands) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
+TEST_F(DailyBalance, TheMarkersTakeTheColoursOfTheirBands) {
   qiv.command(kMenuDailyBalance);
   EXPECT_TRUE(e2e::isControlVisible(window, kClear));
   const Shaft shafts[] = {{295, 110, kNorm}, {237, 240, kTolerance}, {425, 370, kGrey}, {260, 500, kNorm}};
@@ -100,11 +116,7 @@ TEST(DailyBalance, TheMarkersTakeTheColoursOfTheirBands) {
   EXPECT_EQ(qiv.file(L"ewa\\bilans.ASC"), today() + "\r\n2450.\r\n75.\r\n150.\r\n420.");
 }
 
-TEST(DailyBalance, ClearEmptiesTheDayTheComposerAndTodaysHistoryRecord) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
+TEST_F(DailyBalance, ClearEmptiesTheDayTheComposerAndTodaysHistoryRecord) {
   composeTwoPortions(qiv);
   qiv.command(kMenuDailyBalance);
   e2e::clickButton(window, kClear);
@@ -118,15 +130,10 @@ TEST(DailyBalance, ClearEmptiesTheDayTheComposerAndTodaysHistoryRecord) {
   EXPECT_TRUE(qiv.dialogs().empty()) << "Clear asks or tells something";
 }
 
-TEST(CalorieReports, ARaportAndARecipeThroughTheirDialogsAreAppendedByteForByte) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
+TEST_F(CalorieReports, ARaportAndARecipeThroughTheirDialogsAreAppendedByteForByte) {
   composeTwoPortions(qiv);
 
-  e2e::clickButton(window, kSaveRaport);
-  HWND report = qiv.waitForDialog(L"SAVE REPORT - CALORIES");
+  HWND report = openFromComposer(qiv, kSaveRaport, L"SAVE REPORT - CALORIES");
   ASSERT_TRUE(report);
   EXPECT_EQ(e2e::controlText(report, kDate), wide(today()));
   const std::pair<int, const wchar_t*> shown[] = {{721, L"350.5"}, {722, L"167.75"}, {717, L"7.33"}, {718, L"4.25"},
@@ -140,8 +147,7 @@ TEST(CalorieReports, ARaportAndARecipeThroughTheirDialogsAreAppendedByteForByte)
                       "  ||lunch\r\n" +
                 std::string(120, '-') + "\r\n");
 
-  e2e::clickButton(window, kSaveFood);
-  HWND recipe = qiv.waitForDialog(L"SAVE RECIPE");
+  HWND recipe = openFromComposer(qiv, kSaveFood, L"SAVE RECIPE");
   ASSERT_TRUE(recipe);
   EXPECT_EQ(e2e::controlText(recipe, kDate), wide(today()));
   e2e::typeText(recipe, kRecipeName, L"plums in milk");
@@ -157,15 +163,10 @@ TEST(CalorieReports, ARaportAndARecipeThroughTheirDialogsAreAppendedByteForByte)
                 inner + outer + "\r\n");
 }
 
-TEST(CalorieReports, ARaportThatCannotBeWrittenSaysSoAndKeepsTheDialog) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
+TEST_F(CalorieReports, ARaportThatCannotBeWrittenSaysSoAndKeepsTheDialog) {
   ASSERT_TRUE(CreateDirectoryW(qiv.workingDir().file(L"ewa\\zjadlik.ASC").c_str(), nullptr));
   composeTwoPortions(qiv);
-  e2e::clickButton(window, kSaveRaport);
-  HWND report = qiv.waitForDialog(L"SAVE REPORT - CALORIES");
+  HWND report = openFromComposer(qiv, kSaveRaport, L"SAVE REPORT - CALORIES");
   ASSERT_TRUE(report);
   e2e::typeText(report, kOther, L"lunch");
   e2e::clickButton(report, IDOK);
@@ -176,11 +177,7 @@ TEST(CalorieReports, ARaportThatCannotBeWrittenSaysSoAndKeepsTheDialog) {
 
 // Repaints of screen 12 create and release their pens and fonts: after 200
 // of them the program holds as many GDI objects as after the first.
-TEST(DailyBalance, TwoHundredRepaintsLeakNoGdiObject) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
+TEST_F(DailyBalance, TwoHundredRepaintsLeakNoGdiObject) {
   qiv.command(kMenuDailyBalance);
   const std::optional<DWORD> first = e2e::gdiObjectCount(window);
   ASSERT_TRUE(first && *first > 0) << "cannot count the program's GDI objects";
@@ -191,44 +188,17 @@ TEST(DailyBalance, TwoHundredRepaintsLeakNoGdiObject) {
   EXPECT_EQ(*after, *first);
 }
 
-// Not tests: they show screen 12 with a composed day, or one of the dialogs,
-// for a screenshot of the display, and hold it for QIV_HOLD_SECONDS (run with
+// Not a test: shows screen 12 with a composed day for a screenshot of the
+// display and holds it for QIV_HOLD_SECONDS (run with
 // --gtest_also_run_disabled_tests --gtest_filter=*Screenshot*).
-void holdForScreenshot(HWND window) {
+TEST_F(DailyBalance, DISABLED_ScreenshotOfAComposedDay) {
+  qiv.command(kMenuDailyBalance);
   RECT box;
   GetWindowRect(window, &box);
   std::printf("window at %ld,%ld size %ldx%ld\n", box.left, box.top, box.right - box.left, box.bottom - box.top);
   std::fflush(stdout);
   const char* hold = std::getenv("QIV_HOLD_SECONDS");
   Sleep(1000 * static_cast<DWORD>(hold ? std::atoi(hold) : 10));
-}
-
-TEST(DailyBalance, DISABLED_ScreenshotOfAComposedDay) {
-  Qiv qiv(aComposedDay());
-  ASSERT_TRUE(qiv.window());
-  logIn(qiv);
-  qiv.command(kMenuDailyBalance);
-  holdForScreenshot(qiv.window());
-}
-
-TEST(CalorieReports, DISABLED_ScreenshotOfTheDialogs) {
-  Qiv qiv(aComposedDay());
-  HWND window = qiv.window();
-  ASSERT_TRUE(window);
-  logIn(qiv);
-  composeTwoPortions(qiv);
-  e2e::clickButton(window, kSaveRaport);
-  HWND report = qiv.waitForDialog(L"SAVE REPORT - CALORIES");
-  ASSERT_TRUE(report);
-  SetWindowPos(report, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  e2e::typeText(report, kOther, L"lunch with plums");
-  e2e::clickButton(window, kSaveFood);
-  HWND recipe = qiv.waitForDialog(L"SAVE RECIPE");
-  ASSERT_TRUE(recipe);
-  SetWindowPos(recipe, nullptr, 400, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  e2e::typeText(recipe, kRecipeName, L"plums in milk");
-  e2e::typeText(recipe, kRecipeText, L"Stew the plums.\rPour the milk over.");
-  holdForScreenshot(window);
 }
 
 }  // namespace
