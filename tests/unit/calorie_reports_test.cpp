@@ -97,14 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ReportExchanges,
                                            ExchangeCase{0.05f, 0.09f, "5.e-002", "0", "  CE: 5.e-002  PFE: 9.e-002"},
                                            ExchangeCase{0, 0.5f, "0", "0.5", "  CE: 0.  PFE: 0.5  ||"}));
 
-TEST_F(CalorieReports, AChangedDateIsWrittenAndAnEmptyListGivesZeros) {
+TEST_F(CalorieReports, AChangedDateIsWrittenAnEmptyListGivesZerosAndOtherIsCut) {
   compose({}, {"", "", "", "", ""}, 0, 0);
   DialogHandler* report = press(145, IDD_SAVE_CALORIE_REPORT);
   ASSERT_NE(report, nullptr);
   dialog.setText(709, "1.1.2000");
+  dialog.setText(723, std::string(120, 'o'));
   report->command(dialog, IDC_OK, 0);
   EXPECT_EQ(file("zjadlik.ASC"), "1.1.2000  food weight[g]: 0.  K[kcal]: 0.  P[g]: 0.  F[g]: 0.  C[g]: 0.  CE: 0.  "
-                                 "PFE: 0.  ||\r\n" + kHyphens + "\r\n");
+                                 "PFE: 0.  ||" + std::string(99, 'o') + "\r\n" + kHyphens + "\r\n");
 }
 
 TEST_F(CalorieReports, CancelWritesNothing) {
@@ -150,17 +151,22 @@ TEST_F(CalorieReports, TwoRecipesInARowKeepTheirLineBreaksAsOneCrLfEach) {
   EXPECT_EQ(file("zestaw.ASC").find("\r\r"), std::string::npos);
 }
 
-TEST_F(CalorieReports, ARecipeListsTheFirstSeventyItemsCutTo127Characters) {
+TEST_F(CalorieReports, ARecipeListsTheFirstSeventyItemsAndCutsEveryTextAtItsLimit) {
   std::vector<std::string> items;
   for (int i = 0; i < 71; ++i) items.push_back("item " + std::string(1, static_cast<char>('A' + i / 26)) +
                                                std::string(1, static_cast<char>('a' + i % 26)) + "  1.0g");
   items[0] += std::string(200, 'x');
-  compose(items, {"71.", "1.", "1.", "1.", "1."}, 0, 0);
+  compose(items, {"71.", "1234567890123456", "1.", "1.", "1."}, 0, 0);
   DialogHandler* saving = press(147, IDD_SAVE_RECIPE);
   ASSERT_NE(saving, nullptr);
+  dialog.setText(724, std::string(150, 'n'));
+  dialog.setText(725, std::string(600, 'r'));
   saving->command(dialog, IDC_OK, 0);
   const std::vector<std::string> lines = splitLines(file("zestaw.ASC"));
   ASSERT_GT(lines.size(), 77u);
+  EXPECT_EQ(lines[3], "NAME:  " + std::string(99, 'n'));
+  EXPECT_EQ(lines[4], "[kcal]:12345678901234 proteins[g]:1. fat[g]:1. carbohydrates[g]:1.");
+  EXPECT_EQ(lines[77], std::string(499, 'r'));
   EXPECT_EQ(lines[6], items[0].substr(0, 127));
   EXPECT_EQ(lines[75], items[69]);
   EXPECT_EQ(lines[76], "RECIPE:  ");
