@@ -54,19 +54,20 @@ struct Scale {
   double markerTolerance;  // a value this near a bound gets the orange marker
   int legendY, textY;
   const char* rowLabel;
+  int storedX;  // the stored total, clear of the row label ("eaten[kcal]" is the wider)
   int RequirementRanges::*low;
   int RequirementRanges::*high;
 };
 
 const Scale kScales[] = {
     {1, 110, 0.1, {{{"1000", 10}, {"2000", 10}, {"3000", 10}, {"4000", 10}, {"5000", 10}, {"6000", 10}}}, 7000, 10,
-     "RANGE +/- 100kcal", 100, 75, 145, "eaten[kcal]", &RequirementRanges::kcalLow, &RequirementRanges::kcalHigh},
+     "RANGE +/- 100kcal", 100, 75, 145, "eaten[kcal]", 118, &RequirementRanges::kcalLow, &RequirementRanges::kcalHigh},
     {2, 240, 2.5, {{{"40", 5}, {"80", 5}, {"120", 6}, {"160", 6}, {"200", 6}, {"240", 6}}}, 280, 20, "RANGE +/- 8g",
-     10, 205, 270, "eaten[g]", &RequirementRanges::proteinLow, &RequirementRanges::proteinHigh},
+     10, 205, 270, "eaten[g]", 110, &RequirementRanges::proteinLow, &RequirementRanges::proteinHigh},
     {3, 370, 2.5, {{{"40", 5}, {"80", 5}, {"120", 6}, {"160", 6}, {"200", 6}, {"240", 6}}}, 280, 20, "RANGE +/- 8g",
-     10, 335, 402, "eaten[g]", &RequirementRanges::fatLow, &RequirementRanges::fatHigh},
+     10, 335, 402, "eaten[g]", 110, &RequirementRanges::fatLow, &RequirementRanges::fatHigh},
     {4, 500, 0.5, {{{"200", 6}, {"400", 6}, {"600", 7}, {"800", 7}, {"1000", 7}, {"1200", 7}}}, 1400, 10,
-     "RANGE +/- 20g", 10, 463, 530, "eaten[g]", &RequirementRanges::carbLow, &RequirementRanges::carbHigh},
+     "RANGE +/- 20g", 10, 463, 530, "eaten[g]", 110, &RequirementRanges::carbLow, &RequirementRanges::carbHigh},
 };
 
 // value * pixelsPerUnit + offset, truncated toward zero.
@@ -148,7 +149,7 @@ void drawScale(Canvas& canvas, const Scale& scale, const std::string& stored, co
     drawOutOfScale(canvas, scale);
   drawLegend(canvas, scale);
   canvas.text(60, scale.textY, scale.rowLabel, kScaleFont);
-  canvas.text(110, scale.textY, stored, kScaleFont);
+  canvas.text(scale.storedX, scale.textY, stored, kScaleFont);
   canvas.text(160, scale.textY, "balance:", kScaleFont);
   canvas.text(210, scale.textY, verdict(v, low, high), kScaleFont);
 }

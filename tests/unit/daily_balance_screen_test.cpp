@@ -112,7 +112,7 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
   }
 
   struct Row {
-    int axis, legendY, textY;
+    int axis, legendY, textY, storedX;
     std::vector<std::pair<int, std::string>> ticks;  // label x, label
     const char* legend;
     const char* label;
@@ -120,13 +120,13 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
     const char* verdict;
   };
   const Row rows[] = {
-      {110, 75, 145, {{140, "1000"}, {240, "2000"}, {340, "3000"}, {440, "4000"}, {540, "5000"}, {640, "6000"}},
+      {110, 75, 145, 118, {{140, "1000"}, {240, "2000"}, {340, "3000"}, {440, "4000"}, {540, "5000"}, {640, "6000"}},
        "RANGE +/- 100kcal", "eaten[kcal]", "1540.5", "NORM"},
-      {240, 205, 270, {{145, "40"}, {245, "80"}, {344, "120"}, {444, "160"}, {544, "200"}, {644, "240"}},
+      {240, 205, 270, 110, {{145, "40"}, {245, "80"}, {344, "120"}, {444, "160"}, {544, "200"}, {644, "240"}},
        "RANGE +/- 8g", "eaten[g]", "45.", "-5."},
-      {370, 335, 402, {{145, "40"}, {245, "80"}, {344, "120"}, {444, "160"}, {544, "200"}, {644, "240"}},
+      {370, 335, 402, 110, {{145, "40"}, {245, "80"}, {344, "120"}, {444, "160"}, {544, "200"}, {644, "240"}},
        "RANGE +/- 8g", "eaten[g]", "55.25", "NORM"},
-      {500, 463, 530, {{144, "200"}, {244, "400"}, {343, "600"}, {443, "800"}, {543, "1000"}, {643, "1200"}},
+      {500, 463, 530, 110, {{144, "200"}, {244, "400"}, {343, "600"}, {443, "800"}, {543, "1000"}, {643, "1200"}},
        "RANGE +/- 20g", "eaten[g]", "210.", "NORM"},
   };
   for (const Row& r : rows) {
@@ -143,7 +143,7 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
     EXPECT_TRUE(hasLine(canvas, {110, r.legendY}, {120, r.legendY}, {1, kTolerance}));
     EXPECT_EQ(textAt(canvas, 125, r.legendY - 5, kTolerance), r.legend);
     EXPECT_EQ(textAt(canvas, 60, r.textY, kBlack), r.label);
-    EXPECT_EQ(textAt(canvas, 110, r.textY, kBlack), r.stored);
+    EXPECT_EQ(textAt(canvas, r.storedX, r.textY, kBlack), r.stored);
     EXPECT_EQ(textAt(canvas, 160, r.textY, kBlack), "balance:");
     EXPECT_EQ(textAt(canvas, 210, r.textY, kBlack), r.verdict);
     EXPECT_EQ(textAt(canvas, 210, r.textY)->font, kScaleFont);
@@ -253,7 +253,7 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
   put("z1.ASC", "30.");
   put("z2.ASC", "25.5");
   RecordingCanvas canvas = t.paint();
-  EXPECT_EQ(textAt(canvas, 110, 145, kBlack), "1500");
+  EXPECT_EQ(textAt(canvas, 118, 145, kBlack), "1500");
   EXPECT_EQ(textAt(canvas, 460, 23, kExchange), "30.");
   EXPECT_EQ(textAt(canvas, 600, 23, kExchange), "25.5");
   EXPECT_EQ(file("bilans.ASC"), "5.2.2009");
@@ -261,7 +261,7 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
   EXPECT_EQ(file("z2.ASC"), "");
 
   canvas = t.paint();
-  EXPECT_EQ(textAt(canvas, 110, 145, kBlack), "");
+  EXPECT_EQ(textAt(canvas, 118, 145, kBlack), "");
   EXPECT_EQ(textAt(canvas, 210, 145, kBlack), "-1400.");
   EXPECT_EQ(textAt(canvas, 460, 23, kExchange), "0");
   EXPECT_EQ(textAt(canvas, 600, 23, kExchange), "0");
