@@ -13,8 +13,8 @@ constexpr int kFieldChars = 99;  // the date and "Other: "
 
 // Fields of the totals, in the order of CalorieReportValues, and the digits
 // each is written with after the cut at the second decimal.
-constexpr int kTotalEdits[] = {IDC_CALORIE_REPORT_MASS, IDC_CALORIE_REPORT_KCAL, IDC_CALORIE_REPORT_PROTEIN, IDC_CALORIE_REPORT_FAT,
-                               IDC_CALORIE_REPORT_CARB};
+constexpr int kTotalEdits[] = {IDC_CALORIE_REPORT_MASS, IDC_CALORIE_REPORT_KCAL, IDC_CALORIE_REPORT_PROTEIN,
+                               IDC_CALORIE_REPORT_FAT, IDC_CALORIE_REPORT_CARB};
 constexpr int kTotalDigits[] = {7, 6, 6, 6, 6};
 constexpr const char* kTotalLabels[] = {"  food weight[g]: ", "  K[kcal]: ", "  P[g]: ", "  F[g]: ", "  C[g]: "};
 
@@ -26,7 +26,7 @@ std::string exchangeShown(float value, double threshold) {
 }  // namespace
 
 CalorieReportDialog::CalorieReportDialog(Ports ports, const SessionState& session, const CalorieReportValues& values)
-    : ports_(ports), session_(session), values_(values) {
+    : ReportDialog(ports, session), values_(values) {
   for (std::size_t i = 0; i < values_.totals.size(); ++i)
     values_.totals[i] = twoDecimalText(values_.totals[i], kTotalDigits[i]);
 }
@@ -38,22 +38,12 @@ void CalorieReportDialog::init(Controls& controls) {
   controls.setText(IDC_CALORIE_REPORT_PROTEIN_FAT_EXCHANGES, exchangeShown(values_.proteinFatExchanges, 0.1));
 }
 
-void CalorieReportDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    save(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
-}
-
-void CalorieReportDialog::save(Controls& controls) {
-  const std::string text =
-      calorieReportText(controls.text(IDC_REPORT_DATE, kFieldChars), values_, controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars));
-  if (session_.userName.empty() || !appendToFile(UserFilePath(session_, kReportFile), text)) {
-    ports_.prompts.message(kReportNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::Dialog);
-    return;
-  }
-  ports_.host.closeDialog(*this);
+bool CalorieReportDialog::save(Controls& controls) {
+  const std::string text = calorieReportText(controls.text(IDC_REPORT_DATE, kFieldChars), values_,
+                                             controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars));
+  if (!session_.userName.empty() && appendToFile(UserFilePath(session_, kReportFile), text)) return true;
+  tell(kCalorieReportNotSavedMessage, kErrorCaption);
+  return false;
 }
 
 std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other) {

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "base/session_state.h"
-#include "platform/dialog.h"
+#include "body/report_dialog.h"
 #include "ui/resource_ids.h"
-#include "ui/screen.h"
 
 namespace qiv {
 
-inline constexpr const char* kReportNotSavedMessage = "The report could not be saved\nNothing was written";
+inline constexpr const char* kCalorieReportNotSavedMessage = "The report could not be saved\nNothing was written";
 
 // What "Save raport" takes from the composer: the texts of its total weight,
 // energy, proteins, fat and carbohydrates (at most 29 characters each) and
@@ -22,22 +21,17 @@ struct CalorieReportValues {
   float carbExchanges = 0, proteinFatExchanges = 0;
 };
 
-class CalorieReportDialog : public DialogHandler {
+class CalorieReportDialog : public ReportDialog {
  public:
   CalorieReportDialog(Ports ports, const SessionState& session, const CalorieReportValues& values);
   int templateId() const override { return IDD_SAVE_CALORIE_REPORT; }
-  bool writesUserFiles() const override { return true; }
   // Today's date, the totals cut at the second decimal, the exchanges.
   void init(Controls& controls) override;
-  // Save appends the report and closes; a report that cannot be written is
-  // said so and the dialog stays open. Cancel closes, writing nothing.
-  void command(Controls& controls, int id, int code) override;
 
  private:
-  void save(Controls& controls);
+  // Appends the report; one that cannot be written is said so.
+  bool save(Controls& controls) override;
 
-  Ports ports_;
-  const SessionState& session_;
   CalorieReportValues values_;
 };
 

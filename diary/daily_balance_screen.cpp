@@ -9,6 +9,7 @@
 #include "base/text_file.h"
 #include "food/daily_balance.h"
 #include "ui/resource_ids.h"
+#include "ui/screen_texts.h"
 
 namespace qiv {
 
@@ -33,6 +34,11 @@ constexpr Color kExchangeColor{246, 255, 86};
 constexpr FontSpec kExchangeFont{12, kBold, false};
 constexpr FontSpec kTickFont{10, 0, true};
 constexpr FontSpec kScaleFont{12, 0, false};
+
+// The exchange line: its labels, and where the day's two exchange texts follow them.
+const ScreenText kExchangeLabels[] = {{300, 23, "Factors +/- 0.1"}, {400, 23, "Carb Exch: "},
+                                      {510, 23, "Protein-Fat Exch: "}};
+constexpr int kCarbExchangesX = 460, kProteinFatExchangesX = 600, kExchangeY = 23;
 
 // The axis runs from value 0 at x = 50 to x = 750.
 constexpr int kAxisLeft = 50, kAxisRight = 750;
@@ -189,11 +195,9 @@ std::vector<Route> DailyBalanceScreen::routes() { return {{IDC_CLEAR_BALANCE, kA
 void DailyBalanceScreen::paint(Canvas& canvas) {
   canvas.line({5, 45}, {695, 45}, kDefaultPen);
   const DayFiles day = readDayFiles(session_);
-  canvas.text(300, 23, "Factors +/- 0.1", kExchangeFont, kExchangeColor);
-  canvas.text(400, 23, "Carb Exch: ", kExchangeFont, kExchangeColor);
-  canvas.text(460, 23, day.carbExchanges, kExchangeFont, kExchangeColor);
-  canvas.text(510, 23, "Protein-Fat Exch: ", kExchangeFont, kExchangeColor);
-  canvas.text(600, 23, day.proteinFatExchanges, kExchangeFont, kExchangeColor);
+  drawTexts(canvas, kExchangeLabels, kExchangeFont, kExchangeColor);
+  canvas.text(kCarbExchangesX, kExchangeY, day.carbExchanges, kExchangeFont, kExchangeColor);
+  canvas.text(kProteinFatExchangesX, kExchangeY, day.proteinFatExchanges, kExchangeFont, kExchangeColor);
 
   // A balance of another day is started anew on disk; this paint still shows
   // what it read.

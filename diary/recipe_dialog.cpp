@@ -31,22 +31,12 @@ std::string crlfLineBreaks(const std::string& text) {
 
 void RecipeDialog::init(Controls& controls) { controls.setText(IDC_REPORT_DATE, session_.today); }
 
-void RecipeDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    save(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
-}
-
-void RecipeDialog::save(Controls& controls) {
+bool RecipeDialog::save(Controls& controls) {
   const std::string text = recipeText(session_.today, controls.text(IDC_RECIPE_NAME, kNameChars), values_,
                                       controls.text(IDC_RECIPE_TEXT, kRecipeChars));
-  if (session_.userName.empty() || !appendToFile(UserFilePath(session_, kRecipeFile), text)) {
-    ports_.prompts.message(kRecipeNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::Dialog);
-    return;
-  }
-  ports_.host.closeDialog(*this);
+  if (!session_.userName.empty() && appendToFile(UserFilePath(session_, kRecipeFile), text)) return true;
+  tell(kRecipeNotSavedMessage, kErrorCaption);
+  return false;
 }
 
 std::string recipeText(const std::string& date, const std::string& name, const RecipeValues& values,

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "base/session_state.h"
-#include "platform/dialog.h"
+#include "body/report_dialog.h"
 #include "ui/resource_ids.h"
-#include "ui/screen.h"
 
 namespace qiv {
 
@@ -27,23 +26,18 @@ struct RecipeValues {
   std::array<std::string, 4> totals;
 };
 
-class RecipeDialog : public DialogHandler {
+class RecipeDialog : public ReportDialog {
  public:
   RecipeDialog(Ports ports, const SessionState& session, RecipeValues values)
-      : ports_(ports), session_(session), values_(std::move(values)) {}
+      : ReportDialog(ports, session), values_(std::move(values)) {}
   int templateId() const override { return IDD_SAVE_RECIPE; }
-  bool writesUserFiles() const override { return true; }
   // Today's date.
   void init(Controls& controls) override;
-  // Save appends the recipe and closes; a recipe that cannot be written is
-  // said so and the dialog stays open. Cancel closes, writing nothing.
-  void command(Controls& controls, int id, int code) override;
 
  private:
-  void save(Controls& controls);
+  // Appends the recipe; one that cannot be written is said so.
+  bool save(Controls& controls) override;
 
-  Ports ports_;
-  const SessionState& session_;
   RecipeValues values_;
 };
 

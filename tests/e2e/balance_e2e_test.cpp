@@ -16,7 +16,6 @@ namespace {
 
 using e2e::Qiv;
 
-constexpr int kLoginList = 700;
 constexpr int kYourList = 134, kClear = 165, kSaveRaport = 145, kSaveFood = 147;
 constexpr int kDate = 709, kOther = 723, kRecipeName = 724, kRecipeText = 725;
 constexpr int kMenuNutritions = 231, kMenuDailyBalance = 233;
@@ -45,15 +44,6 @@ Qiv::Files aComposedDay() {
           {L"ewa\\z1.ASC", "42."},
           {L"ewa\\z2.ASC", "16.5"},
           {L"ewa\\wykoda.txt", "1.1.2009;1800.;60.;70.;300.;\r\n" + today() + ";2450.;75.;150.;420.;\r\n"}};
-}
-
-void logIn(Qiv& qiv) {
-  qiv.command(200);
-  HWND login = qiv.waitForDialog(L"LOGIN");
-  ASSERT_TRUE(login);
-  e2e::selectListItem(login, kLoginList, 0);
-  e2e::pressDialogButton(login, IDOK);
-  ASSERT_TRUE(qiv.waitNoDialog());
 }
 
 // The list of "Your list" as the composer fills it.
@@ -85,7 +75,7 @@ class ComposedDay : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window);
-    logIn(qiv);
+    e2e::logInFirstUser(qiv);
   }
   Qiv qiv{aComposedDay()};
   HWND window = qiv.window();

@@ -678,4 +678,15 @@ std::optional<DWORD> gdiObjectCount(HWND window) {
   return count;
 }
 
+// --- Logging in (with the daily balance tests) ------------------------------
+
+void logInFirstUser(Qiv& qiv) {
+  qiv.command(200);
+  HWND login = qiv.waitForDialog(L"LOGIN");
+  ASSERT_TRUE(login) << "no login dialog";
+  selectListItem(login, 700, 0);
+  pressDialogButton(login, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login";
+}
+
 }  // namespace e2e

@@ -232,4 +232,10 @@ std::string waitForHeaderLine(HWND window, int y);
 // the probe, since Wine's GetGuiResources counts none), or nothing.
 std::optional<DWORD> gdiObjectCount(HWND window);
 
+// --- Logging in (with the daily balance tests) ------------------------------
+
+// Logs in the first user of the login list and waits until the program is
+// done with it (a message at the login fails the wait).
+void logInFirstUser(Qiv& qiv);
+
 }  // namespace e2e

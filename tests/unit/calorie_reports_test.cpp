@@ -10,7 +10,7 @@
 #include "diary/calorie_report_dialog.h"
 #include "diary/recipe_dialog.h"
 #include "support/faulty_file_system.h"
-#include "support/test_app.h"
+#include "support/logged_in_test.h"
 
 namespace qiv {
 namespace {
@@ -20,12 +20,9 @@ const std::string kOuter = "\t" + std::string(86, '*') + "\r\n";
 const std::string kInner = "\t\t\t" + std::string(35, '*') + "\r\n";
 
 // A logged-in user on the composer's screen, with a composed list.
-class CalorieReports : public ::testing::Test {
+class CalorieReports : public LoggedInTest {
  protected:
   CalorieReports() {
-    t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
-    t.app.applyMenuState(MENU_LOGGED_IN);
     t.app.session.currentScreen = SCREEN_NUTRITIONS;
     compose({"frozen plums  150.0g", "apple  100.0g"}, {"250.", "119.5", "1.15", "0.7", "27.05"}, 2.705f, 0.109f);
   }
@@ -48,7 +45,6 @@ class CalorieReports : public ::testing::Test {
   std::string path(const std::string& name) const { return UserFilePath(t.app.session, name); }
   std::string file(const std::string& name) const { return readFileStart(path(name), 1 << 16); }
 
-  TestApp t;
   MemoryControls dialog;
 };
 
@@ -146,7 +142,8 @@ TEST_F(CalorieReports, TwoRecipesInARowKeepTheirLineBreaksAsOneCrLfEach) {
   const std::string totals1 = "[kcal]:119.5 proteins[g]:1.15 fat[g]:0.7 carbohydrates[g]:27.05";
   const std::string totals2 = "[kcal]:122. proteins[g]:6.6 fat[g]:6.4 carbohydrates[g]:9.4";
   EXPECT_EQ(file("zestaw.ASC"),
-            recipe("plum dessert", totals1, {"apple  100.0g", "frozen plums  150.0g"}, "Wash the plums.\r\nServe cold.") +
+            recipe("plum dessert", totals1, {"apple  100.0g", "frozen plums  150.0g"},
+                   "Wash the plums.\r\nServe cold.") +
                 recipe("milk", totals2, {"milk  200.0g"}, "Pour.\r\nDrink.\r\nSmile."));
   EXPECT_EQ(file("zestaw.ASC").find("\r\r"), std::string::npos);
 }
@@ -189,7 +186,7 @@ TEST_F(CalorieReports, AFailedSaveSaysSoAndKeepsTheDialogOpen) {
     const char* file;
     const char* message;
   };
-  for (const Case& c : {Case{145, IDD_SAVE_CALORIE_REPORT, "zjadlik.ASC", kReportNotSavedMessage},
+  for (const Case& c : {Case{145, IDD_SAVE_CALORIE_REPORT, "zjadlik.ASC", kCalorieReportNotSavedMessage},
                         Case{147, IDD_SAVE_RECIPE, "zestaw.ASC", kRecipeNotSavedMessage}}) {
     SCOPED_TRACE(c.file);
     ASSERT_TRUE(makeDirectory(path(c.file)));  // a directory where the file must go
@@ -219,7 +216,7 @@ TEST_F(CalorieReports, AMissingUserDirectorySaysSo) {
   DialogHandler* opened = press(145, IDD_SAVE_CALORIE_REPORT);
   ASSERT_NE(opened, nullptr);
   opened->command(dialog, IDC_OK, 0);
-  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kReportNotSavedMessage});
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kCalorieReportNotSavedMessage});
   EXPECT_NE(t.shell.openDialog(IDD_SAVE_CALORIE_REPORT), nullptr);
 }
 
@@ -234,7 +231,7 @@ TEST_F(CalorieReports, ASaveIsWrittenWholeOrNotAtAllAndSaysWhichUnderEveryFault)
   };
   const auto armings = {+[](FaultyFileSystem& f, int n) { f.failCall(n); },
                         +[](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(n - 1) * 50); }};
-  for (const Case& c : {Case{145, IDD_SAVE_CALORIE_REPORT, "zjadlik.ASC", kReportNotSavedMessage},
+  for (const Case& c : {Case{145, IDD_SAVE_CALORIE_REPORT, "zjadlik.ASC", kCalorieReportNotSavedMessage},
                         Case{147, IDD_SAVE_RECIPE, "zestaw.ASC", kRecipeNotSavedMessage}}) {
     SCOPED_TRACE(c.file);
     const std::string old = "an earlier one\r\n";

@@ -7,7 +7,8 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "support/test_app.h"
+#include "support/canvas_queries.h"
+#include "support/logged_in_test.h"
 
 namespace qiv {
 namespace {
@@ -23,11 +24,9 @@ const UserProfile kChild{"5", "110", "women", "low", "none"};
 const UserProfile kToddler{"3", "95", "women", "low", "none"};
 
 // A logged-in user on screen 12, today 5.2.2009.
-class DailyBalanceScreen : public ::testing::Test {
+class DailyBalanceScreen : public LoggedInTest {
  protected:
   DailyBalanceScreen() {
-    t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
     t.app.profile = kChild;
     t.app.menuCommand(233);
   }
@@ -40,16 +39,10 @@ class DailyBalanceScreen : public ::testing::Test {
   void eaten(const std::string& kcal, const std::string& protein, const std::string& fat, const std::string& carb) {
     put("bilans.ASC", joinLines({"5.2.2009", kcal, protein, fat, carb}));
   }
-  TestApp t;
 };
 
-const DrawCall* textAt(const RecordingCanvas& canvas, int x, int y) {
-  for (const DrawCall& call : canvas.calls)
-    if (call.kind == DrawCall::Text && call.x == x && call.y == y) return &call;
-  return nullptr;
-}
-
-std::string textAt(const RecordingCanvas& canvas, int x, int y, Color color) {
+// The text drawn at (x, y), which must have the colour.
+std::string textIn(const RecordingCanvas& canvas, int x, int y, Color color) {
   const DrawCall* call = textAt(canvas, x, y);
   if (!call) return "<none>";
   EXPECT_EQ(call->color, color) << call->text;
@@ -82,9 +75,9 @@ TEST_F(DailyBalanceScreen, AnEmptyDayPutsEveryMarkerAtZeroAndTheEnergyShortfallI
   const RecordingCanvas canvas = t.paint();
   for (int axis : {kEnergyAxis, kProteinAxis, kFatAxis, kCarbAxis}) EXPECT_EQ(markerOn(canvas, axis).x, 50) << axis;
   EXPECT_EQ(markerOn(canvas, kEnergyAxis).pen, (Pen{1, kGrey}));
-  EXPECT_EQ(textAt(canvas, 210, 145, kBlack), "-1400.");
-  EXPECT_EQ(textAt(canvas, 460, 23, kExchange), "0");
-  EXPECT_EQ(textAt(canvas, 600, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
+  EXPECT_EQ(textIn(canvas, 460, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, 600, 23, kExchange), "0");
   for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC"}) EXPECT_TRUE(exists(name)) << name;
   EXPECT_TRUE(t.controls.visible(165));
 }
@@ -107,7 +100,7 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
   for (const Expected& e : {Expected{300, 23, "Factors +/- 0.1"}, Expected{400, 23, "Carb Exch: "},
                             Expected{460, 23, "21.05"}, Expected{510, 23, "Protein-Fat Exch: "},
                             Expected{600, 23, "5.7e-002"}}) {
-    EXPECT_EQ(textAt(canvas, e.x, e.y, kExchange), e.text);
+    EXPECT_EQ(textIn(canvas, e.x, e.y, kExchange), e.text);
     EXPECT_EQ(textAt(canvas, e.x, e.y)->font, kExchangeFont) << e.text;
   }
 
@@ -135,17 +128,17 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
     for (int x : {50, 750}) EXPECT_TRUE(hasLine(canvas, {x, r.axis + 5}, {x, r.axis - 5}, {3, kAxis})) << x;
     for (int x = 150; x <= 650; x += 100) EXPECT_TRUE(hasLine(canvas, {x, r.axis + 5}, {x, r.axis - 5}, {2, kAxis}));
     for (const auto& [x, label] : r.ticks) {
-      EXPECT_EQ(textAt(canvas, x, r.axis + 7, kBlack), label);
+      EXPECT_EQ(textIn(canvas, x, r.axis + 7, kBlack), label);
       EXPECT_EQ(textAt(canvas, x, r.axis + 7)->font, kTickFont);
     }
     EXPECT_TRUE(hasLine(canvas, {50, r.legendY}, {60, r.legendY}, {3, kNorm}));
-    EXPECT_EQ(textAt(canvas, 65, r.legendY - 5, kNorm), "NORM");
+    EXPECT_EQ(textIn(canvas, 65, r.legendY - 5, kNorm), "NORM");
     EXPECT_TRUE(hasLine(canvas, {110, r.legendY}, {120, r.legendY}, {1, kTolerance}));
-    EXPECT_EQ(textAt(canvas, 125, r.legendY - 5, kTolerance), r.legend);
-    EXPECT_EQ(textAt(canvas, 60, r.textY, kBlack), r.label);
-    EXPECT_EQ(textAt(canvas, r.storedX, r.textY, kBlack), r.stored);
-    EXPECT_EQ(textAt(canvas, 160, r.textY, kBlack), "balance:");
-    EXPECT_EQ(textAt(canvas, 210, r.textY, kBlack), r.verdict);
+    EXPECT_EQ(textIn(canvas, 125, r.legendY - 5, kTolerance), r.legend);
+    EXPECT_EQ(textIn(canvas, 60, r.textY, kBlack), r.label);
+    EXPECT_EQ(textIn(canvas, r.storedX, r.textY, kBlack), r.stored);
+    EXPECT_EQ(textIn(canvas, 160, r.textY, kBlack), "balance:");
+    EXPECT_EQ(textIn(canvas, 210, r.textY, kBlack), r.verdict);
     EXPECT_EQ(textAt(canvas, 210, r.textY)->font, kScaleFont);
   }
   // The bands of the energy scale, 1400 to 1700 kcal with 10 pixels beside,
@@ -177,12 +170,12 @@ TEST_P(EnergyMarker, TakesThePenOfItsBandAndTheVerdictOfItsDistance) {
   if (c.markerX >= 0) {
     EXPECT_EQ(marker.pen, c.pen);
   }
-  EXPECT_EQ(textAt(canvas, 210, 145, kBlack), c.verdict);
+  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), c.verdict);
   const bool outOfScale = c.markerX < 0;
   EXPECT_EQ(canvas.findText("OUT OF SCALE") != nullptr, outOfScale);
   EXPECT_EQ(hasLine(canvas, {750, 90}, {700, 90}, {3, kRed}), outOfScale);
   if (outOfScale) {
-    EXPECT_EQ(textAt(canvas, 650, 75, kRed), "OUT OF SCALE");
+    EXPECT_EQ(textIn(canvas, 650, 75, kRed), "OUT OF SCALE");
     for (auto [to, from] : {std::pair<Point, Point>{{730, 80}, {750, 90}}, {{730, 100}, {750, 90}},
                             {{750, 100}, {750, 80}}})
       EXPECT_TRUE(hasLine(canvas, from, to, {3, kRed}));
@@ -220,7 +213,7 @@ TEST_F(DailyBalanceScreen, TheLastValuesOnEachNutrientScaleAreDrawnAndAboveThemT
   EXPECT_EQ(markerOn(canvas, kProteinAxis).x, 750);
   EXPECT_EQ(markerOn(canvas, kFatAxis).x, -1);
   EXPECT_TRUE(hasLine(canvas, {750, kFatAxis - 20}, {700, kFatAxis - 20}, {3, kRed}));
-  EXPECT_EQ(textAt(canvas, 650, kFatAxis - 35, kRed), "OUT OF SCALE");
+  EXPECT_EQ(textIn(canvas, 650, kFatAxis - 35, kRed), "OUT OF SCALE");
   EXPECT_EQ(markerOn(canvas, kCarbAxis).x, 750);
 }
 
@@ -235,16 +228,16 @@ TEST_F(DailyBalanceScreen, WithEveryBoundZeroTheBandsCollapseAtZeroAndEveryValue
   EXPECT_EQ(markerOn(canvas, kProteinAxis).pen, (Pen{1, kGrey}));
   EXPECT_EQ(markerOn(canvas, kFatAxis).pen, (Pen{2, kTolerance}));
   EXPECT_EQ(markerOn(canvas, kCarbAxis).pen, (Pen{2, kTolerance}));
-  EXPECT_EQ(textAt(canvas, 210, 145, kBlack), "+100.");
-  EXPECT_EQ(textAt(canvas, 210, 270, kBlack), "+10.5");
-  EXPECT_EQ(textAt(canvas, 210, 402, kBlack), "NORM");
+  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "+100.");
+  EXPECT_EQ(textIn(canvas, 210, 270, kBlack), "+10.5");
+  EXPECT_EQ(textIn(canvas, 210, 402, kBlack), "NORM");
 }
 
 TEST_F(DailyBalanceScreen, TheRequirementIsComputedAtEveryPaint) {
   t.paint();
   t.app.profile = kToddler;
   eaten("0", "0", "0", "0");
-  EXPECT_EQ(textAt(t.paint(), 210, 145, kBlack), "NORM");
+  EXPECT_EQ(textIn(t.paint(), 210, 145, kBlack), "NORM");
   EXPECT_EQ(t.app.ranges.kcalHigh, 0);
 }
 
@@ -253,18 +246,18 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
   put("z1.ASC", "30.");
   put("z2.ASC", "25.5");
   RecordingCanvas canvas = t.paint();
-  EXPECT_EQ(textAt(canvas, 118, 145, kBlack), "1500");
-  EXPECT_EQ(textAt(canvas, 460, 23, kExchange), "30.");
-  EXPECT_EQ(textAt(canvas, 600, 23, kExchange), "25.5");
+  EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "1500");
+  EXPECT_EQ(textIn(canvas, 460, 23, kExchange), "30.");
+  EXPECT_EQ(textIn(canvas, 600, 23, kExchange), "25.5");
   EXPECT_EQ(file("bilans.ASC"), "5.2.2009");
   EXPECT_EQ(file("z1.ASC"), "");
   EXPECT_EQ(file("z2.ASC"), "");
 
   canvas = t.paint();
-  EXPECT_EQ(textAt(canvas, 118, 145, kBlack), "");
-  EXPECT_EQ(textAt(canvas, 210, 145, kBlack), "-1400.");
-  EXPECT_EQ(textAt(canvas, 460, 23, kExchange), "0");
-  EXPECT_EQ(textAt(canvas, 600, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "");
+  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
+  EXPECT_EQ(textIn(canvas, 460, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, 600, 23, kExchange), "0");
 }
 
 TEST_F(DailyBalanceScreen, ClearEmptiesTheDayAndTheComposer) {
