@@ -11,6 +11,7 @@
 
 #include "base/session_state.h"
 #include "food/composer.h"
+#include "food/user_products.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "ui/screen.h"
@@ -70,6 +71,7 @@ class Application : public AppHost {
   ComposerTotals composer;
   float lastBmi = 0;
   // food/ records
+  UserProductStore userProducts;
   // body/ records
   // diary/ records
   // reports/ records

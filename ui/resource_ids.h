@@ -152,7 +152,20 @@
 /* Body reports (10004, 10005) */
 /* Calorie reports and recipes (10006, 10007) */
 /* Product search (10009) */
+#define IDC_SEARCH_QUERY 728
+#define IDC_SEARCH_RESULTS 729
+#define IDC_SEARCH_FIND 730
+#define IDC_SEARCH_RESET 731
 /* User products (10010, 10011) */
+#define IDC_PRODUCT_MAIN_CATEGORY 732
+#define IDC_PRODUCT_SUBCATEGORY 733
+#define IDC_PRODUCT_NAME 734
+#define IDC_PRODUCT_MASS 735
+#define IDC_PRODUCT_PROTEIN 736
+#define IDC_PRODUCT_FAT 737
+#define IDC_PRODUCT_CARB 738
+#define IDC_PRODUCT_LIST 739
+#define IDC_PRODUCT_KCAL 740
 /* Burned-calories report (10012) */
 
 #endif
