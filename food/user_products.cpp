@@ -1,5 +1,6 @@
 #include "food/user_products.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/text_file.h"
@@ -36,29 +37,30 @@ std::string userProductsPath(const SessionState& session) { return session.worki
 
 void loadUserProductsFrom(const std::string& bytes, UserProductStore& store) {
   store.slots.clear();
+  store.slots.reserve(kUserProductSlots);
   std::string piece;
-  bool open = false;  // a piece has begun
-  auto finish = [&] {
+  std::size_t at = 0;
+  while (at < bytes.size() && store.slots.size() < kUserProductSlots) {
+    // A piece runs to the line feed or, in a longer line, to 149 characters;
+    // carriage returns do not count.
+    piece.clear();
+    while (at < bytes.size() && piece.size() < kUserProductLineChars) {
+      std::size_t stop = at;
+      while (stop < bytes.size() && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+      const std::size_t take = std::min(stop - at, kUserProductLineChars - piece.size());
+      piece.append(bytes, at, take);
+      at += take;
+      if (at == stop && at < bytes.size()) {
+        const char c = bytes[at++];
+        if (c == '\n') break;
+      }
+    }
     UserProduct& slot = store.slots.emplace_back();
     if (piece.size() > 5) {
       slot.rawLine = piece;
       splitFields(slot);
     }
-    piece.clear();
-    open = false;
-  };
-  for (char c : bytes) {
-    if (store.slots.size() == kUserProductSlots) return;
-    if (c == '\r') continue;
-    open = true;
-    if (c == '\n') {
-      finish();
-      continue;
-    }
-    piece.push_back(c);
-    if (piece.size() == kUserProductLineChars) finish();  // the rest of the line goes to the next slot
   }
-  if (open && store.slots.size() < kUserProductSlots) finish();
 }
 
 void loadUserProducts(const SessionState& session, UserProductStore& store) {
