@@ -34,9 +34,8 @@ float proteinFatExchange(float protein, float fat) {
 }
 
 float portionValue(double weight, const std::string& value, const std::string& mass) {
-  const double perMass = atof(mass);
-  if (perMass == 0) return 0;
-  const float v = single(weight * atof(value) / perMass);
+  // A mass of 0 gives an infinity or, for a value of 0 too, no number at all.
+  const float v = single(weight * atof(value) / atof(mass));
   return std::isfinite(v) ? v : 0.0f;
 }
 

@@ -234,11 +234,21 @@ TEST_F(Composer, RemovingTheLastItemShowsZeroEverywhere) {
 }
 
 TEST_F(Composer, RemoveWithNothingSelectedDoesNothing) {
-  addPlums();
+  addPlums("1234.5");
+  const Texts before = texts(kTotalIds);
+  EXPECT_EQ(before[1], "555.525");  // six digits, which a Remove would cut to five
   t.controls.select(IDC_YOUR_LIST, -1);
   press(IDC_REMOVE_FROM_LIST);
-  EXPECT_EQ(list(), Texts{"frozen plums  150.0g"});
-  EXPECT_EQ(text(IDC_TOTAL_WEIGHT), "150.");
+  EXPECT_EQ(list(), Texts{"frozen plums  1234.5g"});
+  EXPECT_EQ(texts(kTotalIds), before);
+}
+
+TEST_F(Composer, AddOfThePlaceholderWeightListsNothing) {
+  pick("fruits", "frozen", "frozen plums");
+  choose(IDC_MAIN_CATEGORY, "meat");
+  press(IDC_ADD_TO_LIST);
+  EXPECT_EQ(list(), Texts{});
+  EXPECT_EQ(t.prompts.texts(), Texts{kChooseProductMessage});
 }
 
 TEST_F(Composer, RemoveSplitsTheItemAtItsLastDoubleSpace) {
@@ -315,10 +325,11 @@ TEST_F(Composer, LongNamesAndValuesFromDataTxtAreCutTheSameWayEverywhere) {
   ASSERT_TRUE(t.controls.selectText(IDC_PRODUCTS, cut));
   t.app.controlNotification(IDC_PRODUCTS, kSelectionChange);
   EXPECT_EQ(text(IDC_PORTION_KCAL), kcal.substr(0, 19));
-  type("100");
+  const std::string weight = "100.0000000000000000000000000";  // 29 characters
+  type(weight);
   EXPECT_EQ(texts(kPortionIds), (Texts{"100.", "10.", "10.", "10."}));
   press(IDC_ADD_TO_LIST);
-  const std::string item = cut + "  100.0g";
+  const std::string item = cut + "  " + weight + "g";  // 131 characters, cut to 127
   EXPECT_EQ(list(), Texts{item.substr(0, 127)});
   removeItem(item.substr(0, 127));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n0.\r\n0.\r\n0.\r\n0.");
