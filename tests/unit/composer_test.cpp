@@ -9,6 +9,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "food/product_search_dialog.h"
 #include "food/user_products.h"
 #include "platform/control_codes.h"
 #include "support/test_app.h"
@@ -343,6 +344,16 @@ TEST_F(Composer, AnItemWhoseProductIsGoneTakesOnlyItsWeight) {
   removeItem("green apples  100.0g");
   EXPECT_EQ(text(IDC_TOTAL_WEIGHT), "150.");
   EXPECT_EQ(text(IDC_TOTAL_KCAL), "119.5");
+}
+
+TEST_F(Composer, AnOddDataTxtLeavesTheComposerUsable) {
+  std::string binary;
+  for (int i = 0; i < 70000; ++i) binary.push_back(static_cast<char>(i * 7919 % 256));
+  binary += "fruits;frozen;" + std::string(400, 'z');  // no final line end
+  userProducts(binary);
+  addPlums();
+  EXPECT_EQ(texts(kTotalIds), (Texts{"150.", "67.5", "0.75", "0.3", "15.45"}));
+  EXPECT_FALSE(findProducts("plums", t.app.userProducts).empty());
 }
 
 TEST_F(Composer, EachFindOpensAnotherSearch) {
