@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/application.h"
+#include "food/add_product_dialog.h"
+#include "food/remove_product_dialog.h"
 #include "ui/about_dialog.h"
 #include "ui/resource_ids.h"
 #include "users/login_dialog.h"
@@ -44,6 +46,12 @@ void openUsers(Application& a) {
 void logout(Application& a) { a.userSession.logout(); }
 void exitProgram(Application& a) { a.shell.closeMainWindow(); }
 void showAbout(Application& a) { a.shell.runModalDialog(std::make_unique<AboutDialog>(a.shell)); }
+void openAddProduct(Application& a) {
+  a.openModelessDialog(std::make_unique<AddProductDialog>(a.ports(), a.session, a.userProducts));
+}
+void openRemoveProduct(Application& a) {
+  a.openModelessDialog(std::make_unique<RemoveProductDialog>(a.ports(), a.session, a.userProducts));
+}
 
 const MenuCommand kMenuCommands[] = {
     {IDM_LOGIN, Reach::LoggedOut, kNoScreen, openLogin},
@@ -69,8 +77,8 @@ const MenuCommand kMenuCommands[] = {
     {IDM_DAILY_BALANCE, Reach::LoggedIn, SCREEN_DAILY_BALANCE, nullptr},
     {IDM_BURN_CALORIES, Reach::LoggedIn, SCREEN_BURN_CALORIES, nullptr},
     {IDM_ENERGY_BALANCE, Reach::LoggedIn, SCREEN_ENERGY_BALANCE, nullptr},
-    {IDM_ADD_PRODUCT, Reach::Always, kNoScreen, nullptr},
-    {IDM_REMOVE_PRODUCT, Reach::Always, kNoScreen, nullptr},
+    {IDM_ADD_PRODUCT, Reach::Always, kNoScreen, openAddProduct},
+    {IDM_REMOVE_PRODUCT, Reach::Always, kNoScreen, openRemoveProduct},
     {IDM_ABOUT, Reach::Always, kNoScreen, showAbout},
     {IDM_WEIGHT_EXCHANGERS, Reach::Untouched, SCREEN_WEIGHT_EXCHANGERS, nullptr},
 };

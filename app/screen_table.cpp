@@ -32,7 +32,7 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   };
   // The screen table: the screens of a module, and the module made with the records it reads or owns.
   add({SCREEN_DAILY_REQUIREMENT}, make<DailyRequirementScreen>(a, a.session, a.profile, a.limits, a.ranges));
-  add({SCREEN_NUTRITIONS}, make<ComposerScreen>(a, a.session, a.profile, a.ranges, a.composer));
+  add({SCREEN_NUTRITIONS}, make<ComposerScreen>(a, a.session, a.profile, a.ranges, a.composer, a.userProducts));
   add({SCREEN_WEIGHT_REPORTS, SCREEN_WHR_REPORTS, SCREEN_CALORIE_REPORTS, SCREEN_RECIPE_REPORTS,
        SCREEN_BURNED_REPORTS},
       make<ReportViewerScreen>(a, a.session));
