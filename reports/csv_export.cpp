@@ -337,8 +337,8 @@ void exportToCsv(Ports ports, const SessionState& session) {
   std::string text = kExportedMessage + result.folder + "\n";
   if (result.unparsed > 0)
     text += "\n" + integerText(result.unparsed) +
-            (result.unparsed == 1 ? " line" : " lines") +
-            " could not be read as data; they are kept whole in the \"unparsed\" column.\n";
+            (result.unparsed == 1 ? " line could not be read as data; it is" : " lines could not be read as data; they are") +
+            " kept whole in the \"unparsed\" column.\n";
   text += kOpenFolderQuestion;
   if (ports.prompts.message(text, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                             PromptOwner::MainWindow) == PromptAnswer::Yes)

@@ -98,7 +98,9 @@ TEST_F(BackupTest, ASecondLoginTheSameDayMakesNoSecondCopy) {
   logIn();
   t.app.userSession.end();
   put(t.dir + "anna", {{"waga.ASC", "changed"}});
+  t.prompts.shown.clear();
   logIn();
+  for (const std::string& text : t.prompts.texts()) EXPECT_EQ(text.find(kBackupFailedMessage), std::string::npos);
   EXPECT_EQ(days(), std::vector<std::string>{"2009-02-05"});
   EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
 }
@@ -131,7 +133,7 @@ TEST_F(BackupTest, AFailedBackupIsToldOnceAndTheLoginGoesOn) {
   EXPECT_TRUE(t.app.userSession.loggedIn());
   int told = 0;
   for (const std::string& text : t.prompts.texts()) told += text.rfind(kBackupFailedMessage, 0) == 0;
-  EXPECT_EQ(told, 1);
+  ASSERT_EQ(told, 1);
   EXPECT_EQ(t.prompts.texts().back(), std::string(kBackupFailedMessage) + "backups/anna could not be created");
 }
 
@@ -206,6 +208,8 @@ TEST_F(RestoreTest, RestoringTheSafetyBackupMakesANewOneAndLosesNothing) {
 }
 
 TEST_F(RestoreTest, OnlyListedBackupsAreRestored) {
+  // Folders that look like backups but are none: half-made, or put there by hand.
+  put(backups(), {{"2009-02-05.new/anna/info.ASC", "half"}, {"notes/anna/info.ASC", "by hand"}});
   for (const char* name : {"../anna", "2009-02-05.new", "notes", ""})
     EXPECT_EQ(restoreBackup(t.app.session, name).outcome, RestoreOutcome::NotStarted) << name;
   EXPECT_EQ(tree(t.dir + "anna"), kLater);
