@@ -1,10 +1,10 @@
 #include "reports/csv_export.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/file_system.h"
 #include "base/number_text.h"
+#include "base/text_chars.h"
 #include "base/text_file.h"
 #include "base/today.h"
 #include "base/utf8_text.h"
@@ -13,18 +13,9 @@ namespace qiv {
 
 namespace {
 
-constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 constexpr const char* kFieldLineBreak = "\r\n";  // line breaks inside a field
 
 using Row = std::vector<std::string>;
-
-bool startsWith(const std::string& text, const std::string& start, std::size_t at = 0) {
-  return text.compare(at, start.size(), start) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // A table of `columns` named columns and the "unparsed" one.
 CsvTable table(std::vector<std::string> columns) {
@@ -253,13 +244,6 @@ bool needsQuotes(const std::string& field) {
                              field.back() == '\t'));
 }
 
-std::string join(const std::string& directory, const std::string& name) { return directory + kPathSeparator + name; }
-
-bool ensureDirectory(const std::string& path) {
-  std::vector<std::string> names;
-  return makeDirectory(path) || fileSystem().listDirectory(path, names);
-}
-
 }  // namespace
 
 const ExportKind kExportKinds[9] = {
@@ -303,8 +287,8 @@ ExportResult exportUserData(const SessionState& session) {
     return result;
   }
   const std::string root = session.workingDir + kExportFolder;
-  result.folder = join(root, session.userName + "-" + today);
-  if (!ensureDirectory(root) || !ensureDirectory(result.folder)) {
+  result.folder = joinPath(root, session.userName + "-" + today);
+  if (!makeDirectoryIfMissing(root) || !makeDirectoryIfMissing(result.folder)) {
     result.failure = result.folder + " could not be created";
     return result;
   }
@@ -317,8 +301,8 @@ ExportResult exportUserData(const SessionState& session) {
       return result;
     }
     const CsvTable table = kind.parse(lines);
-    if (!writeFileAtomic(join(result.folder, kind.csv), csvFile(table))) {
-      result.failure = join(result.folder, kind.csv) + " could not be written";
+    if (!writeFileAtomic(joinPath(result.folder, kind.csv), csvFile(table))) {
+      result.failure = joinPath(result.folder, kind.csv) + " could not be written";
       return result;
     }
     result.unparsed += table.unparsed;

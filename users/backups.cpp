@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <map>
 #include <utility>
 
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/session_state.h"
+#include "base/text_chars.h"
 #include "base/text_file.h"
 #include "base/today.h"
 
@@ -16,7 +16,6 @@ namespace qiv {
 
 namespace {
 
-constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 // The files of the working directory a backup keeps beside the user's.
 const char* const kSharedFiles[] = {"users.ASC", "data.txt"};
 constexpr const char* kUnfinished = ".new";
@@ -25,17 +24,6 @@ constexpr const char* kKept = ".old";
 
 // File name -> bytes.
 using Files = std::map<std::string, std::string>;
-
-std::string join(const std::string& directory, const std::string& name) { return directory + kPathSeparator + name; }
-
-bool isDirectory(const std::string& path) {
-  std::vector<std::string> names;
-  return fileSystem().listDirectory(path, names);
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // The files of a directory (its subdirectories and the temporary files of
 // unfinished writes and restores left out). False, with what failed, when one cannot be read.
@@ -48,10 +36,10 @@ bool readFiles(const std::string& directory, const std::string& shownAs, Files& 
   }
   for (const std::string& name : names) {
     if (endsWith(name, kUnfinished) || endsWith(name, kStaged) || endsWith(name, kKept)) continue;
-    const std::string path = join(directory, name);
+    const std::string path = joinPath(directory, name);
     if (isDirectory(path)) continue;
     if (!tryReadFileStart(path, kWholeFile, files[name])) {
-      failure = join(shownAs, name) + " could not be read";
+      failure = joinPath(shownAs, name) + " could not be read";
       return false;
     }
   }
@@ -65,7 +53,7 @@ void removeBackupFolder(const std::string& folder, int depth = 2) {
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(folder, names)) return;
   for (const std::string& name : names) {
-    const std::string path = join(folder, name);
+    const std::string path = joinPath(folder, name);
     if (depth > 1 && isDirectory(path))
       removeBackupFolder(path, depth - 1);
     else
@@ -73,8 +61,6 @@ void removeBackupFolder(const std::string& folder, int depth = 2) {
   }
   removeDirectory(folder);
 }
-
-bool ensureDirectory(const std::string& path) { return makeDirectory(path) || isDirectory(path); }
 
 std::string shown(const SessionState& session, const std::string& path) {
   return path.compare(0, session.workingDir.size(), session.workingDir) == 0 ? path.substr(session.workingDir.size())
@@ -86,11 +72,11 @@ std::string shown(const SessionState& session, const std::string& path) {
 std::string writeBackup(const SessionState& session, const std::string& name, const Files& userFiles) {
   const std::string root = session.workingDir + kBackupsFolder;
   const std::string mine = userBackupsDirectory(session, session.userName);
-  if (!ensureDirectory(root) || !ensureDirectory(mine)) return shown(session, mine) + " could not be created";
-  const std::string folder = join(mine, name);
+  if (!makeDirectoryIfMissing(root) || !makeDirectoryIfMissing(mine)) return shown(session, mine) + " could not be created";
+  const std::string folder = joinPath(mine, name);
   const std::string unfinished = folder + kUnfinished;
   removeBackupFolder(unfinished);  // left by a run that stopped half-way
-  const std::string userFolder = join(unfinished, session.userName);
+  const std::string userFolder = joinPath(unfinished, session.userName);
   if (!makeDirectory(unfinished) || !makeDirectory(userFolder)) return shown(session, unfinished) + " could not be created";
 
   // Which shared files there are, from the listing: a missing one is no
@@ -106,14 +92,14 @@ std::string writeBackup(const SessionState& session, const std::string& name, co
       failure = std::string(shared) + " could not be read";
       break;
     }
-    if (!writeFileAtomic(join(unfinished, shared), bytes)) {
-      failure = shown(session, join(folder, shared)) + " could not be written";
+    if (!writeFileAtomic(joinPath(unfinished, shared), bytes)) {
+      failure = shown(session, joinPath(folder, shared)) + " could not be written";
       break;
     }
   }
   for (auto it = userFiles.begin(); failure.empty() && it != userFiles.end(); ++it)
-    if (!writeFileAtomic(join(userFolder, it->first), it->second))
-      failure = shown(session, join(join(folder, session.userName), it->first)) + " could not be written";
+    if (!writeFileAtomic(joinPath(userFolder, it->first), it->second))
+      failure = shown(session, joinPath(joinPath(folder, session.userName), it->first)) + " could not be written";
   if (failure.empty() && !replaceFile(unfinished, folder)) failure = shown(session, folder) + " could not be completed";
   if (!failure.empty()) removeBackupFolder(unfinished);
   return failure;
@@ -133,7 +119,7 @@ std::string safetyBackupName(const SessionState& session, const std::string& tod
   const std::string base = today + kBeforeRestoreSuffix;
   const std::string mine = userBackupsDirectory(session, session.userName);
   std::string name = base;
-  for (int n = 2; pathExists(join(mine, name)); ++n) name = base + "-" + integerText(n);
+  for (int n = 2; pathExists(joinPath(mine, name)); ++n) name = base + "-" + integerText(n);
   return name;
 }
 
@@ -202,7 +188,7 @@ class Restore {
   }
 
  private:
-  std::string path(const std::string& name) const { return join(directory_, name); }
+  std::string path(const std::string& name) const { return joinPath(directory_, name); }
   static bool fail(std::string& failed, const std::string& name) {
     failed = name;
     return false;
@@ -248,14 +234,14 @@ std::string makeDailyBackup(const SessionState& session) {
   const std::string today = isoDate(session.today);
   if (today.empty()) return "today's date " + session.today + " could not be read";
   const std::string mine = userBackupsDirectory(session, session.userName);
-  if (pathExists(join(mine, today))) return "";
+  if (pathExists(joinPath(mine, today))) return "";
   Files files;
   std::string failure;
   if (!readFiles(userDirectory(session, session.userName), session.userName, files, failure)) return failure;
   failure = writeBackup(session, today, files);
   if (!failure.empty()) return failure;
   const std::vector<std::string> backups = listBackups(session);
-  for (std::size_t i = kBackupsKept; i < backups.size(); ++i) removeBackupFolder(join(mine, backups[i]));
+  for (std::size_t i = kBackupsKept; i < backups.size(); ++i) removeBackupFolder(joinPath(mine, backups[i]));
   return "";
 }
 
@@ -272,7 +258,7 @@ RestoreResult restoreBackup(const SessionState& session, const std::string& name
     return result;
   }
   const std::string directory = userDirectory(session, session.userName);
-  const std::string source = join(join(userBackupsDirectory(session, session.userName), name), session.userName);
+  const std::string source = joinPath(joinPath(userBackupsDirectory(session, session.userName), name), session.userName);
   Files before, target;
   if (!readFiles(directory, session.userName, before, result.failure) ||
       !readFiles(source, shown(session, source), target, result.failure))
@@ -286,9 +272,9 @@ RestoreResult restoreBackup(const SessionState& session, const std::string& name
   Restore restore(directory, before, target);
   std::string failed;
   if (!restore.stage(failed)) {
-    result.failure = join(session.userName, failed) + " could not be written";
+    result.failure = joinPath(session.userName, failed) + " could not be written";
   } else if (!restore.swap(failed)) {
-    result.failure = join(session.userName, failed) + " could not be replaced";
+    result.failure = joinPath(session.userName, failed) + " could not be replaced";
     result.outcome = restore.undo() ? RestoreOutcome::RolledBack : RestoreOutcome::Damaged;
   } else {
     result.outcome = RestoreOutcome::Restored;
