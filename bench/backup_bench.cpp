@@ -44,17 +44,21 @@ void fillUser(TestApp& t) {
   writeFileAtomic(dir + "whr.ASC",
                   repeat(1000, "date: 5.2.2009\twaist[cm]: 72.5\thip[cm]: 84.25\tWHR: 0.86\tother: \r\n"));
   writeFileAtomic(dir + "zjadlik.ASC",
-                  repeat(500, "5.2.2009  food weight[g]: 150.  K[kcal]: 67.5  P[g]: 0.75  F[g]: 0.3  C[g]: 15.45  "
-                              "CE: 1.545  PFE: 5.7e-002  ||\xBF\xF3\xB3\xE6\r\n" + std::string(120, '-') + "\r\n"));
+                  repeat(500,
+                         "5.2.2009  food weight[g]: 150.  K[kcal]: 67.5  P[g]: 0.75  F[g]: 0.3  C[g]: 15.45  "
+                         "CE: 1.545  PFE: 5.7e-002  ||\xBF\xF3\xB3\xE6\r\n" +
+                             std::string(120, '-') + "\r\n"));
   writeFileAtomic(dir + "cwiczenia.ASC",
-                  repeat(333, "5.2.2009  activity: joga  time[min]: 7  calories burned[kcal]: 28.70  fat burned[g]: "
-                              "2.460  \r\nother: rano\r\n" + std::string(99, '-') + "\r\n"));
+                  repeat(333,
+                         "5.2.2009  activity: joga  time[min]: 7  calories burned[kcal]: 28.70  fat burned[g]: "
+                         "2.460  \r\nother: rano\r\n" +
+                             std::string(99, '-') + "\r\n"));
   writeFileAtomic(dir + "zestaw.ASC",
                   repeat(77, "\t" + std::string(86, '*') + "\r\n\t\t\t" + std::string(35, '*') +
                                  "\r\nDATE: 5.2.2009\r\nNAME:  zupa\r\n[kcal]:67.5 proteins[g]:0.75 fat[g]:0.3 "
                                  "carbohydrates[g]:15.45\r\nCOMPOSITION:\r\nfrozen plums 150g\r\nRECIPE:  \r\n"
-                                 "gotowa\xE6\r\n\t\t\t" + std::string(35, '*') + "\r\n\t" + std::string(86, '*') +
-                                 "\r\n\r\n"));
+                                 "gotowa\xE6\r\n\t\t\t" +
+                                 std::string(35, '*') + "\r\n\t" + std::string(86, '*') + "\r\n\r\n"));
 }
 
 // A whole login whose day has no backup yet (the day's backup is removed

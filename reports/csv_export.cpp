@@ -137,30 +137,28 @@ CsvTable parseLabelledReports(const std::vector<std::string>& lines, std::vector
 }
 
 CsvTable parseWeightReports(const std::vector<std::string>& lines) {
-  return parseLabelledReports(lines, {"date", "body weight [kg]", "BMI", "other"}, "date: ",
-                              {"\tbody weight[kg]: ", "\tBMI: ", "\tother: "}, "\t");
+  return parseLabelledReports(lines, {"date", "body weight [kg]", "BMI", "other"},
+                              "date: ", {"\tbody weight[kg]: ", "\tBMI: ", "\tother: "}, "\t");
 }
 
 CsvTable parseWhrReports(const std::vector<std::string>& lines) {
-  return parseLabelledReports(lines, {"date", "waist [cm]", "hip [cm]", "WHR", "other"}, "date: ",
-                              {"\twaist[cm]: ", "\thip[cm]: ", "\tWHR: ", "\tother: "}, "");
+  return parseLabelledReports(lines, {"date", "waist [cm]", "hip [cm]", "WHR", "other"},
+                              "date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\tWHR: ", "\tother: "}, "");
 }
 
 CsvTable parseEatenReports(const std::vector<std::string>& lines) {
-  return parseLabelledReports(lines,
-                              {"date", "food weight [g]", "energy [kcal]", "proteins [g]", "fat [g]",
-                               "carbohydrates [g]", "carbohydrate exchanges", "protein-fat exchanges", "other"},
-                              "",
-                              {"  food weight[g]: ", "  K[kcal]: ", "  P[g]: ", "  F[g]: ", "  C[g]: ", "  CE: ",
-                               "  PFE: ", "  ||"},
-                              "");
+  return parseLabelledReports(
+      lines,
+      {"date", "food weight [g]", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]",
+       "carbohydrate exchanges", "protein-fat exchanges", "other"},
+      "", {"  food weight[g]: ", "  K[kcal]: ", "  P[g]: ", "  F[g]: ", "  C[g]: ", "  CE: ", "  PFE: ", "  ||"}, "");
 }
 
 // Burned-calories reports: the report line, then its "other: " line.
 CsvTable parseBurnedReports(const std::vector<std::string>& lines) {
   CsvTable t = table({"date", "activity", "time [min]", "burned [kcal]", "fat burned [g]", "other"});
-  const std::vector<std::string> labels = {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ",
-                                           "  fat burned[g]: "};
+  const std::vector<std::string> labels = {
+      "  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "};
   Row values;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -208,8 +206,8 @@ bool parseRecipe(const std::vector<std::string>& lines, std::size_t& i, Row& row
 }
 
 CsvTable parseRecipes(const std::vector<std::string>& lines) {
-  CsvTable t = table(
-      {"date", "name", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]", "composition", "recipe"});
+  CsvTable t =
+      table({"date", "name", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]", "composition", "recipe"});
   Row row;
   for (std::size_t i = 0; i < lines.size();) {
     if (lines[i].empty() || isRule(lines[i], '*')) {
@@ -240,8 +238,8 @@ CsvTable parseUserProducts(const std::vector<std::string>& lines) {
 
 bool needsQuotes(const std::string& field) {
   return field.find_first_of(",\";\r\n") != std::string::npos ||
-         (!field.empty() && (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' ||
-                             field.back() == '\t'));
+         (!field.empty() &&
+          (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' || field.back() == '\t'));
 }
 
 }  // namespace
@@ -293,8 +291,7 @@ ExportResult exportUserData(const SessionState& session) {
     return result;
   }
   for (const ExportKind& kind : kExportKinds) {
-    const std::string source =
-        kind.sharedFile ? session.workingDir + kind.source : UserFilePath(session, kind.source);
+    const std::string source = kind.sharedFile ? session.workingDir + kind.source : UserFilePath(session, kind.source);
     std::vector<std::string> lines;
     if (!tryReadLines(source, kWholeFile, kWholeFile, lines)) {
       result.failure = std::string(kind.source) + " could not be read";
@@ -321,7 +318,8 @@ void exportToCsv(Ports ports, const SessionState& session) {
   std::string text = kExportedMessage + result.folder + "\n";
   if (result.unparsed > 0)
     text += "\n" + integerText(result.unparsed) +
-            (result.unparsed == 1 ? " line could not be read as data; it is" : " lines could not be read as data; they are") +
+            (result.unparsed == 1 ? " line could not be read as data; it is"
+                                  : " lines could not be read as data; they are") +
             " kept whole in the \"unparsed\" column.\n";
   text += kOpenFolderQuestion;
   if (ports.prompts.message(text, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,

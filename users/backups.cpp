@@ -25,8 +25,9 @@ constexpr const char* kKept = ".old";
 // File name -> bytes.
 using Files = std::map<std::string, std::string>;
 
-// The files of a directory (its subdirectories and the temporary files of
-// unfinished writes and restores left out). False, with what failed, when one cannot be read.
+// The files of a directory, without its subdirectories and the temporary
+// files of unfinished writes and restores. False, with what failed, when one
+// cannot be read.
 bool readFiles(const std::string& directory, const std::string& shownAs, Files& files, std::string& failure) {
   files.clear();
   std::vector<std::string> names;
@@ -64,38 +65,34 @@ void removeBackupFolder(const std::string& folder, int depth = 2) {
 
 std::string shown(const SessionState& session, const std::string& path) {
   return path.compare(0, session.workingDir.size(), session.workingDir) == 0 ? path.substr(session.workingDir.size())
-                                                                              : path;
+                                                                             : path;
 }
 
 // Writes the backup `name` of the user: the shared files of the working
 // directory and `userFiles`. An empty text when done, else what failed.
 std::string writeBackup(const SessionState& session, const std::string& name, const Files& userFiles) {
-  const std::string root = session.workingDir + kBackupsFolder;
-  const std::string mine = userBackupsDirectory(session, session.userName);
-  if (!makeDirectoryIfMissing(root) || !makeDirectoryIfMissing(mine)) return shown(session, mine) + " could not be created";
-  const std::string folder = joinPath(mine, name);
-  const std::string unfinished = folder + kUnfinished;
-  removeBackupFolder(unfinished);  // left by a run that stopped half-way
-  const std::string userFolder = joinPath(unfinished, session.userName);
-  if (!makeDirectory(unfinished) || !makeDirectory(userFolder)) return shown(session, unfinished) + " could not be created";
-
   // Which shared files there are, from the listing: a missing one is no
   // failure, but one that only seems missing must not make a short backup.
   std::vector<std::string> present;
   if (!fileSystem().listDirectory(session.workingDir, present)) return "the working directory could not be read";
+  const std::string mine = userBackupsDirectory(session, session.userName);
+  if (!makeDirectoryIfMissing(session.workingDir + kBackupsFolder) || !makeDirectoryIfMissing(mine))
+    return shown(session, mine) + " could not be created";
+  const std::string folder = joinPath(mine, name);
+  const std::string unfinished = folder + kUnfinished;
+  const std::string userFolder = joinPath(unfinished, session.userName);
+  removeBackupFolder(unfinished);  // left by a run that stopped half-way
+
   std::string failure;
+  if (!makeDirectory(unfinished) || !makeDirectory(userFolder))
+    failure = shown(session, unfinished) + " could not be created";
   for (const char* shared : kSharedFiles) {
-    const std::string from = session.workingDir + shared;
+    if (!failure.empty() || std::find(present.begin(), present.end(), shared) == present.end()) continue;
     std::string bytes;
-    if (std::find(present.begin(), present.end(), shared) == present.end()) continue;
-    if (!tryReadFileStart(from, kWholeFile, bytes)) {
+    if (!tryReadFileStart(session.workingDir + shared, kWholeFile, bytes))
       failure = std::string(shared) + " could not be read";
-      break;
-    }
-    if (!writeFileAtomic(joinPath(unfinished, shared), bytes)) {
+    else if (!writeFileAtomic(joinPath(unfinished, shared), bytes))
       failure = shown(session, joinPath(folder, shared)) + " could not be written";
-      break;
-    }
   }
   for (auto it = userFiles.begin(); failure.empty() && it != userFiles.end(); ++it)
     if (!writeFileAtomic(joinPath(userFolder, it->first), it->second))
@@ -124,7 +121,8 @@ std::string safetyBackupName(const SessionState& session, const std::string& tod
 }
 
 bool allDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // A restore in two steps. Staging writes the new bytes of every file that
@@ -258,7 +256,8 @@ RestoreResult restoreBackup(const SessionState& session, const std::string& name
     return result;
   }
   const std::string directory = userDirectory(session, session.userName);
-  const std::string source = joinPath(joinPath(userBackupsDirectory(session, session.userName), name), session.userName);
+  const std::string source =
+      joinPath(joinPath(userBackupsDirectory(session, session.userName), name), session.userName);
   Files before, target;
   if (!readFiles(directory, session.userName, before, result.failure) ||
       !readFiles(source, shown(session, source), target, result.failure))

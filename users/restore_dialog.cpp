@@ -28,8 +28,8 @@ void RestoreDialog::restore(Controls& controls) {
   const std::string question = kRestoreQuestion + name +
                                "?\nYour files now are replaced by those of the backup;\n"
                                "a backup of them is made first.";
-  if (ports_.prompts.message(question, kWindowTitle, PromptButtons::YesNo, PromptIcon::Question,
-                             PromptOwner::Dialog) != PromptAnswer::Yes)
+  if (ports_.prompts.message(question, kWindowTitle, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::Dialog) !=
+      PromptAnswer::Yes)
     return;
   const RestoreResult result = restoreBackup(session_, name);
   switch (result.outcome) {

@@ -14,11 +14,11 @@ namespace qiv {
 
 inline constexpr const char* kNoBackupChosenMessage = "Choose a backup from the list first";
 inline constexpr const char* kRestoreQuestion = "Bring back the backup of ";
-inline constexpr const char* kRestoredMessage = "The backup was restored.\nYour data from before it are kept in the backup ";
+inline constexpr const char* kRestoredMessage =
+    "The backup was restored.\nYour data from before it are kept in the backup ";
 inline constexpr const char* kRestoreNotStartedMessage = "The backup could not be restored:\n";
 inline constexpr const char* kRolledBackMessage = "The restore failed half-way and was undone:\n";
-inline constexpr const char* kDamagedMessage =
-    "The restore failed half-way and could not be undone:\n";
+inline constexpr const char* kDamagedMessage = "The restore failed half-way and could not be undone:\n";
 
 class RestoreDialog : public DialogHandler {
  public:

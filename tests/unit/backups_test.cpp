@@ -66,7 +66,8 @@ struct BackupTest : ::testing::Test {
   std::vector<std::string> days() const {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(backups(), ignored)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(backups(), ignored))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -228,7 +229,8 @@ TEST_F(RestoreTest, AFaultAtAnyStepLeavesTheStateFromBeforeIt) {
       {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
       {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }},
       // Every 61st byte: the files are small, a full sweep of bytes would only repeat itself.
-      {"disk full after 61 (n - 1) bytes", [](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(61 * (n - 1))); }},
+      {"disk full after 61 (n - 1) bytes",
+       [](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(61 * (n - 1))); }},
   };
   // A cleaning that fails may leave staged copies, which every reader skips.
   auto withoutStaged = [](Tree files) {
@@ -336,8 +338,8 @@ TEST(BackupMenu, TheTwoItemsNeedALogin) {
 }
 
 TEST(BackupNames, OnlyDaysAndTheirSafetyBackupsCount) {
-  for (const char* good : {"2009-02-05", "2009-02-05-before-restore", "2009-02-05-before-restore-2",
-                           "2009-02-05-before-restore-12"})
+  for (const char* good :
+       {"2009-02-05", "2009-02-05-before-restore", "2009-02-05-before-restore-2", "2009-02-05-before-restore-12"})
     EXPECT_TRUE(isBackupName(good)) << good;
   for (const char* bad : {"", "2009-2-5", "2009-02-05.new", "2009-02-05-before-restore-1",
                           "2009-02-05-before-restore-02", "2009-02-05x", "../anna", "abcd-ef-gh"})
