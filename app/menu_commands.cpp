@@ -5,10 +5,12 @@
 #include "app/application.h"
 #include "food/add_product_dialog.h"
 #include "food/remove_product_dialog.h"
+#include "reports/csv_export.h"
 #include "ui/about_dialog.h"
 #include "ui/resource_ids.h"
 #include "users/login_dialog.h"
 #include "users/profile_dialog.h"
+#include "users/restore_dialog.h"
 #include "users/users_dialog.h"
 
 namespace qiv {
@@ -45,6 +47,12 @@ void openUsers(Application& a) {
 }
 void logout(Application& a) { a.userSession.logout(); }
 void exitProgram(Application& a) { a.shell.closeMainWindow(); }
+void openRestore(Application& a) {
+  if (a.loggedIn()) a.openModelessDialog(std::make_unique<RestoreDialog>(a.ports(), a.session, a.userSession));
+}
+void exportData(Application& a) {
+  if (a.loggedIn()) exportToCsv(a.ports(), a.session);
+}
 void showAbout(Application& a) { a.shell.runModalDialog(std::make_unique<AboutDialog>(a.shell)); }
 void openAddProduct(Application& a) {
   a.openModelessDialog(std::make_unique<AddProductDialog>(a.ports(), a.session, a.userProducts));
@@ -59,6 +67,8 @@ const MenuCommand kMenuCommands[] = {
     {IDM_PROFILE, Reach::LoggedIn, kNoScreen, openProfile},
     {IDM_USERS, Reach::Always, kNoScreen, openUsers},
     {IDM_EXIT, Reach::Always, kNoScreen, exitProgram},
+    {IDM_RESTORE_BACKUP, Reach::LoggedIn, kNoScreen, openRestore},
+    {IDM_EXPORT_CSV, Reach::LoggedIn, kNoScreen, exportData},
     {IDM_WEIGHT_REPORTS, Reach::LoggedIn, SCREEN_WEIGHT_REPORTS, nullptr},
     {IDM_WHR_REPORTS, Reach::LoggedIn, SCREEN_WHR_REPORTS, nullptr},
     {IDM_CALORIE_REPORTS, Reach::LoggedIn, SCREEN_CALORIE_REPORTS, nullptr},

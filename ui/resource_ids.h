@@ -55,6 +55,12 @@
 #define IDM_CARB_CHART 274
 /* Our own commands, beyond the classic menu */
 #define IDM_OWN_FIRST 1000
+/* Backups and export, at the end of the "&User" popup, with their dialog */
+#define IDM_RESTORE_BACKUP 1030
+#define IDM_EXPORT_CSV 1031
+#define IDD_RESTORE_BACKUP 1032
+#define IDC_BACKUP_LIST 1033
+#define IDC_RESTORE_BACKUP 1034
 
 /* The main window's child controls, by screen */
 /* BMI (1), BMR (18) and WHR (2) */
