@@ -1,0 +1,32 @@
+#include "support/exchange_fuzz.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "support/fuzz_app.h"
+#include "ui/resource_ids.h"
+
+namespace qiv {
+
+void fuzzExchangeFile(ExchangeFile file, const char* name, const std::uint8_t* data, std::size_t size) {
+  FuzzApp f;
+  f.registerUser("ann");
+  f.putUserFile("ann", "bilans.ASC", "5.2.2009\r\n100.\r\n5.\r\n3.\r\n12.");
+  f.putUserFile("ann", name, fuzzBytes(data, size));
+  f.logIn("ann");
+  f.show(IDM_NUTRITIONS);
+  f.show(IDM_DAILY_BALANCE);
+
+  const SessionState& session = f.app.session;
+  const float before = readExchangeFile(session, file);
+  const float added = single(static_cast<double>(before) + 2.5f);
+  if (addToExchangeFile(session, file, 2.5f) && std::isfinite(added))
+    fuzzCheck(formatNumber(readExchangeFile(session, file), 8) == formatNumber(added, 8), "the added exchanges read back");
+  if (subtractFromExchangeFile(session, file, FLT_MAX) && std::isfinite(added))
+    fuzzCheck(readExchangeFile(session, file) == 0, "exchanges never go below 0");
+  f.show(IDM_NUTRITIONS);
+  f.show(IDM_DAILY_BALANCE);
+}
+
+}  // namespace qiv

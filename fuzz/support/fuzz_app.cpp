@@ -1,0 +1,71 @@
+#include "support/fuzz_app.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/control_codes.h"
+#include "support/test_app.h"
+#include "ui/resource_ids.h"
+
+namespace qiv {
+
+void fuzzCheck(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+FuzzApp::FuzzApp() : controls(mainWindowControls()) {
+  app.create(files.root());
+  shell.onRepaint = [this] { paint(); };
+}
+
+std::string FuzzApp::userPath(const std::string& user, const std::string& name) const {
+  return path(user) + kPathSeparator + name;
+}
+
+void FuzzApp::putUserFile(const std::string& user, const std::string& name, const std::string& bytes) {
+  files.put(userPath(user, name), bytes);
+}
+
+std::string FuzzApp::fileBytes(const std::string& path) const {
+  std::string bytes;
+  files.get(path, bytes);
+  return bytes;
+}
+
+void FuzzApp::registerUser(const std::string& user) {
+  files.put(path("users.ASC"), user);
+  files.makeDirectory(path(user));
+}
+
+DialogHandler* FuzzApp::openDialog(int templateId, MemoryControls& dialogControls) {
+  dialogControls.makeSorted(IDC_USER_LIST);
+  DialogHandler* dialog = shell.openDialog(templateId);
+  if (dialog) dialog->init(dialogControls);
+  return dialog;
+}
+
+void FuzzApp::press(DialogHandler& dialog, MemoryControls& dialogControls, int id) {
+  dialog.command(dialogControls, id, kButtonClicked);
+}
+
+bool FuzzApp::logIn(const std::string& user) {
+  menu(IDM_LOGIN);
+  MemoryControls dialogControls;
+  DialogHandler* login = openDialog(IDD_LOGIN, dialogControls);
+  if (!login || !dialogControls.selectText(IDC_USER_LIST, user)) return false;
+  login->command(dialogControls, IDC_USER_LIST, kSelectionChange);
+  press(*login, dialogControls, IDC_OK);
+  return app.loggedIn();
+}
+
+void FuzzApp::paint() {
+  // A paint may repaint from within (a chart without data gives way), so each
+  // draws into a canvas of its own.
+  RecordingCanvas canvas;
+  app.paint(canvas);
+  lastPaint = std::move(canvas);
+}
+
+}  // namespace qiv

@@ -1,0 +1,25 @@
+// wykoda.txt, the 21-day history of the eaten totals: drawn by the four
+// nutrient charts, then today's record is stored and the charts drawn again.
+#include "food/daily_balance.h"
+#include "support/fuzz_app.h"
+#include "ui/resource_ids.h"
+
+using namespace qiv;
+
+namespace {
+
+constexpr int kCharts[] = {IDM_CALORIE_CHART, IDM_PROTEIN_CHART, IDM_FAT_CHART, IDM_CARB_CHART};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzApp f;
+  f.registerUser("ann");
+  f.putUserFile("ann", "bilans.ASC", "5.2.2009\r\n100.\r\n5.\r\n3.\r\n12.");
+  f.putUserFile("ann", "wykoda.txt", fuzzBytes(data, size));
+  f.logIn("ann");
+  for (int chart : kCharts) f.show(chart);
+  storeDayTotals(f.app.session, 1234.5f, 60, 70, 150);
+  for (int chart : kCharts) f.show(chart);
+  return 0;
+}
