@@ -12,9 +12,7 @@ using namespace qiv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "bilans.ASC", fuzzBytes(data, size));
-  f.logIn("ann");
+  f.logInWith({{"bilans.ASC", fuzzBytes(data, size)}});
 
   f.show(IDM_ENERGY_BALANCE);
   f.type(IDC_BMR_KCAL, "1700");

@@ -12,9 +12,7 @@ using namespace qiv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "erg.txt", fuzzBytes(data, size));
-  f.logIn("ann");
+  f.logInWith({{"erg.txt", fuzzBytes(data, size)}});
 
   f.show(IDM_BURN_CALORIES);
   const float before = readBurnedDay(f.app.session).kcal;

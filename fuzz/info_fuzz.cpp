@@ -8,10 +8,7 @@ using namespace qiv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "info.ASC", fuzzBytes(data, size));
-  f.logIn("ann");
-  fuzzCheck(f.app.loggedIn(), "a user with any profile logs in");
+  fuzzCheck(f.logInWith({{"info.ASC", fuzzBytes(data, size)}}), "a user with any profile logs in");
 
   f.show(IDM_BMI);
   f.type(IDC_BODY_WEIGHT, "70");

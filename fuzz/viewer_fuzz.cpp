@@ -2,7 +2,7 @@
 // (waga.ASC, whr.ASC, zjadlik.ASC, zestaw.ASC, cwiczenia.ASC), the rest is
 // the file. The viewer loads it, scrolls, saves it unchanged, which must
 // leave a report it showed whole as it was, and erases it.
-#include "base/text_file.h"
+#include "reports/report_viewer_screen.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
 
@@ -24,8 +24,6 @@ constexpr Report kReports[] = {{IDM_WEIGHT_REPORTS, "waga.ASC"},
 constexpr int kScrollButtons[] = {IDC_SCROLL_LINE_DOWN, IDC_SCROLL_LINE_UP,  IDC_SCROLL_PAGE_DOWN,
                                   IDC_SCROLL_PAGE_UP,   IDC_SCROLL_FAR_DOWN, IDC_SCROLL_FAR_UP};
 
-constexpr std::size_t kShownMax = 29999;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,14 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Report& report = kReports[data[0] % (sizeof kReports / sizeof kReports[0])];
   const std::string bytes = fuzzBytes(data + 1, size - 1);
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", report.file, bytes);
-  f.logIn("ann");
-  const std::string path = f.userPath("ann", report.file);
+  f.logInWith({{report.file, bytes}});
+  const std::string path = f.userPath(FuzzApp::kUser, report.file);
 
   f.show(report.menu);
   const std::string shown = f.controls.text(IDC_REPORT_TEXT, 1 << 16);
-  const bool whole = bytes.size() <= kShownMax && bytes.find('\0') == std::string::npos;
+  const bool whole = bytes.size() <= kReportShownBytes && bytes.find('\0') == std::string::npos;
   fuzzCheck(!whole || shown == bytes, "a short report is shown whole");
   for (int button : kScrollButtons) f.press(button);
   f.app.mouseWheel(-120);

@@ -14,10 +14,8 @@ constexpr int kCharts[] = {IDM_CALORIE_CHART, IDM_PROTEIN_CHART, IDM_FAT_CHART, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "bilans.ASC", "5.2.2009\r\n100.\r\n5.\r\n3.\r\n12.");
-  f.putUserFile("ann", "wykoda.txt", fuzzBytes(data, size));
-  f.logIn("ann");
+  f.logInWith({{"bilans.ASC", kTodaysBalance},
+               {"wykoda.txt", fuzzBytes(data, size)}});
   for (int chart : kCharts) f.show(chart);
   storeDayTotals(f.app.session, 1234.5f, 60, 70, 150);
   for (int chart : kCharts) f.show(chart);

@@ -7,10 +7,8 @@ using namespace qiv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "info.ASC", "30\r\n180\r\nmen\r\nmedium\r\nnone");
-  f.putUserFile("ann", "wykwag.txt", fuzzBytes(data, size));
-  f.logIn("ann");
+  f.logInWith({{"info.ASC", kProfile},
+               {"wykwag.txt", fuzzBytes(data, size)}});
   f.show(IDM_WEIGHT_CHART);
 
   f.show(IDM_BMI);

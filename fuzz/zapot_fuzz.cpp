@@ -19,12 +19,10 @@ constexpr std::array<const char*, 8> kLimits = {"1800", "2200", "60", "90", "50"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "info.ASC", "30\r\n180\r\nmen\r\nmedium\r\nnone");
-  f.putUserFile("ann", "wykoda.txt", "3.2.2009;2000.;70.;60.;300.;\r\n4.2.2009;2500.;80.;90.;350.;\r\n"
-                                     "5.2.2009;1500.;50.;40.;200.;\r\n");
-  f.putUserFile("ann", "zapot.ASC", fuzzBytes(data, size));
-  f.logIn("ann");
+  f.logInWith({{"info.ASC", kProfile},
+               {"wykoda.txt", "3.2.2009;2000.;70.;60.;300.;\r\n4.2.2009;2500.;80.;90.;350.;\r\n"
+                              "5.2.2009;1500.;50.;40.;200.;\r\n"},
+               {"zapot.ASC", fuzzBytes(data, size)}});
 
   f.show(IDM_DAILY_REQUIREMENT);
   f.show(IDM_NUTRITIONS);

@@ -11,10 +11,8 @@ namespace qiv {
 
 void fuzzExchangeFile(ExchangeFile file, const char* name, const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.registerUser("ann");
-  f.putUserFile("ann", "bilans.ASC", "5.2.2009\r\n100.\r\n5.\r\n3.\r\n12.");
-  f.putUserFile("ann", name, fuzzBytes(data, size));
-  f.logIn("ann");
+  f.logInWith({{"bilans.ASC", kTodaysBalance},
+               {name, fuzzBytes(data, size)}});
   f.show(IDM_NUTRITIONS);
   f.show(IDM_DAILY_BALANCE);
 

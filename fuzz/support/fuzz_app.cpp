@@ -60,6 +60,12 @@ bool FuzzApp::logIn(const std::string& user) {
   return app.loggedIn();
 }
 
+bool FuzzApp::logInWith(const std::vector<UserFile>& userFiles) {
+  registerUser(kUser);
+  for (const UserFile& file : userFiles) putUserFile(kUser, file.name, file.bytes);
+  return logIn(kUser);
+}
+
 void FuzzApp::paint() {
   // A paint may repaint from within (a chart without data gives way), so each
   // draws into a canvas of its own.

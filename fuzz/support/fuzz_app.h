@@ -25,6 +25,11 @@ inline std::string fuzzBytes(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+// A complete profile, and the totals of a day that is today (5.2.2009), for
+// the targets that need them beside the file they fuzz.
+inline constexpr const char* kProfile = "30\r\n180\r\nmen\r\nmedium\r\nnone";
+inline constexpr const char* kTodaysBalance = "5.2.2009\r\n100.\r\n5.\r\n3.\r\n12.";
+
 // Stops the run with `what` when `holds` is false: a finding, like a crash.
 void fuzzCheck(bool holds, const char* what);
 
@@ -48,11 +53,13 @@ class FuzzApp {
   // Logs in through the login dialog, choosing `user` in its list; true when
   // the user is then logged in.
   bool logIn(const std::string& user);
-  // registerUser and logIn, for the targets that fuzz one user file.
-  void logInAs(const std::string& user) {
-    registerUser(user);
-    logIn(user);
-  }
+  // Registers kUser with these files in the user's directory and logs in.
+  struct UserFile {
+    const char* name;
+    std::string bytes;
+  };
+  bool logInWith(const std::vector<UserFile>& userFiles);
+  static constexpr const char* kUser = "ann";
 
   // The open dialog of `templateId` (opened by a menu command or a button),
   // initialised over controls of its own; nullptr when none is open.
