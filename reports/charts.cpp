@@ -40,9 +40,6 @@ constexpr Pen kNormPen{1, {0, 255, 0}};
 constexpr int kAxisY = 450, kLeft = 50, kRight = 750, kTop = 100;
 constexpr int kEntryWidth = 35, kPositions = 20;
 constexpr int kGridTop = 150, kGridStep = 25, kGridLines = 12;
-// Rows below this, far off the window, are drawn here: the coordinates a
-// device context takes end at 2^27, and an int much sooner than a double.
-constexpr double kFarthestRow = 1 << 27;
 
 }  // namespace
 
@@ -53,8 +50,7 @@ const ChartRow* chartOf(ScreenId screen) {
 }
 
 int chartY(const ChartRow& chart, double value) {
-  const double y = std::trunc(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale));
-  return static_cast<int>(y < kFarthestRow ? y : kFarthestRow);
+  return pixelPosition(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale));
 }
 
 double chartValue(const ChartRow& chart, const std::string& line) {
