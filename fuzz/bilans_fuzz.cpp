@@ -1,6 +1,7 @@
 // bilans.ASC, the day's eaten totals: the day check at login, the energy
 // balance screen that draws the eaten energy, the store's next totals and the
-// chart of the history they update.
+// chart of the history they update, the composer's Add, Remove and Clear
+// list, and the daily balance screen.
 #include <cmath>
 
 #include "base/number_text.h"
@@ -31,5 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   f.show(IDM_ENERGY_BALANCE);
   f.show(IDM_CALORIE_CHART);
+
+  // The composer adds to the day, removes from it and clears the list.
+  f.addPortion("", "", "", "150");
+  f.addPortion("", "", "", "80");
+  f.show(IDM_DAILY_BALANCE);
+  f.menu(IDM_NUTRITIONS);
+  f.controls.select(IDC_YOUR_LIST, 0);
+  f.press(IDC_REMOVE_FROM_LIST);
+  f.press(IDC_CLEAR_LIST);
+  f.paint();
+  f.show(IDM_DAILY_BALANCE);
   return 0;
 }

@@ -19,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int chart : kCharts) f.show(chart);
   storeDayTotals(f.app.session, 1234.5f, 60, 70, 150);
   for (int chart : kCharts) f.show(chart);
+  f.addPortion("", "", "", "150");
+  f.show(IDM_CALORIE_CHART);
   return 0;
 }

@@ -23,7 +23,11 @@ void fuzzExchangeFile(ExchangeFile file, const char* name, const std::uint8_t* d
     fuzzCheck(formatNumber(readExchangeFile(session, file), 8) == formatNumber(added, 8), "the added exchanges read back");
   if (subtractFromExchangeFile(session, file, FLT_MAX) && std::isfinite(added))
     fuzzCheck(readExchangeFile(session, file) == 0, "exchanges never go below 0");
-  f.show(IDM_NUTRITIONS);
+  f.addPortion("", "", "", "150");
+  f.show(IDM_DAILY_BALANCE);
+  f.menu(IDM_NUTRITIONS);
+  f.controls.select(IDC_YOUR_LIST, 0);
+  f.press(IDC_REMOVE_FROM_LIST);
   f.show(IDM_DAILY_BALANCE);
 }
 

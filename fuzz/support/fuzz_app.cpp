@@ -15,7 +15,8 @@ void fuzzCheck(bool holds, const char* what) {
   std::abort();
 }
 
-FuzzApp::FuzzApp() : controls(mainWindowControls()) {
+FuzzApp::FuzzApp(const std::vector<NamedFile>& workingFiles) : controls(mainWindowControls()) {
+  for (const NamedFile& file : workingFiles) files.put(path(file.name), file.bytes);
   app.create(files.root());
   shell.onRepaint = [this] { paint(); };
 }
@@ -60,10 +61,33 @@ bool FuzzApp::logIn(const std::string& user) {
   return app.loggedIn();
 }
 
-bool FuzzApp::logInWith(const std::vector<UserFile>& userFiles) {
+bool FuzzApp::logInWith(const std::vector<NamedFile>& userFiles) {
   registerUser(kUser);
-  for (const UserFile& file : userFiles) putUserFile(kUser, file.name, file.bytes);
+  for (const NamedFile& file : userFiles) putUserFile(kUser, file.name, file.bytes);
   return logIn(kUser);
+}
+
+bool FuzzApp::choose(int list, const std::string& text) {
+  if (text.empty()) {
+    if (controls.itemCount(list) == 0) return false;
+    controls.select(list, 0);
+  } else if (!controls.selectText(list, text)) {
+    return false;
+  }
+  app.controlNotification(list, kSelectionChange);
+  return true;
+}
+
+bool FuzzApp::addPortion(const std::string& mainCategory, const std::string& subcategory, const std::string& product,
+                         const std::string& weight) {
+  if (app.session.currentScreen != SCREEN_NUTRITIONS) show(IDM_NUTRITIONS);
+  if (!choose(IDC_MAIN_CATEGORY, mainCategory) || !choose(IDC_SUBCATEGORY, subcategory) ||
+      !choose(IDC_PRODUCTS, product))
+    return false;
+  type(IDC_PORTION_WEIGHT, weight);
+  app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+  press(IDC_ADD_TO_LIST);
+  return true;
 }
 
 void FuzzApp::paint() {

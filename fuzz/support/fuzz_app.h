@@ -35,8 +35,13 @@ void fuzzCheck(bool holds, const char* what);
 
 class FuzzApp {
  public:
-  // Logged out on the start screen, 5.2.2009, in an empty working directory.
-  FuzzApp();
+  // Logged out on the start screen, 5.2.2009, in a working directory that
+  // holds these files (users.ASC, data.txt) when the window is created.
+  struct NamedFile {
+    const char* name;
+    std::string bytes;
+  };
+  explicit FuzzApp(const std::vector<NamedFile>& workingFiles = {});
   FuzzApp(const FuzzApp&) = delete;
   FuzzApp& operator=(const FuzzApp&) = delete;
 
@@ -54,11 +59,7 @@ class FuzzApp {
   // the user is then logged in.
   bool logIn(const std::string& user);
   // Registers kUser with these files in the user's directory and logs in.
-  struct UserFile {
-    const char* name;
-    std::string bytes;
-  };
-  bool logInWith(const std::vector<UserFile>& userFiles);
+  bool logInWith(const std::vector<NamedFile>& userFiles);
   static constexpr const char* kUser = "ann";
 
   // The open dialog of `templateId` (opened by a menu command or a button),
@@ -66,6 +67,15 @@ class FuzzApp {
   DialogHandler* openDialog(int templateId, MemoryControls& dialogControls);
   // A button of a dialog.
   void press(DialogHandler& dialog, MemoryControls& dialogControls, int id);
+
+  // On the composer: chooses the main category, the subcategory and the
+  // product by their texts (an empty text: the first item), types the weight
+  // and presses Add. False, with nothing added, when a choice is not listed.
+  bool addPortion(const std::string& mainCategory, const std::string& subcategory, const std::string& product,
+                  const std::string& weight);
+  // Chooses the item of this text in a list of the main window (an empty
+  // text: the first item) and notifies the choice; false when it is not listed.
+  bool choose(int list, const std::string& text);
 
   void menu(int id) { app.menuCommand(id); }
   // A button of the main window.
