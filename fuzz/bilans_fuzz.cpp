@@ -1,7 +1,7 @@
 // bilans.ASC, the day's eaten totals: the day check at login, the energy
 // balance screen that draws the eaten energy, the store's next totals and the
 // chart of the history they update, the composer's Add, Remove and Clear
-// list, and the daily balance screen.
+// list, the daily balance screen and the export.
 #include <cmath>
 
 #include "base/number_text.h"
@@ -43,5 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.press(IDC_CLEAR_LIST);
   f.paint();
   f.show(IDM_DAILY_BALANCE);
+  f.exportData();
   return 0;
 }

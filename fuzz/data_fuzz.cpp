@@ -1,7 +1,7 @@
 // data.txt, the users' own products: loaded when the window is created, listed
 // by the composer under their categories, chosen and added to the meal, found
 // by the search, and then a product is filed and one removed through the two
-// product dialogs, each of which must keep every other product.
+// product dialogs, each of which must keep every other product; the export.
 #include <algorithm>
 
 #include "food/user_products.h"
@@ -82,5 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   f.show(IDM_NUTRITIONS);
+  f.exportData();
   return 0;
 }

@@ -1,7 +1,8 @@
 // The report viewer: the first byte of the input chooses the report
 // (waga.ASC, whr.ASC, zjadlik.ASC, zestaw.ASC, cwiczenia.ASC), the rest is
 // the file. The viewer loads it, scrolls, saves it unchanged, which must
-// leave a report it showed whole as it was, and erases it.
+// leave the report as it was, exports it, erases it, and the backup made
+// at login restores it.
 #include "reports/report_viewer_screen.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
@@ -47,10 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.press(IDC_SAVE_REPORT_CHANGES);
   fuzzCheck(f.fileBytes(path) == bytes, "saving what was shown loses nothing");
   f.paint();
+  f.exportData();
 
   f.prompts.answers.push_back(PromptAnswer::Yes);
   f.press(IDC_CLEAR_REPORT);
   fuzzCheck(f.fileBytes(path).empty(), "an erased report is empty");
   f.paint();
+
+  // The backup made at login gives the report back.
+  f.menu(IDM_RESTORE_BACKUP);
+  MemoryControls restore;
+  DialogHandler* dialog = f.openDialog(IDD_RESTORE_BACKUP, restore);
+  fuzzCheck(dialog && restore.selectText(IDC_BACKUP_LIST, "2009-02-05"), "the login made today's backup");
+  f.prompts.answers.push_back(PromptAnswer::Yes);
+  f.press(*dialog, restore, IDC_RESTORE_BACKUP);
+  fuzzCheck(f.fileBytes(path) == bytes, "the backup restores the report as it was");
+  f.show(report.menu);
   return 0;
 }

@@ -1,5 +1,6 @@
 // wykoda.txt, the 21-day history of the eaten totals: drawn by the four
-// nutrient charts, then today's record is stored and the charts drawn again.
+// nutrient charts, then today's record is stored and the charts drawn again,
+// the composer adds to it and the data are exported.
 #include "food/daily_balance.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
@@ -21,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int chart : kCharts) f.show(chart);
   f.addPortion("", "", "", "150");
   f.show(IDM_CALORIE_CHART);
+  f.exportData();
   return 0;
 }

@@ -1,5 +1,6 @@
 // wykwag.txt, the weight history: drawn by the weight chart, then a weight
-// report is saved from the BMI screen and the chart drawn again.
+// report is saved from the BMI screen, the chart drawn again and the data
+// exported.
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
 
@@ -18,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryControls report;
   if (DialogHandler* dialog = f.openDialog(IDD_SAVE_WEIGHT_REPORT, report)) f.press(*dialog, report, IDC_OK);
   f.show(IDM_WEIGHT_CHART);
+  f.exportData();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/recording/recording_shell.h"
 #include "platform/recording/scripted_prompts.h"
 #include "support/memory_file_system.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 
@@ -76,6 +77,9 @@ class FuzzApp {
   // Chooses the item of this text in a list of the main window (an empty
   // text: the first item) and notifies the choice; false when it is not listed.
   bool choose(int list, const std::string& text);
+
+  // "Export to CSV...", which parses every file of the user and data.txt.
+  void exportData() { menu(IDM_EXPORT_CSV); }
 
   void menu(int id) { app.menuCommand(id); }
   // A button of the main window.

@@ -33,6 +33,12 @@ class MemoryFile final : public File {
   std::size_t position_ = 0;
 };
 
+// A directory's path may end with the separator, as workingDir does.
+std::string withoutFinalSeparator(std::string path) {
+  while (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
+  return path;
+}
+
 std::string parentOf(const std::string& path) {
   const std::size_t last = path.rfind(kPathSeparator);
   return last == std::string::npos ? std::string() : path.substr(0, last);
@@ -67,9 +73,12 @@ std::unique_ptr<File> MemoryFileSystem::open(const std::string& path, OpenMode m
   return std::make_unique<MemoryFile>(file->second, mode == OpenMode::Append);
 }
 
-bool MemoryFileSystem::exists(const std::string& path) { return files_.count(path) || directories_.count(path); }
+bool MemoryFileSystem::exists(const std::string& path) {
+  return files_.count(path) || directories_.count(withoutFinalSeparator(path));
+}
 
 bool MemoryFileSystem::replace(const std::string& from, const std::string& to) {
+  if (directories_.count(from)) return renameDirectory(from, to);
   const auto file = files_.find(from);
   if (file == files_.end() || directories_.count(to) || !parentExists(to)) return false;
   std::shared_ptr<std::string> bytes = file->second;
@@ -78,15 +87,36 @@ bool MemoryFileSystem::replace(const std::string& from, const std::string& to) {
   return true;
 }
 
+// A directory moves with everything in it, onto nothing or an empty directory.
+bool MemoryFileSystem::renameDirectory(const std::string& from, const std::string& to) {
+  std::vector<std::string> inTarget;
+  if (files_.count(to) || !parentExists(to) || (listDirectory(to, inTarget) && !inTarget.empty())) return false;
+  if (to.compare(0, from.size() + 1, from + kPathSeparator) == 0) return false;  // into itself
+  const auto moved = [&](const std::string& path) { return to + path.substr(from.size()); };
+  const auto inside = [&](const std::string& path) {
+    return path == from || path.compare(0, from.size() + 1, from + kPathSeparator) == 0;
+  };
+  std::set<std::string> directories;
+  for (const std::string& directory : directories_)
+    directories.insert(inside(directory) ? moved(directory) : directory);
+  std::map<std::string, std::shared_ptr<std::string>> files;
+  for (const auto& file : files_) files[inside(file.first) ? moved(file.first) : file.first] = file.second;
+  directories_ = std::move(directories);
+  files_ = std::move(files);
+  return true;
+}
+
 bool MemoryFileSystem::remove(const std::string& path) { return files_.erase(path) != 0; }
 
-bool MemoryFileSystem::makeDirectory(const std::string& path) {
+bool MemoryFileSystem::makeDirectory(const std::string& given) {
+  const std::string path = withoutFinalSeparator(given);
   if (exists(path) || !parentExists(path)) return false;
   directories_.insert(path);
   return true;
 }
 
-bool MemoryFileSystem::removeDirectory(const std::string& path) {
+bool MemoryFileSystem::removeDirectory(const std::string& given) {
+  const std::string path = withoutFinalSeparator(given);
   if (!directories_.count(path) || path == root_) return false;
   std::vector<std::string> names;
   listDirectory(path, names);
@@ -95,7 +125,8 @@ bool MemoryFileSystem::removeDirectory(const std::string& path) {
   return true;
 }
 
-bool MemoryFileSystem::listDirectory(const std::string& path, std::vector<std::string>& names) {
+bool MemoryFileSystem::listDirectory(const std::string& given, std::vector<std::string>& names) {
+  const std::string path = withoutFinalSeparator(given);
   names.clear();
   if (!directories_.count(path)) return false;
   for (const auto& file : files_)

@@ -41,6 +41,7 @@ class MemoryFileSystem final : public FileSystem {
 
  private:
   bool parentExists(const std::string& path) const;
+  bool renameDirectory(const std::string& from, const std::string& to);
 
   std::string root_;
   // A file open while it is replaced or removed keeps its bytes, as on POSIX.
