@@ -22,6 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A relative path written with "/", with the platform's separator, as the messages name it.
+std::string native(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = kPathSeparator;
+  return path;
+}
+
 // Every file under a directory: path relative to it, with "/" -> bytes. Read
 // past the file seam, so a test's faults never reach it.
 using Tree = std::map<std::string, std::string>;
@@ -135,7 +142,7 @@ TEST_F(BackupTest, AFailedBackupIsToldOnceAndTheLoginGoesOn) {
   int told = 0;
   for (const std::string& text : t.prompts.texts()) told += text.rfind(kBackupFailedMessage, 0) == 0;
   ASSERT_EQ(told, 1);
-  EXPECT_EQ(t.prompts.texts().back(), std::string(kBackupFailedMessage) + "backups/anna could not be created");
+  EXPECT_EQ(t.prompts.texts().back(), std::string(kBackupFailedMessage) + native("backups/anna") + " could not be created");
 }
 
 // Under every single fault the login goes on, the backup is told of at most
@@ -321,7 +328,7 @@ TEST_F(RestoreDialogTest, AFailedRestoreSaysSoAndKeepsTheDialog) {
   t.prompts.answers = {PromptAnswer::Yes};
   press(IDC_RESTORE_BACKUP);
   EXPECT_EQ(t.prompts.texts().back(), std::string(kRestoreNotStartedMessage) +
-                                          "backups/anna/2009-01-31/anna could not be read\nNothing was changed.");
+                                          native("backups/anna/2009-01-31/anna") + " could not be read\nNothing was changed.");
   EXPECT_EQ(tree(t.dir + "anna"), kLater);
   EXPECT_NE(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
 }
