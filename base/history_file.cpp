@@ -48,7 +48,7 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
   if (!lines.empty() && historyDateField(lines[last]) == today)
     return writeFileAtomic(path, linesBefore(lines, last) + record + kLineEnd);
   if (startAnew) return writeFileAtomic(path, record + kLineEnd);
-  return appendToFile(path, record + kLineEnd);
+  return appendLinesToFile(path, record + kLineEnd);
 }
 
 bool removeTodaysRecord(const std::string& path, const std::string& today) {

@@ -79,9 +79,9 @@ const Scale kScales[] = {
      "RANGE +/- 20g", 10, 463, 530, "eaten[g]", 110, &RequirementRanges::carbLow, &RequirementRanges::carbHigh},
 };
 
-// value * pixelsPerUnit + offset, truncated toward zero.
+// value * pixelsPerUnit + offset, truncated toward zero (pixelPosition).
 int scaled(const Scale& scale, double value, double offset) {
-  return static_cast<int>(value * scale.pixelsPerUnit + offset);
+  return pixelPosition(value * scale.pixelsPerUnit + offset);
 }
 
 void drawAxis(Canvas& canvas, const Scale& scale) {

@@ -83,6 +83,11 @@ TEST_F(DailyBalanceScreen, AnEmptyDayPutsEveryMarkerAtZeroAndTheEnergyShortfallI
   EXPECT_TRUE(t.controls.visible(165));
 }
 
+TEST_F(DailyBalanceScreen, AHugeNegativeTotalPutsItsMarkerFarLeftOfTheWindow) {
+  eaten("-1e33", "0", "0", "0");
+  EXPECT_EQ(markerOn(t.paint(), kEnergyAxis).x, -(1 << 27));
+}
+
 TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
   eaten("1540.5", "45.", "55.25", "210.");
   put("z1.ASC", "21.05");
