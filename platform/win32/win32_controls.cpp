@@ -112,28 +112,28 @@ void Win32Controls::scroll(int id, ScrollRequest request) {
 
 void Win32Controls::resetFormatRect(int id) { send(item(id), EM_SETRECT, 0, 0); }
 
-void Win32Controls::createFrom(HINSTANCE instance, const ControlSpec* specs, int count) {
+void Win32Controls::createFrom(HINSTANCE instance, const ControlSpec* rows, int count) {
   instance_ = instance;
-  specs_ = specs;
+  rows_ = rows;
   count_ = count;
 }
 
 void Win32Controls::createRemaining() {
   for (int i = 0; i < count_; ++i)
-    if (!existing(specs_[i].id)) create(i);
+    if (!existing(rows_[i].id)) create(i);
 }
 
 HWND Win32Controls::item(int id) const {
   if (HWND control = existing(id)) return control;
   for (int i = 0; i < count_; ++i)
-    if (specs_[i].id == id) return create(i);
+    if (rows_[i].id == id) return create(i);
   return nullptr;
 }
 
 // A new child window goes to the bottom of its siblings' order; it is moved up
 // to just below the control made before it in the table.
 HWND Win32Controls::create(int index) const {
-  const ControlSpec& control = specs_[index];
+  const ControlSpec& control = rows_[index];
   HWND made = CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
                               control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style,
                               control.x, control.y, control.width, control.height, parent_,
@@ -141,7 +141,7 @@ HWND Win32Controls::create(int index) const {
   if (!made) return nullptr;
   HWND above = HWND_TOP;
   for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)
-    if (HWND earlier = existing(specs_[i].id)) above = earlier;
+    if (HWND earlier = existing(rows_[i].id)) above = earlier;
   SetWindowPos(made, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
   return made;
 }

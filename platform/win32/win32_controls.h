@@ -22,8 +22,8 @@ class Win32Controls : public Controls {
  public:
   explicit Win32Controls(HWND parent = nullptr) : parent_(parent) {}
   void attach(HWND parent) { parent_ = parent; }
-  // The controls of `specs` (hidden, in this order) belong to the window, made on first use.
-  void createFrom(HINSTANCE instance, const ControlSpec* specs, int count);
+  // The controls of the `rows` (hidden, in this order) belong to the window, made on first use.
+  void createFrom(HINSTANCE instance, const ControlSpec* rows, int count);
   // Makes every control of the table not made yet.
   void createRemaining();
 
@@ -49,7 +49,7 @@ class Win32Controls : public Controls {
 
   HWND parent_;
   HINSTANCE instance_ = nullptr;
-  const ControlSpec* specs_ = nullptr;
+  const ControlSpec* rows_ = nullptr;
   int count_ = 0;
 };
 
