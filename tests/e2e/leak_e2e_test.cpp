@@ -20,6 +20,7 @@ namespace {
 using e2e::Qiv;
 
 constexpr int kLogin = 200, kLogout = 201, kUsers = 202, kProfile = 204, kAbout = 250;
+constexpr int kAddProduct = 240, kRemoveProduct = 241, kRestoreBackup = 1030;
 constexpr int kLoginList = 700;
 
 // Every menu command that enters a screen; the start screen comes after each
@@ -27,9 +28,9 @@ constexpr int kLoginList = 700;
 constexpr int kScreenCommands[] = {210, 214, 212, 215, 213, 270, 271, 272, 273, 274,
                                    221, 224, 225, 231, 232, 233, 238, 239, 252};
 // The dialogs of the menu, closed with their close box.
-constexpr int kDialogCommands[] = {kProfile, kUsers, kAbout};
+constexpr int kDialogCommands[] = {kProfile, kUsers, kAbout, kAddProduct, kRemoveProduct, kRestoreBackup};
 
-constexpr int kRounds = 25;  // 25 x (19 screens + 2 start screens) = 525 paints, 25 x 4 dialogs
+constexpr int kRounds = 25;  // 25 x (19 screens + 2 start screens) = 525 paints, 25 x 8 dialogs
 
 // A user with a profile, some history for the charts and a report of each kind.
 Qiv::Files userFiles() {
