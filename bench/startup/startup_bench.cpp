@@ -80,9 +80,10 @@ struct Start {
   double peakMb = 0;     // peak working set once ready
 };
 
-// Once the first paint is on the screen, the program gets a moment to finish
-// what its start still does before its peak working set is read.
-constexpr DWORD kSettleMs = 300;
+// Once the first paint is on the screen, the program finishes what its start
+// still does (it is ready when it waits for input with nothing left in its
+// queue) and gets a moment more before its peak working set is read.
+constexpr DWORD kSettleMs = 200;
 
 Start startOnce(const Program& program, const std::wstring& workingDir) {
   std::wstring commandLine = L"\"" + program.exe + L"\"";
@@ -109,6 +110,7 @@ Start startOnce(const Program& program, const std::wstring& workingDir) {
     Sleep(1);
   }
   if (result.ms >= 0) {
+    WaitForInputIdle(process.hProcess, kTimeoutMs);
     Sleep(kSettleMs);
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
