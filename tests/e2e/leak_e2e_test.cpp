@@ -1,6 +1,6 @@
 // No leak in the running program: a logged-in user goes through every screen
-// by its menu command, and opens and closes every dialog of the menu, round
-// after round; from the end of the first round on, the program holds as many
+// by its menu command, and opens and closes the dialogs of the menu and of the
+// screens' buttons, round after round; from the end of the first round on, the program holds as many
 // GDI and USER objects as it did then.
 //
 // With QIV_SCREENSHOTS set to a folder, the first round also leaves a picture
@@ -29,8 +29,20 @@ constexpr int kScreenCommands[] = {210, 214, 212, 215, 213, 270, 271, 272, 273, 
                                    221, 224, 225, 231, 232, 233, 238, 239, 252};
 // The dialogs of the menu, closed with their close box.
 constexpr int kDialogCommands[] = {kProfile, kUsers, kAbout, kAddProduct, kRemoveProduct, kRestoreBackup};
+// The dialogs that buttons open: the screen's menu command, the button.
+struct DialogButton {
+  int screen, button;
+};
+constexpr DialogButton kDialogButtons[] = {
+    {221, 103},  // BMI: Save raport
+    {224, 107},  // WHR: Save raport
+    {231, 145},  // composer: Save raport
+    {231, 147},  // composer: Save food
+    {231, 149},  // composer: Find
+    {238, 162},  // burned calories: Save raport
+};
 
-constexpr int kRounds = 25;  // 25 x (19 screens + 2 start screens) = 525 paints, 25 x 8 dialogs
+constexpr int kRounds = 25;  // 25 x (19 + 6 screens + 2 start screens) = 675 paints, 25 x 13 dialogs
 
 // A user with a profile, some history for the charts and a report of each kind.
 Qiv::Files userFiles() {
@@ -215,6 +227,14 @@ TEST(Leak, EveryScreenAndDialogRoundAfterRoundKeepsTheGdiAndUserObjectCounts) {
       ASSERT_TRUE(qiv.waitForDialog()) << "menu command " << command << " opened no dialog";
       closeDialogs(qiv);
       ++dialogs;
+    }
+    for (const DialogButton& opener : kDialogButtons) {
+      qiv.command(opener.screen);
+      closeDialogs(qiv);
+      e2e::clickButton(window, opener.button);
+      ASSERT_TRUE(qiv.waitForDialog()) << "button " << opener.button << " opened no dialog";
+      closeDialogs(qiv);
+      ++paints, ++dialogs;
     }
     qiv.command(kLogout);
     ASSERT_TRUE(qiv.waitForDialog());  // the goodbye
