@@ -665,9 +665,10 @@ std::string waitForHeaderLine(HWND window, int y) {
 
 std::wstring qivUnderTest() { return qivExePath(); }
 
-Program::Program(const std::wstring& exe, const std::wstring& workingDir) {
+Program::Program(const std::wstring& exe, const std::wstring& workingDir, const std::wstring& arguments) {
   job_ = newKillOnCloseJob();
   std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
@@ -686,6 +687,15 @@ Program::~Program() {
 
 std::optional<DWORD> Program::waitForExit(DWORD timeoutMs) {
   return exitCodeWithin(pi_.hProcess, timeoutMs);
+}
+
+bool Program::waitForAllToEnd(DWORD timeoutMs) const {
+  return job_ && pollUntil(timeoutMs, [&] {
+           JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+           return QueryInformationJobObject(job_, JobObjectBasicAccountingInformation, &accounting,
+                                            sizeof accounting, nullptr) &&
+                  accounting.ActiveProcesses == 0;
+         });
 }
 
 HWND Program::waitForMainWindow(DWORD timeoutMs) const {

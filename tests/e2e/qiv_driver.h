@@ -235,9 +235,9 @@ std::wstring qivUnderTest();
 // scope.
 class Program {
  public:
-  // Starts `exe` in the existing directory `workingDir`; the test fails when
-  // it cannot be started.
-  Program(const std::wstring& exe, const std::wstring& workingDir);
+  // Starts `exe` with `arguments` in the existing directory `workingDir`; the
+  // test fails when it cannot be started.
+  Program(const std::wstring& exe, const std::wstring& workingDir, const std::wstring& arguments = L"");
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -245,6 +245,8 @@ class Program {
   DWORD processId() const { return pi_.dwProcessId; }
   // Its exit code once it has ended within the timeout; nothing if it still runs.
   std::optional<DWORD> waitForExit(DWORD timeoutMs = kTimeoutMs);
+  // True once it and every process it started have ended, within the timeout.
+  bool waitForAllToEnd(DWORD timeoutMs = kTimeoutMs) const;
   // Its visible main window once shown, or nullptr at the timeout.
   HWND waitForMainWindow(DWORD timeoutMs = kTimeoutMs) const;
   // As Qiv::waitForDialog.
