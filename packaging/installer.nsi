@@ -1,6 +1,6 @@
 ; The Windows installer of QIV calorie counter, built by scripts/package with
 ; NSIS (makensis -DVERSION=... -DSOURCE=<folder of qiv.exe, README.txt and
-; LICENSE.txt> -DOUTFILE=...).
+; LICENSE.txt> -DICON=<the program's icon> -DSIZE_KB=... -DOUTFILE=...).
 ;
 ; The program keeps its data in the folder it is started in, and Program Files
 ; is not writable for users: the program goes under Program Files, and the
@@ -19,6 +19,8 @@ SetCompressor /SOLID lzma
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 
 Name "${PRODUCT} ${VERSION}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 RequestExecutionLevel admin
