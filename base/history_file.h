@@ -23,6 +23,12 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
 // cannot be read or written; it then keeps its old bytes.
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
 
+// Takes today's record out of the file at `path`: when its last record is
+// today's, the file keeps the lines before it; otherwise it stays as it is,
+// except that a full history is emptied. A missing file stays missing. False
+// when the file cannot be read or written; it then keeps its old bytes.
+bool removeTodaysRecord(const std::string& path, const std::string& today);
+
 }  // namespace qiv
 
 namespace qiv {
