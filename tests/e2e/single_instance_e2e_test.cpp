@@ -20,19 +20,26 @@ std::wstring upperCase(std::wstring text) {
   return text;
 }
 
-// Waits for the program to end, watching the foreground window meanwhile
-// (other tests' windows may take it a moment later): its exit code, or
-// nothing at the timeout, and whether `window` came to the front.
+// Waits for the program to end, watching the foreground window meanwhile and
+// for a moment after (the running copy activates itself when it gets to the
+// request; other tests' windows may take the front a moment later): its exit
+// code, or nothing at the timeout, and whether `window` came to the front.
 std::optional<DWORD> waitForExitWatching(e2e::Program& program, HWND window, bool& cameToFront) {
-  const double end = e2e::nowMs() + kHandOverMs;
   cameToFront = false;
+  std::optional<DWORD> code;
+  const double end = e2e::nowMs() + kHandOverMs;
+  double watchEnd = 0;
   for (;;) {
     cameToFront = cameToFront || GetForegroundWindow() == window;
-    if (const std::optional<DWORD> code = program.waitForExit(1)) {
-      cameToFront = cameToFront || GetForegroundWindow() == window;
+    if (!code) {
+      code = program.waitForExit(1);
+      if (code) watchEnd = e2e::nowMs() + 2000;
+      else if (e2e::nowMs() > end) return code;
+    } else if (cameToFront || e2e::nowMs() > watchEnd) {
       return code;
+    } else {
+      Sleep(1);
     }
-    if (e2e::nowMs() > end) return std::nullopt;
   }
 }
 
