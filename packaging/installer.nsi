@@ -42,15 +42,25 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; A running qiv.exe can be neither replaced nor removed: ask for it to be closed.
+!macro REFUSE_WHILE_RUNNING
+  FindWindow $0 "${PRODUCT}"
+  StrCmp $0 0 +3
+    MessageBox MB_OK|MB_ICONEXCLAMATION "${PRODUCT} is running. Close it, then start this again." /SD IDOK
+    Abort
+!macroend
+
 Function .onInit
   SetRegView 64
   ; The shortcut and the data folder belong to the user who installs.
   SetShellVarContext current
+  !insertmacro REFUSE_WHILE_RUNNING
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
   SetShellVarContext current
+  !insertmacro REFUSE_WHILE_RUNNING
 FunctionEnd
 
 Section "Install"

@@ -148,6 +148,13 @@ TEST_F(InstalledPackage, ShortcutStartsTheProgramInTheDataFolderAndTheUninstalle
     HWND window = qiv.waitForMainWindow();
     ASSERT_TRUE(window) << "the installed program shows no window";
     addUser(qiv, window, L"anna");
+
+    // While it runs, the uninstaller refuses and changes nothing.
+    e2e::Program refused(programFolder + L"\\uninstall.exe", knownFolder(FOLDERID_ProgramFiles), L"/S");
+    EXPECT_TRUE(refused.waitForAllToEnd()) << "the uninstaller does not end";
+    EXPECT_EQ(directoryEntries(programFolder), installed) << "the uninstaller removed files of the running program";
+    EXPECT_TRUE(exists(shortcutPath));
+
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(qiv.waitForExit(), std::optional<DWORD>(0));
   }
