@@ -2,8 +2,8 @@
 // package silently in a throw-away Wine prefix and runs this): the Start-menu
 // shortcut, the Add/Remove Programs entry, the installed program started the
 // way the shortcut starts it, which keeps its users in the data folder and
-// writes nothing into Program Files, and the silent uninstaller, which removes
-// the program and leaves the data.
+// writes nothing into Program Files, and the silent uninstaller, which refuses
+// while the program runs, then removes the program and leaves the data.
 #include <windows.h>
 #include <shlobj.h>
 #include <shobjidl.h>
