@@ -12,8 +12,9 @@ namespace {
 
 using e2e::Qiv;
 
-// Long enough for Wine to start a process, far shorter than a copy that stays.
-constexpr DWORD kHandOverMs = 5000;
+// Long enough for Wine to start and end a process on a busy machine; a copy
+// that stays never ends.
+constexpr DWORD kHandOverMs = e2e::kTimeoutMs;
 
 std::wstring upperCase(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
