@@ -60,14 +60,12 @@ TEST(SingleInstance, ASecondStartInTheSameFolderBringsTheRunningWindowToTheFront
   for (const auto& [spelling, minimised] : starts) {
     SCOPED_TRACE(testing::PrintToString(spelling));
     if (minimised) ShowWindow(first.window(), SW_MINIMIZE);
-    // Other tests' windows may take the front meanwhile: a few tries.
-    for (int i = 0; i < 10 && GetForegroundWindow() != other.window(); ++i) {
-      SetForegroundWindow(other.window());
-      e2e::waitIdle(other.window());
-    }
+    // Another window in front (other tests' windows may take the front too).
+    SetForegroundWindow(other.window());
+    e2e::waitIdle(other.window());
     ASSERT_TRUE(e2e::waitIdle(first.window()));
     ASSERT_EQ(IsIconic(first.window()) != 0, minimised);
-    ASSERT_EQ(GetForegroundWindow(), other.window());
+    ASSERT_NE(GetForegroundWindow(), first.window());
 
     e2e::Program second(e2e::qivUnderTest(), spelling);
     bool cameToFront = false;
