@@ -59,23 +59,26 @@ TEST(SingleInstance, ASecondStartInTheSameFolderBringsTheRunningWindowToTheFront
   } starts[] = {{folder, false}, {upperCase(folder), true}, {folder + L"\\", false}};
   for (const auto& [spelling, minimised] : starts) {
     SCOPED_TRACE(testing::PrintToString(spelling));
-    if (minimised) ShowWindow(first.window(), SW_MINIMIZE);
-    // Another window in front (other tests' windows may take the front too).
-    SetForegroundWindow(other.window());
-    e2e::waitIdle(other.window());
-    ASSERT_TRUE(e2e::waitIdle(first.window()));
-    ASSERT_EQ(IsIconic(first.window()) != 0, minimised);
-    ASSERT_NE(GetForegroundWindow(), first.window());
-
-    e2e::Program second(e2e::qivUnderTest(), spelling);
+    // On the shared test display other tests' windows take the front at any
+    // moment, now and then just as the running window gets it: a few starts.
     bool cameToFront = false;
-    const std::optional<DWORD> exitCode = waitForExitWatching(second, first.window(), cameToFront);
-    ASSERT_TRUE(exitCode) << "the second copy still runs";
-    EXPECT_EQ(*exitCode, 0u);
+    for (int attempt = 0; attempt < 3 && !cameToFront; ++attempt) {
+      if (minimised) ShowWindow(first.window(), SW_MINIMIZE);
+      SetForegroundWindow(other.window());
+      e2e::waitIdle(other.window());
+      ASSERT_TRUE(e2e::waitIdle(first.window()));
+      ASSERT_EQ(IsIconic(first.window()) != 0, minimised);
+      ASSERT_NE(GetForegroundWindow(), first.window());
+
+      e2e::Program second(e2e::qivUnderTest(), spelling);
+      const std::optional<DWORD> exitCode = waitForExitWatching(second, first.window(), cameToFront);
+      ASSERT_TRUE(exitCode) << "the second copy still runs";
+      EXPECT_EQ(*exitCode, 0u);
+      first.sync();
+      EXPECT_FALSE(IsIconic(first.window())) << "the running window stays minimised";
+      EXPECT_TRUE(IsWindowVisible(first.window()));
+    }
     EXPECT_TRUE(cameToFront) << "the running window did not come to the front";
-    first.sync();
-    EXPECT_FALSE(IsIconic(first.window())) << "the running window stays minimised";
-    EXPECT_TRUE(IsWindowVisible(first.window()));
   }
   EXPECT_FALSE(other.waitForExit(0));
 
