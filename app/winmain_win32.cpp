@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "app/application.h"
+#include "app/single_instance_win32.h"
 #include "base/file_system.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/win32_canvas.h"
@@ -80,7 +81,11 @@ struct MessageHandler {
 
 const MessageHandler kMessageHandlers[] = {
     {WM_CREATE, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onCreate(w, window); }},
-    {WM_DESTROY, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { PostQuitMessage(0); return 0; }},
+    {WM_DESTROY, [](MainWindow&, HWND window, WPARAM, LPARAM) -> LRESULT {
+       SingleInstance::unmarkMainWindow(window);
+       PostQuitMessage(0);
+       return 0;
+     }},
     {WM_SIZE, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { return 0; }},
     {WM_PAINT, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onPaint(w, window); }},
     {WM_CLOSE, [](MainWindow&, HWND window, WPARAM, LPARAM) -> LRESULT { DestroyWindow(window); return 0; }},
@@ -140,7 +145,7 @@ int runMessageLoop(const Application& app, Win32Shell& shell) {
   return static_cast<int>(message.wParam);
 }
 
-int runProgram(HINSTANCE instance, int showCommand) {
+int runProgram(HINSTANCE instance, int showCommand, const SingleInstance& singleInstance) {
   HBRUSH backgroundBrush = CreateSolidBrush(RGB(179, 179, 179));
   if (!registerWindowClass(instance, backgroundBrush)) return 0;
 
@@ -155,6 +160,7 @@ int runProgram(HINSTANCE instance, int showCommand) {
   HWND window = CreateWindowExW(0, kWindowClass, toWide(kWindowTitle).c_str(), kMainWindowStyle, CW_USEDEFAULT,
                                 CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, &mainWindow);
   if (!window) return 0;
+  singleInstance.markMainWindow(window);
   ShowWindow(window, showCommand);
   const int exitCode = runMessageLoop(app, shell);
   DeleteObject(backgroundBrush);
@@ -165,6 +171,12 @@ int runProgram(HINSTANCE instance, int showCommand) {
 
 }  // namespace qiv
 
+// A second copy in the same working directory hands over to the first and ends.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-  return qiv::runProgram(instance, showCommand);
+  const qiv::SingleInstance singleInstance;
+  if (singleInstance.anotherIsRunning()) {
+    singleInstance.bringOtherToFront(qiv::kWindowClass);
+    return 0;
+  }
+  return qiv::runProgram(instance, showCommand, singleInstance);
 }

@@ -310,6 +310,42 @@ bool writeFile(const std::wstring& path, const std::string& bytes) {
   return ok;
 }
 
+namespace {
+
+// A job whose processes die when it is closed: everything a started program
+// starts dies with it, even if this process crashes.
+HANDLE newKillOnCloseJob() {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  }
+  return job;
+}
+
+// Kills the process unless it has ended and closes its handles and its job.
+void stopProcess(PROCESS_INFORMATION& pi, HANDLE job) {
+  if (pi.hProcess) {
+    if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(pi.hProcess, 99);
+      WaitForSingleObject(pi.hProcess, kTimeoutMs);
+    }
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+  }
+  if (job) CloseHandle(job);
+}
+
+std::optional<DWORD> exitCodeWithin(HANDLE process, DWORD timeoutMs) {
+  if (!process || WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process, &code);
+  return code;
+}
+
+}  // namespace
+
 // --- Qiv ----------------------------------------------------------------------
 
 ScreenSlot ScreenSlot::take() {
@@ -340,12 +376,7 @@ Qiv::Qiv(const Files& files) {
     return;
   }
   // Everything the program starts dies with the job, even if this process crashes.
-  job_ = CreateJobObjectW(nullptr, nullptr);
-  if (job_) {
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-  }
+  job_ = newKillOnCloseJob();
   std::wstring commandLine = L"\"" + exe + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -381,15 +412,7 @@ Qiv::Qiv(const Files& files) {
 }
 
 Qiv::~Qiv() {
-  if (pi_.hProcess) {
-    if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(pi_.hProcess, 99);
-      WaitForSingleObject(pi_.hProcess, kTimeoutMs);
-    }
-    CloseHandle(pi_.hThread);
-    CloseHandle(pi_.hProcess);
-  }
-  if (job_) CloseHandle(job_);
+  stopProcess(pi_, job_);
   slot_.release();
 }
 
@@ -417,28 +440,13 @@ void Qiv::sync() const {
 }
 
 std::optional<DWORD> Qiv::waitForExit(DWORD timeoutMs) {
-  if (!pi_.hProcess || WaitForSingleObject(pi_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
-  DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(pi_.hProcess, &code);
-  return code;
+  return exitCodeWithin(pi_.hProcess, timeoutMs);
 }
 
 std::vector<HWND> Qiv::dialogs() const { return topLevelWindows(pi_.dwProcessId, L"#32770"); }
 
 HWND Qiv::waitForDialog(const std::wstring& text, DWORD timeoutMs) const {
-  HWND dialog = nullptr;
-  pollUntil(timeoutMs, [&] {
-    for (HWND candidate : dialogs()) {
-      const std::vector<std::wstring> texts = childTexts(candidate);
-      if (text.empty() || windowText(candidate) == text || std::find(texts.begin(), texts.end(), text) != texts.end()) {
-        dialog = candidate;
-        return true;
-      }
-    }
-    return false;
-  });
-  if (dialog) waitIdle(dialog);
-  return dialog;
+  return waitForDialogOf(pi_.dwProcessId, text, timeoutMs);
 }
 
 bool Qiv::waitNoDialog(DWORD timeoutMs) const {
@@ -723,6 +731,72 @@ void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub,
   chooseComboItem(window, 124, main);
   chooseComboItem(window, 125, sub);
   chooseListItem(window, 126, product);
+// --- Single instance and the installed program --------------------------------
+
+std::wstring qivUnderTest() { return qivExePath(); }
+
+Program::Program(const std::wstring& exe, const std::wstring& workingDir, const std::wstring& arguments) {
+  job_ = newKillOnCloseJob();
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                      workingDir.c_str(), &startup, &pi_)) {
+    ADD_FAILURE() << "cannot start the program (error " << GetLastError() << ")";
+    pi_ = {};
+    return;
+  }
+  if (job_) AssignProcessToJobObject(job_, pi_.hProcess);
+  ResumeThread(pi_.hThread);
+}
+
+Program::~Program() {
+  stopProcess(pi_, job_);
+}
+
+std::optional<DWORD> Program::waitForExit(DWORD timeoutMs) {
+  return exitCodeWithin(pi_.hProcess, timeoutMs);
+}
+
+bool Program::waitForAllToEnd(DWORD timeoutMs) const {
+  return job_ && pollUntil(timeoutMs, [&] {
+           JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+           return QueryInformationJobObject(job_, JobObjectBasicAccountingInformation, &accounting,
+                                            sizeof accounting, nullptr) &&
+                  accounting.ActiveProcesses == 0;
+         });
+}
+
+HWND Program::waitForMainWindow(DWORD timeoutMs) const {
+  HWND window = nullptr;
+  pollUntil(timeoutMs, [&] {
+    const std::vector<HWND> found = topLevelWindows(pi_.dwProcessId, kMainClass);
+    if (!found.empty()) window = found.front();
+    return window != nullptr;
+  });
+  if (window) waitIdle(window);
+  return window;
+}
+
+HWND Program::waitForDialog(const std::wstring& text, DWORD timeoutMs) const {
+  return waitForDialogOf(pi_.dwProcessId, text, timeoutMs);
+}
+
+HWND waitForDialogOf(DWORD processId, const std::wstring& text, DWORD timeoutMs) {
+  HWND dialog = nullptr;
+  pollUntil(timeoutMs, [&] {
+    for (HWND candidate : topLevelWindows(processId, L"#32770")) {
+      const std::vector<std::wstring> texts = childTexts(candidate);
+      if (text.empty() || windowText(candidate) == text || std::find(texts.begin(), texts.end(), text) != texts.end()) {
+        dialog = candidate;
+        return true;
+      }
+    }
+    return false;
+  });
+  if (dialog) waitIdle(dialog);
+  return dialog;
 }
 
 }  // namespace e2e

@@ -224,6 +224,42 @@ std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
 // when it is drawn, else what was seen.
 std::string waitForHeaderLine(HWND window, int y);
 
+// --- Single instance and the installed program --------------------------------
+
+// The qiv.exe under test ($QIV_EXE, or the one this program was built with).
+std::wstring qivUnderTest();
+
+// A program started in a working directory that the test chooses: a second
+// copy beside a running one, the installed program started the way its
+// shortcut does. It is killed, with what it started, when this goes out of
+// scope.
+class Program {
+ public:
+  // Starts `exe` with `arguments` in the existing directory `workingDir`; the
+  // test fails when it cannot be started.
+  Program(const std::wstring& exe, const std::wstring& workingDir, const std::wstring& arguments = L"");
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  DWORD processId() const { return pi_.dwProcessId; }
+  // Its exit code once it has ended within the timeout; nothing if it still runs.
+  std::optional<DWORD> waitForExit(DWORD timeoutMs = kTimeoutMs);
+  // True once it and every process it started have ended, within the timeout.
+  bool waitForAllToEnd(DWORD timeoutMs = kTimeoutMs) const;
+  // Its visible main window once shown, or nullptr at the timeout.
+  HWND waitForMainWindow(DWORD timeoutMs = kTimeoutMs) const;
+  // As Qiv::waitForDialog.
+  HWND waitForDialog(const std::wstring& text, DWORD timeoutMs = kTimeoutMs) const;
+
+ private:
+  PROCESS_INFORMATION pi_{};
+  HANDLE job_ = nullptr;
+};
+
+// The top-level dialog of process `processId` whose title or any of whose
+// texts equals `text` (any dialog when empty), within the timeout, or nullptr.
+HWND waitForDialogOf(DWORD processId, const std::wstring& text, DWORD timeoutMs = kTimeoutMs);
 
 
 // --- Daily balance: the GDI objects of the program ---------------------------
