@@ -731,6 +731,8 @@ void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub,
   chooseComboItem(window, 124, main);
   chooseComboItem(window, 125, sub);
   chooseListItem(window, 126, product);
+}
+
 // --- Single instance and the installed program --------------------------------
 
 std::wstring qivUnderTest() { return qivExePath(); }
