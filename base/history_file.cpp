@@ -13,14 +13,6 @@ namespace {
 // A record on the 21st line: the history is full.
 bool historyFull(const std::vector<std::string>& lines) { return lines.size() >= 21 && isHistoryRecord(lines[20]); }
 
-// The last line that is a record; the first line when there is none.
-std::size_t lastRecord(const std::vector<std::string>& lines) {
-  std::size_t last = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (isHistoryRecord(lines[i])) last = i;
-  return last;
-}
-
 // The lines before `end`, each ended.
 std::string linesBefore(const std::vector<std::string>& lines, std::size_t end) {
   std::string text;
@@ -43,7 +35,7 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
   // A full history starts anew, unless today's record is the one to rewrite.
   const bool startAnew = historyFull(lines);
 
-  const std::size_t last = lastRecord(lines);
+  const std::size_t last = lastRecordIndex(lines);
 
   if (!lines.empty() && historyDateField(lines[last]) == today)
     return writeFileAtomic(path, linesBefore(lines, last) + record + kLineEnd);
@@ -54,14 +46,10 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
 bool removeTodaysRecord(const std::string& path, const std::string& today) {
   std::vector<std::string> lines;
   if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
-  const std::size_t last = lastRecord(lines);
+  const std::size_t last = lastRecordIndex(lines);
   if (!lines.empty() && historyDateField(lines[last]) == today) return writeFileAtomic(path, linesBefore(lines, last));
   return historyFull(lines) ? writeFileAtomic(path, "") : true;
 }
-
-}  // namespace qiv
-
-namespace qiv {
 
 std::size_t lastRecordIndex(const std::vector<std::string>& lines) {
   std::size_t last = 0;

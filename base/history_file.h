@@ -29,10 +29,6 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
 // when the file cannot be read or written; it then keeps its old bytes.
 bool removeTodaysRecord(const std::string& path, const std::string& today);
 
-}  // namespace qiv
-
-namespace qiv {
-
 // The index of the last line that is a record; 0 when none is.
 std::size_t lastRecordIndex(const std::vector<std::string>& lines);
 
