@@ -15,23 +15,27 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
 }
 
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
+  std::string text;
+  return updatedHistory(path, today, record, text) && writeFileAtomic(path, text);
+}
+
+bool updatedHistory(const std::string& path, const std::string& today, const std::string& record,
+                    std::string& text) {
   std::vector<std::string> lines;
+  text.clear();
   // A history that cannot be read is left alone rather than rewritten short.
   if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
   // A full history starts anew, unless today's record is the one to rewrite.
   const bool startAnew = lines.size() >= 21 && isHistoryRecord(lines[20]);
 
-  std::size_t last = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (isHistoryRecord(lines[i])) last = i;
-
+  const std::size_t last = lastRecordIndex(lines);
   if (!lines.empty() && historyDateField(lines[last]) == today) {
-    std::string text;
     for (std::size_t i = 0; i < last; ++i) text += lines[i] + kLineEnd;
-    return writeFileAtomic(path, text + record + kLineEnd);
+  } else if (!startAnew && !readWholeFile(path, text)) {
+    return false;
   }
-  if (startAnew) return writeFileAtomic(path, record + kLineEnd);
-  return appendToFile(path, record + kLineEnd);
+  text += record + kLineEnd;
+  return true;
 }
 
 }  // namespace qiv

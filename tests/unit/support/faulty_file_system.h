@@ -91,6 +91,25 @@ class FaultyFileSystem final : public FileSystem {
   std::array<int, kFileCallKinds> kindCalls_{};
 };
 
+// The kinds of single fault a sweep goes through: a name for the failure
+// message and how the nth run is armed.
+struct FileFault {
+  const char* name;
+  void (*arm)(FaultyFileSystem& faulty, int n);
+};
+
+inline const FileFault kFileFaults[] = {
+    {"call n fails", [](FaultyFileSystem& f, int n) { f.failCall(n); }},
+    {"open n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Open, n); }},
+    {"read n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Read, n); }},
+    {"write n is short", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Write, n); }},
+    {"flush n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Flush, n); }},
+    {"close n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Close, n); }},
+    {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
+    {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }},
+    {"disk full after n - 1 bytes", [](FaultyFileSystem& f, int n) { f.diskFullAfter(n - 1); }},
+};
+
 // Runs `run(faulty, n)` for n = 1, 2, 3 ... with a fresh file system armed by
 // `arm(faulty, n)`, until a run meets no fault: every single fault of that
 // kind the operation can meet. Returns the number of runs that met one.

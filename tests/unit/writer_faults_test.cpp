@@ -1,0 +1,332 @@
+// Every writer of every screen and dialog, driven as the user drives it (the
+// button, the dialog's OK with typed values), under every single file fault:
+// each file of the working directory holds its old bytes or its new ones, no
+// temporary file is left, and a run that did not end in the new state told
+// the user so, as the feature tells its failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/file_system.h"
+#include "base/text_file.h"
+#include "body/body_reports.h"
+#include "diary/burned_calories.h"
+#include "diary/burned_calories_screen.h"
+#include "diary/burned_report_dialog.h"
+#include "platform/control_codes.h"
+#include "support/faulty_file_system.h"
+#include "support/native_path.h"
+#include "support/test_app.h"
+#include "support/test_names.h"
+#include "ui/resource_ids.h"
+#include "users/daily_requirement_screen.h"
+#include "users/profile_dialog.h"
+#include "users/user_registry.h"
+
+namespace qiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The working directory's content: a path under it ("ann/waga.ASC") and the
+// file's bytes; a directory stands as kDirectory.
+using Files = std::map<std::string, std::string>;
+const std::string kDirectory = "<directory>";
+
+// The program in one run: a fresh application in a fresh directory holding
+// `files`, and the dialog the user has open.
+struct Program {
+  explicit Program(const Files& files) {
+    for (const auto& [name, bytes] : files) {
+      const fs::path path = toNativePath(t.dir) / name;
+      fs::create_directories(path.parent_path());
+      std::ofstream(path, std::ios::binary) << bytes;
+    }
+  }
+
+  void logIn() { t.app.userSession.login("ann"); }
+  void menu(int id) {
+    t.app.menuCommand(id);
+    t.paint();
+  }
+  void press(int id) { t.app.controlNotification(id, kButtonClicked); }
+  // The dialog that `open()` opened, initialised as its window would be.
+  template <typename Open>
+  void openDialog(int templateId, Open open) {
+    open();
+    dialog = t.shell.openDialog(templateId);
+    if (dialog) dialog->init(dialogControls);
+  }
+  void pressInDialog(int id) {
+    if (dialog) dialog->command(dialogControls, id, kButtonClicked);
+  }
+  bool told(const std::string& text) const {
+    for (const PromptRecord& shown : t.prompts.shown)
+      if (shown.text == text) return true;
+    return false;
+  }
+
+  Files files() const {
+    Files found;
+    const fs::path root = toNativePath(t.dir);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+      std::string name = fromNativePath(entry.path().lexically_relative(root));
+      for (char& c : name)
+        if (c == '\\') c = '/';
+      found[name] = entry.is_directory() ? kDirectory : readFileStart(fromNativePath(entry.path()), 1 << 20);
+    }
+    return found;
+  }
+
+  TestApp t;
+  MemoryControls dialogControls;
+  DialogHandler* dialog = nullptr;
+};
+
+// The button the action presses: on the main window or in the open dialog.
+enum class On { Window, Dialog };
+
+struct WriterAction {
+  const char* name;
+  Files files;                      // the working directory at the start
+  std::set<std::string> writes;     // what the action changes
+  void (*prepare)(Program& program);  // what the user does first: logs in, opens, types
+  On on;
+  int button;  // pressed through the faulty file system
+  // What the feature tells when it fails; none for the day store, which tells
+  // nobody: the day bilans.ASC holds is its status.
+  const char* failureMessage;
+  // Whether a failure may leave some of the files new (each file still whole).
+  bool partialFailure = false;
+};
+
+void PrintTo(const WriterAction& a, std::ostream* os) { *os << a.name; }
+
+// A user with a complete profile whose day is today, 5.2.2009.
+Files withUser(Files more = {}) {
+  Files files = {{"users.ASC", "ann"},
+                 {"ann/info.ASC", "30\r\n175\r\nmen\r\nlow\r\nnone"},
+                 {"ann/bilans.ASC", "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200."},
+                 {"ann/z1.ASC", "2."},
+                 {"ann/z2.ASC", "1.5"},
+                 {"ann/zapot.ASC", "0\r\n"},
+                 {"ann/waga.ASC", "date: 1.2.2009\tbody weight[kg]: 71\tBMI: 23.18\tother: \t\r\n"},
+                 {"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n"},
+                 {"ann/whr.ASC", "date: 1.2.2009\twaist[cm]: 80.00\thip[cm]: 90.00\tWHR: 0.88\tother: \r\n"},
+                 {"ann/cwiczenia.ASC", "1.2.2009  activity: running\r\nother: \r\n---\r\n"},
+                 {"ann/erg.txt", "5.2.2009;100.;"}};
+  for (auto& [name, bytes] : more) files[name] = bytes;
+  return files;
+}
+
+Files without(Files files, const std::vector<std::string>& names) {
+  for (const std::string& name : names) files.erase(name);
+  return files;
+}
+
+const std::set<std::string> kBobsFiles = {"bob",         "bob/waga.ASC",      "bob/zjadlik.ASC",
+                                              "bob/info.ASC", "bob/zestaw.ASC",    "bob/whr.ASC",
+                                              "bob/cwiczenia.ASC", "bob/wykwag.txt", "bob/wykoda.txt"};
+
+void openUsers(Program& r) {
+  r.openDialog(IDD_USERS, [&] { r.menu(IDM_USERS); });
+}
+void countBurned(Program& r) {
+  r.logIn();
+  r.menu(IDM_BURN_CALORIES);
+  r.t.controls.selectText(IDC_ACTIVITIES, "tennis");
+  r.t.controls.setText(IDC_MINUTES, "30");
+  r.press(IDC_COUNT_BURNED);
+}
+void openWeightReport(Program& r) {
+  r.logIn();
+  r.menu(IDM_BMI);
+  r.t.controls.setText(IDC_BODY_WEIGHT, "70");
+  r.press(IDC_COUNT_BMI);
+  r.openDialog(IDD_SAVE_WEIGHT_REPORT, [&] { r.press(IDC_SAVE_BMI_REPORT); });
+}
+void openViewer(Program& r) {
+  r.logIn();
+  r.menu(IDM_WEIGHT_REPORTS);
+  r.t.controls.setText(IDC_REPORT_TEXT, "edited\r\n");
+  r.t.prompts.answers = {PromptAnswer::Yes};
+}
+
+const WriterAction kActions[] = {
+    {"users: add", {{"users.ASC", "ann"}}, kBobsFiles,
+     [](Program& r) {
+       openUsers(r);
+       r.dialogControls.setText(IDC_USER_NAME, "bob");
+     },
+     On::Dialog, IDC_ADD_USER, kNoDirectoryMessage, true},
+    {"users: OK saves the list", {{"users.ASC", "ann"}}, {"users.ASC"},
+     [](Program& r) {
+       openUsers(r);
+       r.dialogControls.setText(IDC_USER_NAME, "bob");
+       r.pressInDialog(IDC_ADD_USER);
+     },
+     On::Dialog, IDC_OK, kListNotSavedMessage},
+    {"users: remove",
+     withUser({{"users.ASC", "ann\r\nbob"}, {"bob/waga.ASC", "w"}, {"bob/info.ASC", "i"}, {"bob/erg.txt", "e"}}),
+     {"bob", "bob/waga.ASC", "bob/info.ASC", "bob/erg.txt"},
+     [](Program& r) {
+       openUsers(r);
+       r.dialogControls.setText(IDC_USER_NAME, "bob");
+       r.t.prompts.answers = {PromptAnswer::Yes};
+     },
+     On::Dialog, IDC_REMOVE_USER, kFilesNotRemovedMessage, true},
+    {"login starts the new day", withUser({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
+     {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC"},
+     [](Program& r) {
+       r.openDialog(IDD_LOGIN, [&] { r.menu(IDM_LOGIN); });
+       r.dialogControls.select(IDC_USER_LIST, 0);
+       r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
+     },
+     On::Dialog, IDC_OK, nullptr, true},
+    {"profile: OK", withUser(), {"ann/info.ASC"},
+     [](Program& r) {
+       r.logIn();
+       r.openDialog(IDD_PROFILE, [&] { r.menu(IDM_PROFILE); });
+       r.dialogControls.setText(kAgeEditId, "31");
+     },
+     On::Dialog, IDC_OK, kProfileNotSavedMessage},
+    {"daily requirement: Activate", withUser(), {"ann/zapot.ASC"},
+     [](Program& r) {
+       r.logIn();
+       r.menu(IDM_DAILY_REQUIREMENT);
+       const char* limits[] = {"2000", "2500", "60", "80", "50", "70", "250", "300"};
+       const int edits[] = {IDC_KCAL_LOW_LIMIT, IDC_KCAL_HIGH_LIMIT, IDC_PROTEIN_LOW_LIMIT, IDC_PROTEIN_HIGH_LIMIT,
+                            IDC_FAT_LOW_LIMIT,  IDC_FAT_HIGH_LIMIT,  IDC_CARB_LOW_LIMIT,    IDC_CARB_HIGH_LIMIT};
+       for (int i = 0; i < 8; ++i) r.t.controls.setText(edits[i], limits[i]);
+     },
+     On::Window, IDC_ACTIVATE_LIMITS, kLimitsNotSavedMessage},
+    {"daily requirement: Clear",
+     withUser({{"ann/zapot.ASC", "1\r\n2000\r\n2500\r\n60\r\n80\r\n50\r\n70\r\n250\r\n300\r\n"}}), {"ann/zapot.ASC"},
+     [](Program& r) {
+       r.logIn();
+       r.menu(IDM_DAILY_REQUIREMENT);
+     },
+     On::Window, IDC_CLEAR_LIMITS, kLimitsNotSavedMessage},
+    {"BMI: report of a new day", withUser(), {"ann/waga.ASC", "ann/wykwag.txt"}, openWeightReport, On::Dialog, IDC_OK,
+     kReportNotSavedMessage},
+    {"BMI: report of a day reported before",
+     withUser({{"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n5.2.2009;72;23.51;\r\n"}}), {"ann/waga.ASC", "ann/wykwag.txt"},
+     openWeightReport, On::Dialog, IDC_OK, kReportNotSavedMessage},
+    {"BMI: first report", without(withUser(), {"ann/wykwag.txt", "ann/waga.ASC"}), {"ann/waga.ASC", "ann/wykwag.txt"},
+     openWeightReport, On::Dialog, IDC_OK, kReportNotSavedMessage},
+    {"WHR: report", withUser(), {"ann/whr.ASC"},
+     [](Program& r) {
+       r.logIn();
+       r.menu(IDM_WHR);
+       r.t.controls.setText(IDC_WAIST, "80");
+       r.t.controls.setText(IDC_HIP, "95");
+       r.press(IDC_COUNT_WHR);
+       r.openDialog(IDD_SAVE_WHR_REPORT, [&] { r.press(IDC_SAVE_WHR_REPORT); });
+     },
+     On::Dialog, IDC_OK, kReportNotSavedMessage},
+    {"burned calories: ADD", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_ADD_BURNED,
+     kBurnedTotalNotSavedMessage},
+    {"burned calories: ADD on a new day", withUser({{"ann/erg.txt", "4.2.2009;100.;"}}), {"ann/erg.txt"}, countBurned,
+     On::Window, IDC_ADD_BURNED, kBurnedTotalNotSavedMessage},
+    {"burned calories: CLEAR", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_CLEAR_BURNED,
+     kBurnedTotalNotSavedMessage},
+    {"burned calories: report", withUser(), {"ann/cwiczenia.ASC"},
+     [](Program& r) {
+       countBurned(r);
+       r.openDialog(IDD_SAVE_BURNED_REPORT, [&] { r.press(IDC_SAVE_BURNED_REPORT); });
+     },
+     On::Dialog, IDC_OK, kBurnedReportNotSavedMessage},
+    {"report viewer: Save", withUser(), {"ann/waga.ASC"}, openViewer, On::Window, IDC_SAVE_REPORT_CHANGES,
+     "The changes could not be saved.\nThe report was left as it was."},
+    {"report viewer: Clear", withUser(), {"ann/waga.ASC"}, openViewer, On::Window, IDC_CLEAR_REPORT,
+     "The report could not be erased.\nIt was left as it was."},
+};
+
+// Presses the action's button; false when the program told it failed.
+bool act(const WriterAction& action, Program& program, FileSystem& through) {
+  {
+    ScopedFileSystem use(through);
+    if (action.on == On::Dialog)
+      program.pressInDialog(action.button);
+    else
+      program.press(action.button);
+  }
+  if (action.failureMessage) return !program.told(action.failureMessage);
+  return readFileStart(UserFilePath(program.t.app.session, "bilans.ASC"), 100).rfind(program.t.app.session.today, 0) == 0;
+}
+
+std::optional<std::string> state(const Files& files, const std::string& name) {
+  const auto found = files.find(name);
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+std::set<std::string> changed(const Files& before, const Files& after) {
+  Files all = before;
+  all.insert(after.begin(), after.end());
+  std::set<std::string> names;
+  for (const auto& entry : all)
+    if (state(before, entry.first) != state(after, entry.first)) names.insert(entry.first);
+  return names;
+}
+
+class WriterActionUnderFaults : public ::testing::TestWithParam<WriterAction> {};
+
+TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
+  const WriterAction& action = GetParam();
+  // Unfaulted: what the action writes.
+  Files before, after;
+  {
+    Program program(action.files);
+    action.prepare(program);
+    before = program.files();
+    ASSERT_TRUE(act(action, program, platformFileSystem())) << "the action fails without a fault";
+    after = program.files();
+  }
+  const std::set<std::string>& writes = action.writes;
+  ASSERT_EQ(changed(before, after), writes) << "the files the action writes";
+
+  Files all = before;
+  all.insert(after.begin(), after.end());
+  int faultedRuns = 0;
+  for (const FileFault& fault : kFileFaults) {
+    faultedRuns += sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
+      const std::string what = std::string(fault.name) + ", n = " + std::to_string(n);
+      Program program(action.files);
+      action.prepare(program);
+      ASSERT_EQ(program.files(), before) << what;
+      const bool ok = act(action, program, faulty);
+      const Files now = program.files();
+      for (const auto& entry : now)
+        EXPECT_TRUE(all.count(entry.first)) << entry.first << " is left behind: " << what;
+      for (const auto& entry : all) {
+        const std::optional<std::string> is = state(now, entry.first);
+        EXPECT_TRUE(is == state(before, entry.first) || is == state(after, entry.first))
+            << entry.first << " is neither old nor new: " << what;
+      }
+      if (ok) {
+        EXPECT_EQ(changed(before, now), writes) << "a failure not told: " << what;
+      } else {
+        EXPECT_TRUE(faulty.faulted()) << "a failure told without a fault: " << what;
+        if (!action.partialFailure) {
+          EXPECT_TRUE(changed(before, now).empty()) << "a told failure that wrote: " << what;
+        }
+      }
+    });
+  }
+  EXPECT_GT(faultedRuns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, WriterActionUnderFaults, ::testing::ValuesIn(kActions),
+                         [](const ::testing::TestParamInfo<WriterAction>& info) { return testNameOf(info.param.name); });
+
+}  // namespace
+}  // namespace qiv
