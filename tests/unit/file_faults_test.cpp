@@ -123,7 +123,7 @@ TEST_P(WriterUnderFaults, TellsTheTruthAndLeavesEveryFileWhole) {
   const Files after = files();
 
   int faultedRuns = 0;
-  for (const FileFault& fault : kFileFaults) {
+  const auto sweep = [&](const FileFault& fault) {
     faultedRuns += sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
       const bool ok = write(faulty);
       const Files now = files();
@@ -145,7 +145,9 @@ TEST_P(WriterUnderFaults, TellsTheTruthAndLeavesEveryFileWhole) {
             << entry.first << " is neither old nor new: " << run;
       }
     });
-  }
+  };
+  for (const FileFault& fault : kCallFaults) sweep(fault);
+  sweep(kDiskFullFault);
   EXPECT_GT(faultedRuns, 0);
 }
 

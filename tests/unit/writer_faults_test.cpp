@@ -284,11 +284,14 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
   const WriterAction& action = GetParam();
   // Unfaulted: what the action writes.
   Files before, after;
+  std::vector<std::size_t> writeSizes;
   {
     Program program(action.files);
     action.prepare(program);
     before = program.files();
-    ASSERT_TRUE(act(action, program, platformFileSystem())) << "the action fails without a fault";
+    FaultyFileSystem counting;
+    ASSERT_TRUE(act(action, program, counting)) << "the action fails without a fault";
+    writeSizes = counting.writeSizes();
     after = program.files();
   }
   const std::set<std::string>& writes = action.writes;
@@ -297,9 +300,9 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
   Files all = before;
   all.insert(after.begin(), after.end());
   int faultedRuns = 0;
-  for (const FileFault& fault : kFileFaults) {
-    faultedRuns += sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
-      const std::string what = std::string(fault.name) + ", n = " + std::to_string(n);
+  const auto sweep = [&](const char* fault, auto arm) {
+    faultedRuns += sweepFaults(arm, [&](FaultyFileSystem& faulty, int n) {
+      const std::string what = std::string(fault) + ", n = " + std::to_string(n);
       Program program(action.files);
       action.prepare(program);
       ASSERT_EQ(program.files(), before) << what;
@@ -321,7 +324,9 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
         }
       }
     });
-  }
+  };
+  for (const FileFault& fault : kCallFaults) sweep(fault.name, fault.arm);
+  sweep("disk full at write n", [&](FaultyFileSystem& faulty, int n) { faulty.diskFullAfter(roomCuttingWrite(writeSizes, n)); });
   EXPECT_GT(faultedRuns, 0);
 }
 
