@@ -29,6 +29,7 @@ void Application::create(const std::string& currentDirectory) {
   session.currentScreen = SCREEN_START;
   profile = UserProfile{};
   bmiResult.bmi = 0;
+  loadUserProducts(session, userProducts);
 }
 
 // Every paint repaints the whole window: the frame invalidates it all before

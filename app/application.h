@@ -15,6 +15,7 @@
 #include "diary/burned_calories.h"
 #include "diary/energy_balance_screen.h"
 #include "food/composer.h"
+#include "food/user_products.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "ui/screen.h"
@@ -73,6 +74,7 @@ class Application : public AppHost {
   RequirementRanges ranges;
   ComposerTotals composer;
   // food/ records
+  UserProductStore userProducts;
   // body/ records
   BmiResult bmiResult;
   WhrResult whrResult;

@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "app/application.h"
+#include "food/add_product_dialog.h"
+#include "food/remove_product_dialog.h"
+#include "reports/csv_export.h"
 #include "ui/about_dialog.h"
 #include "ui/resource_ids.h"
 #include "users/login_dialog.h"
 #include "users/profile_dialog.h"
+#include "users/restore_dialog.h"
 #include "users/users_dialog.h"
 
 namespace qiv {
@@ -43,7 +47,19 @@ void openUsers(Application& a) {
 }
 void logout(Application& a) { a.userSession.logout(); }
 void exitProgram(Application& a) { a.shell.closeMainWindow(); }
+void openRestore(Application& a) {
+  if (a.loggedIn()) a.openModelessDialog(std::make_unique<RestoreDialog>(a.ports(), a.session, a.userSession));
+}
+void exportData(Application& a) {
+  if (a.loggedIn()) exportToCsv(a.ports(), a.session);
+}
 void showAbout(Application& a) { a.shell.runModalDialog(std::make_unique<AboutDialog>(a.shell)); }
+void openAddProduct(Application& a) {
+  a.openModelessDialog(std::make_unique<AddProductDialog>(a.ports(), a.session, a.userProducts));
+}
+void openRemoveProduct(Application& a) {
+  a.openModelessDialog(std::make_unique<RemoveProductDialog>(a.ports(), a.session, a.userProducts));
+}
 
 const MenuCommand kMenuCommands[] = {
     {IDM_LOGIN, Reach::LoggedOut, kNoScreen, openLogin},
@@ -51,6 +67,8 @@ const MenuCommand kMenuCommands[] = {
     {IDM_PROFILE, Reach::LoggedIn, kNoScreen, openProfile},
     {IDM_USERS, Reach::Always, kNoScreen, openUsers},
     {IDM_EXIT, Reach::Always, kNoScreen, exitProgram},
+    {IDM_RESTORE_BACKUP, Reach::LoggedIn, kNoScreen, openRestore},
+    {IDM_EXPORT_CSV, Reach::LoggedIn, kNoScreen, exportData},
     {IDM_WEIGHT_REPORTS, Reach::LoggedIn, SCREEN_WEIGHT_REPORTS, nullptr},
     {IDM_WHR_REPORTS, Reach::LoggedIn, SCREEN_WHR_REPORTS, nullptr},
     {IDM_CALORIE_REPORTS, Reach::LoggedIn, SCREEN_CALORIE_REPORTS, nullptr},
@@ -69,8 +87,8 @@ const MenuCommand kMenuCommands[] = {
     {IDM_DAILY_BALANCE, Reach::LoggedIn, SCREEN_DAILY_BALANCE, nullptr},
     {IDM_BURN_CALORIES, Reach::LoggedIn, SCREEN_BURN_CALORIES, nullptr},
     {IDM_ENERGY_BALANCE, Reach::LoggedIn, SCREEN_ENERGY_BALANCE, nullptr},
-    {IDM_ADD_PRODUCT, Reach::Always, kNoScreen, nullptr},
-    {IDM_REMOVE_PRODUCT, Reach::Always, kNoScreen, nullptr},
+    {IDM_ADD_PRODUCT, Reach::Always, kNoScreen, openAddProduct},
+    {IDM_REMOVE_PRODUCT, Reach::Always, kNoScreen, openRemoveProduct},
     {IDM_ABOUT, Reach::Always, kNoScreen, showAbout},
     {IDM_WEIGHT_EXCHANGERS, Reach::Untouched, SCREEN_WEIGHT_EXCHANGERS, nullptr},
 };

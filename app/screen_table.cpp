@@ -5,6 +5,8 @@
 #include "body/bmr_screen.h"
 #include "body/whr_screen.h"
 #include "diary/burned_calories_screen.h"
+#include "diary/calorie_reports.h"
+#include "diary/daily_balance_screen.h"
 #include "diary/energy_balance_screen.h"
 #include "diary/weight_exchangers_screen.h"
 #include "food/composer_screen.h"
@@ -30,7 +32,7 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   };
   // The screen table: the screens of a module, and the module made with the records it reads or owns.
   add({SCREEN_DAILY_REQUIREMENT}, make<DailyRequirementScreen>(a, a.session, a.profile, a.limits, a.ranges));
-  add({SCREEN_NUTRITIONS}, make<ComposerScreen>(a, a.session, a.profile, a.ranges, a.composer));
+  add({SCREEN_NUTRITIONS}, make<ComposerScreen>(a, a.session, a.profile, a.ranges, a.composer, a.userProducts));
   add({SCREEN_WEIGHT_REPORTS, SCREEN_WHR_REPORTS, SCREEN_CALORIE_REPORTS, SCREEN_RECIPE_REPORTS,
        SCREEN_BURNED_REPORTS},
       make<ReportViewerScreen>(a, a.session));
@@ -42,6 +44,8 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_WEIGHT_EXCHANGERS}, make<WeightExchangersScreen>(a));
   add({SCREEN_WEIGHT_CHART, SCREEN_CALORIE_CHART, SCREEN_PROTEIN_CHART, SCREEN_FAT_CHART, SCREEN_CARB_CHART},
       make<ChartScreen>(a, a.session, a.profile, a.limits));
+  add({SCREEN_DAILY_BALANCE}, make<DailyBalanceScreen>(a, a.session, a.profile, a.ranges, a.composer));
+  add({}, make<CalorieReports>(a, a.session, a.composer));
   return modules;
 }
 

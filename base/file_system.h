@@ -84,4 +84,16 @@ inline bool makeDirectory(const std::string& path) { return fileSystem().makeDir
 inline bool removeDirectory(const std::string& path) { return fileSystem().removeDirectory(path); }
 inline std::string currentDirectory() { return fileSystem().currentDirectory(); }
 
+// directory + separator + name.
+inline std::string joinPath(const std::string& directory, const std::string& name) {
+  return directory + kPathSeparator + name;
+}
+// Whether the path names a directory that can be listed.
+inline bool isDirectory(const std::string& path) {
+  std::vector<std::string> names;
+  return fileSystem().listDirectory(path, names);
+}
+// Makes the directory unless it is there already.
+inline bool makeDirectoryIfMissing(const std::string& path) { return makeDirectory(path) || isDirectory(path); }
+
 }  // namespace qiv

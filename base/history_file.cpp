@@ -8,6 +8,28 @@ bool isHistoryRecord(const std::string& line) { return line.size() > 5; }
 
 std::string historyDateField(const std::string& line) { return line.substr(0, line.find(';')); }
 
+namespace {
+
+// A record on the 21st line: the history is full.
+bool historyFull(const std::vector<std::string>& lines) { return lines.size() >= 21 && isHistoryRecord(lines[20]); }
+
+// The last line that is a record; the first line when there is none.
+std::size_t lastRecord(const std::vector<std::string>& lines) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (isHistoryRecord(lines[i])) last = i;
+  return last;
+}
+
+// The lines before `end`, each ended.
+std::string linesBefore(const std::vector<std::string>& lines, std::size_t end) {
+  std::string text;
+  for (std::size_t i = 0; i < end; ++i) text += lines[i] + kLineEnd;
+  return text;
+}
+
+}  // namespace
+
 std::string historyRecord(const std::string& date, const std::vector<std::string>& fields) {
   std::string record = date + ";";
   for (const std::string& field : fields) record += field + ";";
@@ -26,16 +48,24 @@ bool updatedHistory(const std::string& path, const std::string& today, const std
   // A history that cannot be read is left alone rather than rewritten short.
   if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
   // A full history starts anew, unless today's record is the one to rewrite.
-  const bool startAnew = lines.size() >= 21 && isHistoryRecord(lines[20]);
+  const bool startAnew = historyFull(lines);
 
-  const std::size_t last = lastRecordIndex(lines);
+  const std::size_t last = lastRecord(lines);
   if (!lines.empty() && historyDateField(lines[last]) == today) {
-    for (std::size_t i = 0; i < last; ++i) text += lines[i] + kLineEnd;
+    text = linesBefore(lines, last);
   } else if (!startAnew && !readWholeFile(path, text)) {
     return false;
   }
   text += record + kLineEnd;
   return true;
+}
+
+bool removeTodaysRecord(const std::string& path, const std::string& today) {
+  std::vector<std::string> lines;
+  if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
+  const std::size_t last = lastRecord(lines);
+  if (!lines.empty() && historyDateField(lines[last]) == today) return writeFileAtomic(path, linesBefore(lines, last));
+  return historyFull(lines) ? writeFileAtomic(path, "") : true;
 }
 
 }  // namespace qiv

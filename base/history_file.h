@@ -26,6 +26,12 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
 // writer that stages the history with other files; false when it cannot be read.
 bool updatedHistory(const std::string& path, const std::string& today, const std::string& record, std::string& text);
 
+// Takes today's record out of the file at `path`: when its last record is
+// today's, the file keeps the lines before it; otherwise it stays as it is,
+// except that a full history is emptied. A missing file stays missing. False
+// when the file cannot be read or written; it then keeps its old bytes.
+bool removeTodaysRecord(const std::string& path, const std::string& today);
+
 }  // namespace qiv
 
 namespace qiv {

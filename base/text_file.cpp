@@ -11,7 +11,6 @@ namespace qiv {
 namespace {
 
 constexpr std::size_t kChunkBytes = 4096;
-constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
 // Hands the file's bytes to `take(chunk, count)` while it returns true. A
 // missing file has no bytes; false when the file is there but cannot be read.

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace qiv {
 
 inline constexpr const char* kLineEnd = "\r\n";
+// A limit of lines, characters or bytes that reads a file whole.
+inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
 // Up to `maxLines` lines, each cut to `maxChars` characters, CR and LF
 // dropped. A missing or empty file gives no lines. A final line end does not

@@ -14,3 +14,11 @@ struct LocalDate {
 std::string makeToday(const LocalDate& date);
 
 }  // namespace qiv
+
+namespace qiv {
+
+// The date text "5.2.2009" in ISO 8601, "2009-02-05"; an empty text when it is
+// no such date (an edited "yesterday", "31.2.2009", "5.2.09").
+std::string isoDate(const std::string& dateText);
+
+}  // namespace qiv

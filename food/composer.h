@@ -1,5 +1,10 @@
-// The meal composer's running totals.
+// The meal composer's model: the running totals, the chosen product, and the
+// arithmetic of portions, list items, exchanges and the P:F:C ratio, apart
+// from any control so it can be checked on its own.
 #pragma once
+
+#include <array>
+#include <string>
 
 namespace qiv {
 
@@ -8,9 +13,13 @@ struct ComposerTotals {
   float carbExchanges = 0, proteinFatExchanges = 0;
 };
 
-}  // namespace qiv
+// The texts of the chosen product, as its row stores them.
+struct CurrentProduct {
+  std::string mass, kcal, protein, fat, carbohydrate;
+};
 
-namespace qiv {
+// Energy [kcal], proteins, fat and carbohydrates [g], in this order.
+using Nutrients = std::array<float, 4>;
 
 class Controls;
 
@@ -23,5 +32,37 @@ void resetComposer(Controls& controls, ComposerTotals& totals);
 float carbExchange(float carbohydrate);
 // Protein-fat exchanges: (proteins [g] * 4 + fat [g] * 9) / 100.
 float proteinFatExchange(float protein, float fat);
+
+// weight * value / mass, the texts read with atof. A mass that reads as 0
+// (or a result too large for a float) gives 0.
+float portionValue(double weight, const std::string& value, const std::string& mass);
+// The four values of `weight` grams of the product.
+Nutrients portionOf(double weight, const CurrentProduct& product);
+// What the composer shows and totals: values below 0.1 count as 0.
+float zeroBelowTenth(float value);
+
+// The weight text of a list item: the typed weight, with ".0" appended when
+// it holds no point (150 becomes 150.0).
+std::string portionWeightText(const std::string& typed);
+// Whether Add puts the portion on the list: not for a weight text starting
+// with "0" or with "-" as its fourth character (the placeholder "   -.0").
+bool listsPortion(const std::string& weightText);
+
+// A "Your list" item: name, two spaces, weight text, "g"; at most 127 characters.
+inline constexpr std::size_t kListItemMax = 127;
+std::string listItemText(const std::string& name, const std::string& weightText);
+struct ListItem {
+  std::string name, weightText;
+};
+// The name is the text before the last two consecutive spaces, the weight
+// text what follows them up to the next "g".
+ListItem parseListItem(const std::string& item);
+
+// An exchange value with `digits` significant digits, or "<0.1".
+std::string exchangeText(float value, int digits);
+
+// The three terms of P:F:C: "1", fat / proteins and carbohydrates / proteins
+// with 3 significant digits (below 0.1 as 0), or " --" three times with no proteins.
+std::array<std::string, 3> ratioTexts(float protein, float fat, float carbohydrate);
 
 }  // namespace qiv

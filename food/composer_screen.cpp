@@ -1,7 +1,269 @@
 #include "food/composer_screen.h"
 
+#include <memory>
+
+#include "base/number_text.h"
+#include "food/daily_balance.h"
+#include "food/food_tables.h"
+#include "food/product_search_dialog.h"
+#include "platform/control_codes.h"
+#include "ui/resource_ids.h"
+
 namespace qiv {
 
+namespace {
+
+constexpr FontSpec kLabelFont{14, 0, false};
+constexpr FontSpec kWeightLabelFont{15, kBold, false};
+constexpr Color kRed{255, 0, 0};
+
+struct Label {
+  int x, y;
+  const char* text;
+};
+
+const Label kLabels[] = {
+    {25, 75, "Choose main category:"}, {330, 75, "Choose product:"}, {25, 145, "Choose subcategory:"},
+};
+const Label kValueLabels[] = {
+    {125, 240, "[kcal]"},          {222, 240, "proteins[g]"},     {320, 240, "fat[g]"},
+    {400, 240, "carbohydrates[g]"}, {25, 320, "Your list:"},       {400, 340, "Total weight[g]:"},
+    {400, 370, "Calories[kcal]:"},  {400, 400, "proteins[g]:"},    {400, 430, "Fat[g]:"},
+    {400, 460, "Carbohydrates[g]:"}, {400, 490, "P:F:C"},          {600, 340, "Carb Exch:"},
+    {600, 400, "Protein-Fat Exch:"},
+};
+
+constexpr const char* kPlaceholder = "   -";
+constexpr int kChoiceChars = 99;
+constexpr int kWeightChars = 7;   // the recalculation reads this much of the weight
+constexpr int kFieldChars = 29;   // Add reads this much of the weight and the values
+constexpr int kTotalChars = 99;
+constexpr int kAddDigits = 6;
+constexpr int kRemoveDigits = 5;
+
+// Energy, proteins, fat and carbohydrates of the portion and of the list.
+constexpr int kPortionStatics[] = {IDC_PORTION_KCAL, IDC_PORTION_PROTEIN, IDC_PORTION_FAT, IDC_PORTION_CARB};
+constexpr int kTotalStatics[] = {IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB};
+constexpr int kRatioStatics[] = {IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB};
+// What an emptied list shows "0" in.
+constexpr int kEmptiedListStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL,   IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT,
+                                       IDC_TOTAL_CARB,   IDC_RATIO_PROTEIN, IDC_RATIO_FAT,    IDC_RATIO_CARB,
+                                       IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
+
+std::string selectedText(const Controls& controls, int id, int maxChars) {
+  return controls.itemText(id, controls.selection(id)).substr(0, static_cast<std::size_t>(maxChars));
+}
+
+float sum(float a, double b) { return single(static_cast<double>(a) + b); }
+float difference(float a, double b) { return single(static_cast<double>(a) - b); }
+
+CurrentProduct productOf(const std::string& mass, const std::string& kcal, const std::string& protein,
+                         const std::string& fat, const std::string& carbohydrate) {
+  return {productValueText(mass), productValueText(kcal), productValueText(protein), productValueText(fat),
+          productValueText(carbohydrate)};
+}
+
+// The day's totals changed by the signed amounts, stored for today; totals
+// that cannot be read are left as they are.
+void changeDayTotals(const SessionState& session, const Nutrients& amounts, int sign) {
+  DailyBalance day;
+  if (!tryReadDayTotals(session, day)) return;
+  storeDayTotals(session, sum(day.kcal, sign * static_cast<double>(amounts[0])),
+                 sum(day.protein, sign * static_cast<double>(amounts[1])),
+                 sum(day.fat, sign * static_cast<double>(amounts[2])),
+                 sum(day.carbohydrate, sign * static_cast<double>(amounts[3])));
+}
+
+}  // namespace
+
 void ComposerScreen::enter() { ranges_ = computeRequirement(session_, profile_); }
+
+void ComposerScreen::paint(Canvas& canvas) {
+  canvas.line({5, 55}, {695, 55}, kDefaultPen);
+  for (const Label& label : kLabels) canvas.text(label.x, label.y, label.text, kLabelFont);
+  canvas.line({25, 230}, {305, 230}, kDefaultPen);
+  canvas.text(25, 240, "Food weight[g]:", kWeightLabelFont, kRed);
+  for (const Label& label : kValueLabels) canvas.text(label.x, label.y, label.text, kLabelFont);
+  Controls& controls = ports_.controls;
+  if (controls.itemCount(IDC_MAIN_CATEGORY) == 0)
+    for (const FoodCategory& category : kFoodCategories) controls.addItem(IDC_MAIN_CATEGORY, category.mainCategory);
+}
+
+std::vector<Route> ComposerScreen::routes() {
+  return {{IDC_MAIN_CATEGORY, kSelectionChange, [this] { chooseMainCategory(); }},
+          {IDC_SUBCATEGORY, kSelectionChange, [this] { chooseSubcategory(); }},
+          {IDC_PRODUCTS, kSelectionChange, [this] { chooseProduct(); }},
+          {IDC_PORTION_WEIGHT, kEditUpdate, [this] { recalculate(); }},
+          {IDC_ADD_TO_LIST, kAnyCode, [this] { add(); }},
+          {IDC_REMOVE_FROM_LIST, kAnyCode, [this] { remove(); }},
+          {IDC_CLEAR_LIST, kAnyCode, [this] { clearList(); }},
+          {IDC_FIND, kAnyCode, [this] { find(); }}};
+}
+
+// The weight first: its update notification recalculates the statics, which
+// are then set.
+void ComposerScreen::showPlaceholders() {
+  ports_.controls.setText(IDC_PORTION_WEIGHT, kPlaceholder);
+  for (int id : kPortionStatics) ports_.controls.setText(id, kPlaceholder);
+}
+
+void ComposerScreen::chooseMainCategory() {
+  Controls& controls = ports_.controls;
+  mainCategory_ = selectedText(controls, IDC_MAIN_CATEGORY, kChoiceChars);
+  showPlaceholders();
+  controls.clearItems(IDC_SUBCATEGORY);
+  for (const std::string& subcategory : subcategoriesOf(mainCategory_, MatchSite::MainCategoryComposer))
+    controls.addItem(IDC_SUBCATEGORY, subcategory);
+  controls.clearItems(IDC_PRODUCTS);
+  controls.focus(IDC_SUBCATEGORY);
+}
+
+void ComposerScreen::chooseSubcategory() {
+  Controls& controls = ports_.controls;
+  subcategory_ = selectedText(controls, IDC_SUBCATEGORY, kChoiceChars);
+  showPlaceholders();
+  controls.clearItems(IDC_PRODUCTS);
+  for (const FoodProduct& p : kFoodProducts)
+    if (sampledMatch(p.subcategory, subcategory_, MatchSite::BuiltInSubcategory, p.mainCategory, mainCategory_))
+      controls.addItem(IDC_PRODUCTS, p.name);
+  for (const UserProduct& p : userProducts_.slots)
+    if (p.used() && sampledMatch(p.subcategory, subcategory_, MatchSite::UserSubcategory, p.mainCategory,
+                                 mainCategory_))
+      controls.addItem(IDC_PRODUCTS, productNameText(p.name));
+  controls.focus(IDC_PRODUCTS);
+}
+
+void ComposerScreen::chooseProduct() {
+  productName_ = selectedText(ports_.controls, IDC_PRODUCTS, kChoiceChars);
+  if (const FoodProduct* p = findProductByName(productName_))
+    showProduct(productOf(p->mass, p->kcal, p->protein, p->fat, p->carbohydrate));
+  else if (const UserProduct* u = findUserProductByName(userProducts_, productName_))
+    showProduct(productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate));
+}
+
+// The row's texts as stored, not recalculated.
+void ComposerScreen::showProduct(const CurrentProduct& product) {
+  Controls& controls = ports_.controls;
+  controls.setText(IDC_PORTION_WEIGHT, product.mass);
+  const std::string* values[] = {&product.kcal, &product.protein, &product.fat, &product.carbohydrate};
+  for (int i = 0; i < 4; ++i) controls.setText(kPortionStatics[i], *values[i]);
+  product_ = product;
+}
+
+void ComposerScreen::recalculate() {
+  const Nutrients portion = portionOf(atof(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars)), product_);
+  for (int i = 0; i < 4; ++i)
+    ports_.controls.setText(kPortionStatics[i], formatNumber(zeroBelowTenth(portion[i]), kAddDigits));
+}
+
+Nutrients ComposerScreen::readTotals() const {
+  Nutrients totals{};
+  for (int i = 0; i < 4; ++i) totals[i] = single(atof(ports_.controls.text(kTotalStatics[i], kTotalChars)));
+  return totals;
+}
+
+void ComposerScreen::showTotals(float weight, const Nutrients& totals, int digits) {
+  ports_.controls.setText(IDC_TOTAL_WEIGHT, formatNumber(weight, digits));
+  for (int i = 0; i < 4; ++i) ports_.controls.setText(kTotalStatics[i], formatNumber(totals[i], digits));
+  totals_.weight = weight;
+  totals_.kcal = totals[0];
+  totals_.protein = totals[1];
+  totals_.fat = totals[2];
+  totals_.carbohydrate = totals[3];
+}
+
+void ComposerScreen::showExchanges(int digits) {
+  ports_.controls.setText(IDC_CARB_EXCHANGES, exchangeText(totals_.carbExchanges, digits));
+  ports_.controls.setText(IDC_PROTEIN_FAT_EXCHANGES, exchangeText(totals_.proteinFatExchanges, digits));
+}
+
+void ComposerScreen::showRatio(const Nutrients& totals) {
+  const std::array<std::string, 3> terms = ratioTexts(totals[1], totals[2], totals[3]);
+  for (int i = 0; i < 3; ++i) ports_.controls.setText(kRatioStatics[i], terms[i]);
+}
+
+void ComposerScreen::newExchanges(const Nutrients& totals) {
+  totals_.carbExchanges = carbExchange(totals[3]);
+  totals_.proteinFatExchanges = proteinFatExchange(totals[1], totals[2]);
+}
+
+void ComposerScreen::add() {
+  Controls& controls = ports_.controls;
+  const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, kFieldChars));
+  Nutrients portion{};
+  for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(kPortionStatics[i], kFieldChars)));
+
+  balanceDayCheck(session_);
+  changeDayTotals(session_, portion, +1);
+
+  if (listsPortion(weightText)) controls.addItem(IDC_YOUR_LIST, listItemText(productName_, weightText));
+  const double weight = atof(weightText);
+  if (weight < 1) {
+    ports_.prompts.message(kChooseProductMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
+                           PromptOwner::MainWindow);
+    return;
+  }
+
+  const float weightTotal = zeroBelowTenth(sum(single(atof(controls.text(IDC_TOTAL_WEIGHT, kTotalChars))), weight));
+  Nutrients totals = readTotals();
+  for (int i = 0; i < 4; ++i) totals[i] = zeroBelowTenth(sum(totals[i], portion[i]));
+
+  const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
+  newExchanges(totals);
+  addToExchangeFile(session_, ExchangeFile::Carbohydrate, difference(totals_.carbExchanges, oldCarb));
+  addToExchangeFile(session_, ExchangeFile::ProteinFat, difference(totals_.proteinFatExchanges, oldProteinFat));
+
+  showTotals(weightTotal, totals, kAddDigits);
+  showExchanges(kAddDigits);
+  showRatio(totals);
+}
+
+void ComposerScreen::remove() {
+  Controls& controls = ports_.controls;
+  const int selected = controls.selection(IDC_YOUR_LIST);
+  if (controls.itemCount(IDC_YOUR_LIST) == 0 || selected < 0) return;
+  const ListItem item = parseListItem(controls.itemText(IDC_YOUR_LIST, selected).substr(0, kListItemMax));
+  controls.deleteItem(IDC_YOUR_LIST, selected);
+
+  const float weightTotal = single(atof(controls.text(IDC_TOTAL_WEIGHT, kTotalChars)));
+  Nutrients totals = readTotals();
+
+  const double weight = atof(item.weightText);
+  Nutrients removed{};
+  if (const FoodProduct* p = findProductByName(item.name))
+    removed = portionOf(weight, productOf(p->mass, p->kcal, p->protein, p->fat, p->carbohydrate));
+  else if (const UserProduct* u = findUserProductByName(userProducts_, item.name))
+    removed = portionOf(weight, productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate));
+
+  const float newWeight = zeroBelowTenth(difference(weightTotal, weight));
+  for (int i = 0; i < 4; ++i) totals[i] = zeroBelowTenth(difference(totals[i], removed[i]));
+
+  const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
+  newExchanges(totals);
+  showTotals(newWeight, totals, kRemoveDigits);
+  showExchanges(kRemoveDigits);
+  addToExchangeFile(session_, ExchangeFile::Carbohydrate, -difference(oldCarb, totals_.carbExchanges));
+  addToExchangeFile(session_, ExchangeFile::ProteinFat, -difference(oldProteinFat, totals_.proteinFatExchanges));
+  showRatio(totals);
+
+  if (controls.itemCount(IDC_YOUR_LIST) == 0) {  // the exchanges keep what was just computed
+    for (int id : kEmptiedListStatics) controls.setText(id, "0");
+    totals_.weight = totals_.kcal = totals_.protein = totals_.fat = totals_.carbohydrate = 0;
+  }
+
+  changeDayTotals(session_, removed, -1);
+}
+
+void ComposerScreen::clearList() {
+  const Nutrients totals = readTotals();
+  subtractFromExchangeFile(session_, ExchangeFile::Carbohydrate, totals_.carbExchanges);
+  subtractFromExchangeFile(session_, ExchangeFile::ProteinFat, totals_.proteinFatExchanges);
+  changeDayTotals(session_, totals, -1);
+  resetComposer(ports_.controls, totals_);
+}
+
+void ComposerScreen::find() {
+  ports_.host.openModelessDialog(std::make_unique<ProductSearchDialog>(ports_, userProducts_));
+}
 
 }  // namespace qiv

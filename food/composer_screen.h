@@ -1,29 +1,68 @@
-// Screen 7, "build, count or check food": the meal composer.
+// Screen 7, "build, count or check food": the meal composer. The user picks a
+// main category, a subcategory and a product, types the eaten weight and adds
+// the portion to "Your list"; every Add, Remove and Clear list is carried into
+// the day's balance files.
 #pragma once
+
+#include <string>
 
 #include "base/session_state.h"
 #include "food/composer.h"
+#include "food/user_products.h"
 #include "ui/screen.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 
 namespace qiv {
 
+inline constexpr const char* kChooseProductMessage = "Choose some product from the list or change weight!";
+
 class ComposerScreen : public Screen {
  public:
   ComposerScreen(Ports ports, const SessionState& session, const UserProfile& profile, RequirementRanges& ranges,
-                 ComposerTotals& totals)
-      : ports_(ports), session_(session), profile_(profile), ranges_(ranges), totals_(totals) {}
+                 ComposerTotals& totals, const UserProductStore& userProducts)
+      : ports_(ports),
+        session_(session),
+        profile_(profile),
+        ranges_(ranges),
+        totals_(totals),
+        userProducts_(userProducts) {}
 
   // Menu command 231: the requirement for the profile, kept for the screens that draw it.
   void enter() override;
+  // The labels; the main categories on the first paint.
+  void paint(Canvas& canvas) override;
+  // The three choices, the weight, "Add", "Remove", "Clear list" and "Find".
+  std::vector<Route> routes() override;
 
  private:
+  void chooseMainCategory();
+  void chooseSubcategory();
+  void chooseProduct();
+  void recalculate();
+  void add();
+  void remove();
+  void clearList();
+  void find();
+
+  void showPlaceholders();
+  void showProduct(const CurrentProduct& product);
+  Nutrients readTotals() const;
+  void showTotals(float weight, const Nutrients& totals, int digits);
+  void showExchanges(int digits);
+  void showRatio(const Nutrients& totals);
+  void newExchanges(const Nutrients& totals);
+
   Ports ports_;
   const SessionState& session_;
   const UserProfile& profile_;
   RequirementRanges& ranges_;
   ComposerTotals& totals_;
+  const UserProductStore& userProducts_;
+
+  // The last choices of the three lists, kept across category changes.
+  std::string mainCategory_, subcategory_, productName_;
+  CurrentProduct product_;
 };
 
 }  // namespace qiv

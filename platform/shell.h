@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/dialog.h"
 
@@ -24,6 +25,8 @@ class Shell {
   virtual void runModalDialog(std::unique_ptr<DialogHandler> handler) = 0;
   virtual void closeMainWindow() = 0;
   virtual void setMenuItemEnabled(int commandId, bool enabled) = 0;
+  // Shows the folder in the system's file manager.
+  virtual void openFolder(const std::string& path) = 0;
 };
 
 }  // namespace qiv

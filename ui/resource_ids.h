@@ -55,6 +55,12 @@
 #define IDM_CARB_CHART 274
 /* Our own commands, beyond the classic menu */
 #define IDM_OWN_FIRST 1000
+/* Backups and export, at the end of the "&User" popup, with their dialog */
+#define IDM_RESTORE_BACKUP 1030
+#define IDM_EXPORT_CSV 1031
+#define IDD_RESTORE_BACKUP 1032
+#define IDC_BACKUP_LIST 1033
+#define IDC_RESTORE_BACKUP 1034
 
 /* The main window's child controls, by screen */
 /* BMI (1), BMR (18) and WHR (2) */
@@ -157,8 +163,31 @@
 #define IDC_REPORT_WHR 715
 #define IDC_REPORT_OTHER 716
 /* Calorie reports and recipes (10006, 10007) */
+#define IDC_CALORIE_REPORT_PROTEIN 717
+#define IDC_CALORIE_REPORT_FAT 718
+#define IDC_CALORIE_REPORT_CARB 719
+#define IDC_CALORIE_REPORT_MASS 721
+#define IDC_CALORIE_REPORT_KCAL 722
+#define IDC_CALORIE_REPORT_OTHER 723
+#define IDC_RECIPE_NAME 724
+#define IDC_RECIPE_TEXT 725
+#define IDC_CALORIE_REPORT_CARB_EXCHANGES 746
+#define IDC_CALORIE_REPORT_PROTEIN_FAT_EXCHANGES 747
 /* Product search (10009) */
+#define IDC_SEARCH_QUERY 728
+#define IDC_SEARCH_RESULTS 729
+#define IDC_SEARCH_FIND 730
+#define IDC_SEARCH_RESET 731
 /* User products (10010, 10011) */
+#define IDC_PRODUCT_MAIN_CATEGORY 732
+#define IDC_PRODUCT_SUBCATEGORY 733
+#define IDC_PRODUCT_NAME 734
+#define IDC_PRODUCT_MASS 735
+#define IDC_PRODUCT_PROTEIN 736
+#define IDC_PRODUCT_FAT 737
+#define IDC_PRODUCT_CARB 738
+#define IDC_PRODUCT_LIST 739
+#define IDC_PRODUCT_KCAL 740
 /* Burned-calories report (10012) */
 #define IDC_BURNED_REPORT_ACTIVITY 741
 #define IDC_BURNED_REPORT_MINUTES 742

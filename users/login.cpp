@@ -3,11 +3,16 @@
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "food/daily_balance.h"
+#include "users/backups.h"
 #include "users/user_registry.h"
 
 namespace qiv {
 
 namespace {
+
+bool manMarkedPregnant(const UserProfile& profile) {
+  return charAt(profile.sex, 0) == 'm' && charAt(profile.condition, 0) == 'p';
+}
 
 bool profileIncomplete(const UserProfile& profile) {
   return qiv::atoi(profile.age) == 0 || qiv::atoi(profile.height) == 0 || profile.sex.size() < 3 ||
@@ -33,16 +38,31 @@ bool UserSession::login(const std::string& name) {
   ports_.host.applyMenuState(MENU_LOGGED_IN);
   profile_ = loadProfile(session_);
   if (profileIncomplete(profile_)) tell(kFillUpProfileMessage, PromptOwner::Dialog);
-  if (charAt(profile_.sex, 0) == 'm' && charAt(profile_.condition, 0) == 'p') {
+  if (manMarkedPregnant(profile_)) {
     tell(kIncorrectDataMessage, PromptOwner::Dialog);
     profile_.condition = "0";  // in memory only: info.ASC keeps what the user saved
   }
   session_.currentScreen = SCREEN_START;
+  // Before the day check changes anything. A failed backup is told once and
+  // never stops the login.
+  const std::string backupFailure = makeDailyBackup(session_);
+  if (!backupFailure.empty())
+    ports_.prompts.message(kBackupFailedMessage + backupFailure, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
+                           PromptOwner::Dialog);
   balanceDayCheck(session_);
   limits_ = loadUserLimits(session_);
   resetComposer(ports_.controls, composer_);
   ports_.shell.repaintNow();
   return true;
+}
+
+void UserSession::reloadUserFiles() {
+  profile_ = loadProfile(session_);
+  if (manMarkedPregnant(profile_)) profile_.condition = "0";
+  limits_ = loadUserLimits(session_);
+  resetComposer(ports_.controls, composer_);
+  session_.currentScreen = SCREEN_START;
+  ports_.shell.repaintNow();
 }
 
 void UserSession::logout() {

@@ -18,6 +18,7 @@ inline constexpr const char* kIncorrectDataMessage = "CAUTION!!\nIt seems some o
 inline constexpr const char* kBadUserNameMessage =
     "CAUTION!!\nThis user name is not allowed\n(see ADD/REMOVE USER)\nNobody is logged in.";
 inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
+inline constexpr const char* kBackupFailedMessage = "Today's backup of Your data could not be made:\n";
 
 // The session of the logged-in user: login, logout and their effects on the
 // menu, the profile, the limits, the day store and the composer.
@@ -39,6 +40,10 @@ class UserSession {
   void end();
 
   bool loggedIn() const { return ports_.host.loggedIn(); }
+
+  // After the user's files were replaced (a restore): profile and limits read
+  // again, the composer emptied, the start screen shown.
+  void reloadUserFiles();
 
  private:
   void tell(const char* text, PromptOwner owner);

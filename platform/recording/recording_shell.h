@@ -22,6 +22,7 @@ class RecordingShell : public Shell {
   void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
   void closeMainWindow() override { log.push_back("closeMainWindow"); }
   void setMenuItemEnabled(int commandId, bool enabled) override { menu[commandId] = enabled; }
+  void openFolder(const std::string& path) override { log.push_back("openFolder " + path); }
 
   // Called by repaintNow, so a test can paint as the window would.
   std::function<void()> onRepaint;

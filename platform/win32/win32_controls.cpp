@@ -112,9 +112,9 @@ void Win32Controls::scroll(int id, ScrollRequest request) {
 
 void Win32Controls::resetFormatRect(int id) { send(item(id), EM_SETRECT, 0, 0); }
 
-void createControls(HWND parent, HINSTANCE instance, const ControlSpec* specs, int count) {
+void createControls(HWND parent, HINSTANCE instance, const ControlSpec* rows, int count) {
   for (int i = 0; i < count; ++i) {
-    const ControlSpec& control = specs[i];
+    const ControlSpec& control = rows[i];
     CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
                     control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style, control.x,
                     control.y, control.width, control.height, parent,

@@ -35,7 +35,7 @@ class Win32Controls : public Controls {
   HWND parent_;
 };
 
-// Creates the child controls of `specs`, hidden, in their order.
-void createControls(HWND parent, HINSTANCE instance, const ControlSpec* specs, int count);
+// Creates the child controls of the `rows`, hidden, in their order.
+void createControls(HWND parent, HINSTANCE instance, const ControlSpec* rows, int count);
 
 }  // namespace qiv

@@ -1,6 +1,10 @@
 #include "platform/win32/win32_shell.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
+
+#include "platform/win32/text_conversion.h"
 
 namespace qiv {
 
@@ -111,6 +115,10 @@ void Win32Shell::closeMainWindow() { SendMessageW(main_, WM_CLOSE, 0, 0); }
 
 void Win32Shell::setMenuItemEnabled(int commandId, bool enabled) {
   EnableMenuItem(GetMenu(main_), static_cast<UINT>(commandId), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void Win32Shell::openFolder(const std::string& path) {
+  ShellExecuteW(main_, L"open", toWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void Win32Shell::initDialog(OpenDialog& dialog, HWND window) {

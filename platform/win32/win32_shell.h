@@ -38,6 +38,7 @@ class Win32Shell : public Shell {
   void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
   void closeMainWindow() override;
   void setMenuItemEnabled(int commandId, bool enabled) override;
+  void openFolder(const std::string& path) override;
 
   struct OpenDialog {
     Win32Shell& shell;

@@ -54,3 +54,15 @@ extern "C" __declspec(dllexport) DWORD WINAPI describeMenuBar(void* parameter) {
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
+
+// --- Daily balance: the GDI objects of the program ---
+// GetGuiResources where it counts them. Wine's counts nothing, so there every
+// GDI handle index is asked for its object type: a handle value without its
+// upper word names whatever object holds that index.
+extern "C" __declspec(dllexport) DWORD WINAPI countGdiObjects(void*) {
+  DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  if (count) return count;
+  for (ULONG_PTR index = 1; index < 0x10000; ++index)
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++count;
+  return count;
+}

@@ -653,4 +653,40 @@ std::string waitForHeaderLine(HWND window, int y) {
          std::to_string(width) + " pixels black; at y = 20: " + std::to_string(seen.count(20, black));
 }
 
+// --- Daily balance: the GDI objects of the program ---------------------------
+
+std::optional<DWORD> gdiObjectCount(HWND window) {
+  if (menuBar(window).empty()) return std::nullopt;  // loads the probe into the program
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring probePath = self;
+  probePath = probePath.substr(0, probePath.find_last_of(L"\\/") + 1) + L"qiv_e2e_menu_probe.dll";
+  HMODULE localProbe = LoadLibraryW(probePath.c_str());
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                   PROCESS_VM_READ | PROCESS_VM_WRITE,
+                               FALSE, processId);
+  std::optional<DWORD> count;
+  if (localProbe && process) {
+    const std::uintptr_t function =
+        remoteAddress(process, L"qiv_e2e_menu_probe.dll", localProbe, "countGdiObjects");
+    if (function) count = runRemote(process, function, nullptr);
+  }
+  if (process) CloseHandle(process);
+  if (localProbe) FreeLibrary(localProbe);
+  return count;
+}
+
+// --- Logging in (with the daily balance tests) ------------------------------
+
+void logInFirstUser(Qiv& qiv) {
+  qiv.command(200);
+  HWND login = qiv.waitForDialog(L"LOGIN");
+  ASSERT_TRUE(login) << "no login dialog";
+  selectListItem(login, 700, 0);
+  pressDialogButton(login, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login";
+}
+
 }  // namespace e2e

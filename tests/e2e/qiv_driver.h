@@ -225,4 +225,17 @@ std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
 std::string waitForHeaderLine(HWND window, int y);
 
 
+
+// --- Daily balance: the GDI objects of the program ---------------------------
+
+// How many GDI objects the program of the window holds (counted inside it by
+// the probe, since Wine's GetGuiResources counts none), or nothing.
+std::optional<DWORD> gdiObjectCount(HWND window);
+
+// --- Logging in (with the daily balance tests) ------------------------------
+
+// Logs in the first user of the login list and waits until the program is
+// done with it (a message at the login fails the wait).
+void logInFirstUser(Qiv& qiv);
+
 }  // namespace e2e

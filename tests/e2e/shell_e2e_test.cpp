@@ -54,7 +54,8 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
   };
   const std::vector<Popup> expected = {
       {L"&User", {{L"&Login...", 200}, {L"&Logout...", 201}, {L"&Profile...", 204}, {L"&Add/Remove...", 202},
-                  {nullptr, 0}, {L"Exit", 203}}},
+                  {nullptr, 0}, {L"Exit", 203}, {nullptr, 0}, {L"&Restore from backup...", 1030},
+                  {L"E&xport to CSV...", 1031}}},
       {L"&Raports", {{L"&Weight/BMI", 210}, {L"&WHR", 214}, {L"&Eaten calories", 212}, {L"&Burned calories", 215},
                      {L"&Recipes", 213}}},
       {L"&Charts", {{L"&Weight", 270}, {nullptr, 0}, {L"&Calories", 271}, {L"&Proteins", 272}, {L"&Fat", 273},

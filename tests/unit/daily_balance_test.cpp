@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_system.h"
-#include "base/number_text.h"
 #include "base/text_file.h"
-#include "food/composer.h"
+#include "platform/control_codes.h"
 #include "support/test_app.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 namespace {
@@ -25,29 +26,21 @@ class DailyBalanceStore : public ::testing::Test {
   std::string bytes(const std::string& file) const { return readFileStart(path(file), 10000); }
   void put(const std::string& file, const std::string& content) { writeFileAtomic(path(file), content); }
 
-  // The composer's Add of a portion, as far as it touches the store: the day
-  // check, the day's totals plus the portion, then the exchange files by the
-  // change of the list's exchanges.
-  // Replace with the composer's Add once it exists.
-  void add(float kcal, float protein, float fat, float carbohydrate) {
-    balanceDayCheck(session());
-    const DailyBalance day = readDayTotals(session());
-    storeDayTotals(session(), single(static_cast<double>(day.kcal) + kcal),
-                   single(static_cast<double>(day.protein) + protein), single(static_cast<double>(day.fat) + fat),
-                   single(static_cast<double>(day.carbohydrate) + carbohydrate));
-    ComposerTotals& list = t.app.composer;
-    list.protein = single(static_cast<double>(list.protein) + protein);
-    list.fat = single(static_cast<double>(list.fat) + fat);
-    list.carbohydrate = single(static_cast<double>(list.carbohydrate) + carbohydrate);
-    const float oldCarb = list.carbExchanges, oldProteinFat = list.proteinFatExchanges;
-    list.carbExchanges = carbExchange(list.carbohydrate);
-    list.proteinFatExchanges = proteinFatExchange(list.protein, list.fat);
-    addToExchangeFile(session(), ExchangeFile::Carbohydrate,
-                      single(static_cast<double>(list.carbExchanges) - oldCarb));
-    addToExchangeFile(session(), ExchangeFile::ProteinFat,
-                      single(static_cast<double>(list.proteinFatExchanges) - oldProteinFat));
+  // The composer's Add of frozen plums at 150 g, as the user makes it on screen 7.
+  void addFrozenPlums() {
+    if (t.controls.itemCount(IDC_MAIN_CATEGORY) == 0) {
+      t.app.menuCommand(IDM_NUTRITIONS);
+      t.paint();
+    }
+    for (auto [id, item] : {std::pair{IDC_MAIN_CATEGORY, "fruits"}, {IDC_SUBCATEGORY, "frozen"},
+                            {IDC_PRODUCTS, "frozen plums"}}) {
+      ASSERT_TRUE(t.controls.selectText(id, item)) << item;
+      t.app.controlNotification(id, kSelectionChange);
+    }
+    t.controls.setText(IDC_PORTION_WEIGHT, "150");
+    t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+    t.app.controlNotification(IDC_ADD_TO_LIST, kButtonClicked);
   }
-  void addFrozenPlums() { add(67.5f, 0.75f, 0.3f, 15.45f); }
 
   TestApp t;
 };

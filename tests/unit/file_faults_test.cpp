@@ -62,6 +62,10 @@ const WriterCase kWriters[] = {
      [](const SessionState& s) { return updateHistoryFile(file(s, "h.txt"), s.today, "5.2.2009;9.;"); }, "h.txt"},
     {"history starts anew", {{"h.txt", records(21)}},
      [](const SessionState& s) { return updateHistoryFile(file(s, "h.txt"), s.today, "5.2.2009;9.;"); }, "h.txt"},
+    {"history takes out today's", {{"h.txt", "4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;1.;2.;3.;4.;\r\n"}},
+     [](const SessionState& s) { return removeTodaysRecord(file(s, "h.txt"), s.today); }, "h.txt"},
+    {"full history emptied", {{"h.txt", records(21)}},
+     [](const SessionState& s) { return removeTodaysRecord(file(s, "h.txt"), s.today); }, "h.txt"},
     // bilans.ASC is written last: while it holds the old day, the next check
     // starts the new day again.
     {"day check on a new day", {{"bilans.ASC", "4.2.2009\r\n10.\r\n1.\r\n2.\r\n3."}, {"z1.ASC", "2."}, {"z2.ASC", "3."}},

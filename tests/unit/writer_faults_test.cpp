@@ -21,6 +21,10 @@
 #include "diary/burned_calories.h"
 #include "diary/burned_calories_screen.h"
 #include "diary/burned_report_dialog.h"
+#include "diary/calorie_report_dialog.h"
+#include "diary/recipe_dialog.h"
+#include "food/add_product_dialog.h"
+#include "food/remove_product_dialog.h"
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
 #include "support/native_path.h"
@@ -29,6 +33,7 @@
 #include "ui/resource_ids.h"
 #include "users/daily_requirement_screen.h"
 #include "users/profile_dialog.h"
+#include "users/restore_dialog.h"
 #include "users/user_registry.h"
 
 namespace qiv {
@@ -68,9 +73,9 @@ struct Program {
   void pressInDialog(int id) {
     if (dialog) dialog->command(dialogControls, id, kButtonClicked);
   }
-  bool told(const std::string& text) const {
+  bool told(const std::string& start) const {
     for (const PromptRecord& shown : t.prompts.shown)
-      if (shown.text == text) return true;
+      if (shown.text.rfind(start, 0) == 0) return true;
     return false;
   }
 
@@ -91,6 +96,15 @@ struct Program {
   DialogHandler* dialog = nullptr;
 };
 
+// How the feature tells how it went: the start of its message when it fails,
+// or when it succeeds; neither for the day store, which tells nobody (its
+// functions' statuses are swept in file_faults_test).
+struct Told {
+  const char* failure = nullptr;
+  const char* success = nullptr;
+};
+constexpr Told kTellsNobody{};
+
 // The button the action presses: on the main window or in the open dialog.
 enum class On { Window, Dialog };
 
@@ -101,14 +115,16 @@ struct WriterAction {
   void (*prepare)(Program& program);  // what the user does first: logs in, opens, types
   On on;
   int button;  // pressed through the faulty file system
-  // What the feature tells when it fails; none for the day store, which tells
-  // nobody: the day bilans.ASC holds is its status.
-  const char* failureMessage;
+  Told told;
   // Whether a failure may leave some of the files new (each file still whole).
   bool partialFailure = false;
+  // Spare copies that may stay when removing them fails once all is done.
+  std::set<std::string> mayStay = {};
 };
 
 void PrintTo(const WriterAction& a, std::ostream* os) { *os << a.name; }
+
+const char* const kUserProduct = "fruits;fresh;red plums;100;46;0.7;0.3;11.4;\r\n";
 
 // A user with a complete profile whose day is today, 5.2.2009.
 Files withUser(Files more = {}) {
@@ -153,6 +169,25 @@ void openWeightReport(Program& r) {
   r.press(IDC_COUNT_BMI);
   r.openDialog(IDD_SAVE_WEIGHT_REPORT, [&] { r.press(IDC_SAVE_BMI_REPORT); });
 }
+const std::set<std::string> kDayFiles = {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt"};
+
+void openComposer(Program& r) {
+  r.logIn();
+  r.menu(IDM_NUTRITIONS);
+  const std::pair<int, const char*> choices[] = {
+      {IDC_MAIN_CATEGORY, "fruits"}, {IDC_SUBCATEGORY, "frozen"}, {IDC_PRODUCTS, "frozen plums"}};
+  for (const auto& [id, text] : choices) {
+    r.t.controls.selectText(id, text);
+    r.t.app.controlNotification(id, kSelectionChange);
+  }
+  r.t.controls.setText(IDC_PORTION_WEIGHT, "150");
+  r.t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+}
+void addPlums(Program& r) {
+  openComposer(r);
+  r.press(IDC_ADD_TO_LIST);
+}
+
 void openViewer(Program& r) {
   r.logIn();
   r.menu(IDM_WEIGHT_REPORTS);
@@ -166,14 +201,14 @@ const WriterAction kActions[] = {
        openUsers(r);
        r.dialogControls.setText(IDC_USER_NAME, "bob");
      },
-     On::Dialog, IDC_ADD_USER, kNoDirectoryMessage, true},
+     On::Dialog, IDC_ADD_USER, {kNoDirectoryMessage}, true},
     {"users: OK saves the list", {{"users.ASC", "ann"}}, {"users.ASC"},
      [](Program& r) {
        openUsers(r);
        r.dialogControls.setText(IDC_USER_NAME, "bob");
        r.pressInDialog(IDC_ADD_USER);
      },
-     On::Dialog, IDC_OK, kListNotSavedMessage},
+     On::Dialog, IDC_OK, {kListNotSavedMessage}},
     {"users: remove",
      withUser({{"users.ASC", "ann\r\nbob"}, {"bob/waga.ASC", "w"}, {"bob/info.ASC", "i"}, {"bob/erg.txt", "e"}}),
      {"bob", "bob/waga.ASC", "bob/info.ASC", "bob/erg.txt"},
@@ -182,22 +217,31 @@ const WriterAction kActions[] = {
        r.dialogControls.setText(IDC_USER_NAME, "bob");
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
-     On::Dialog, IDC_REMOVE_USER, kFilesNotRemovedMessage, true},
-    {"login starts the new day", withUser({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
-     {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC"},
+     On::Dialog, IDC_REMOVE_USER, {kFilesNotRemovedMessage}, true},
+    {"login starts the new day and the day's backup", withUser({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
+     {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "backups/"},
      [](Program& r) {
        r.openDialog(IDD_LOGIN, [&] { r.menu(IDM_LOGIN); });
        r.dialogControls.select(IDC_USER_LIST, 0);
        r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
      },
-     On::Dialog, IDC_OK, nullptr, true},
+     On::Dialog, IDC_OK, kTellsNobody, true},
+    {"restore a backup", withUser(), {"ann/waga.ASC", "backups/"},
+     [](Program& r) {
+       r.logIn();  // makes the day's backup
+       writeFileAtomic(UserFilePath(r.t.app.session, "waga.ASC"), "changed since\r\n");
+       r.openDialog(IDD_RESTORE_BACKUP, [&] { r.menu(IDM_RESTORE_BACKUP); });
+       r.dialogControls.select(IDC_BACKUP_LIST, 0);
+       r.t.prompts.answers = {PromptAnswer::Yes};
+     },
+     On::Dialog, IDC_RESTORE_BACKUP, {nullptr, kRestoredMessage}, true, {"ann/waga.ASC.old"}},
     {"profile: OK", withUser(), {"ann/info.ASC"},
      [](Program& r) {
        r.logIn();
        r.openDialog(IDD_PROFILE, [&] { r.menu(IDM_PROFILE); });
        r.dialogControls.setText(kAgeEditId, "31");
      },
-     On::Dialog, IDC_OK, kProfileNotSavedMessage},
+     On::Dialog, IDC_OK, {kProfileNotSavedMessage}},
     {"daily requirement: Activate", withUser(), {"ann/zapot.ASC"},
      [](Program& r) {
        r.logIn();
@@ -207,21 +251,21 @@ const WriterAction kActions[] = {
                             IDC_FAT_LOW_LIMIT,  IDC_FAT_HIGH_LIMIT,  IDC_CARB_LOW_LIMIT,    IDC_CARB_HIGH_LIMIT};
        for (int i = 0; i < 8; ++i) r.t.controls.setText(edits[i], limits[i]);
      },
-     On::Window, IDC_ACTIVATE_LIMITS, kLimitsNotSavedMessage},
+     On::Window, IDC_ACTIVATE_LIMITS, {kLimitsNotSavedMessage}},
     {"daily requirement: Clear",
      withUser({{"ann/zapot.ASC", "1\r\n2000\r\n2500\r\n60\r\n80\r\n50\r\n70\r\n250\r\n300\r\n"}}), {"ann/zapot.ASC"},
      [](Program& r) {
        r.logIn();
        r.menu(IDM_DAILY_REQUIREMENT);
      },
-     On::Window, IDC_CLEAR_LIMITS, kLimitsNotSavedMessage},
+     On::Window, IDC_CLEAR_LIMITS, {kLimitsNotSavedMessage}},
     {"BMI: report of a new day", withUser(), {"ann/waga.ASC", "ann/wykwag.txt"}, openWeightReport, On::Dialog, IDC_OK,
-     kReportNotSavedMessage},
+     {kReportNotSavedMessage}},
     {"BMI: report of a day reported before",
      withUser({{"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n5.2.2009;72;23.51;\r\n"}}), {"ann/waga.ASC", "ann/wykwag.txt"},
-     openWeightReport, On::Dialog, IDC_OK, kReportNotSavedMessage},
+     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}},
     {"BMI: first report", without(withUser(), {"ann/wykwag.txt", "ann/waga.ASC"}), {"ann/waga.ASC", "ann/wykwag.txt"},
-     openWeightReport, On::Dialog, IDC_OK, kReportNotSavedMessage},
+     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}},
     {"WHR: report", withUser(), {"ann/whr.ASC"},
      [](Program& r) {
        r.logIn();
@@ -231,27 +275,77 @@ const WriterAction kActions[] = {
        r.press(IDC_COUNT_WHR);
        r.openDialog(IDD_SAVE_WHR_REPORT, [&] { r.press(IDC_SAVE_WHR_REPORT); });
      },
-     On::Dialog, IDC_OK, kReportNotSavedMessage},
+     On::Dialog, IDC_OK, {kReportNotSavedMessage}},
     {"burned calories: ADD", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_ADD_BURNED,
-     kBurnedTotalNotSavedMessage},
+     {kBurnedTotalNotSavedMessage}},
     {"burned calories: ADD on a new day", withUser({{"ann/erg.txt", "4.2.2009;100.;"}}), {"ann/erg.txt"}, countBurned,
-     On::Window, IDC_ADD_BURNED, kBurnedTotalNotSavedMessage},
+     On::Window, IDC_ADD_BURNED, {kBurnedTotalNotSavedMessage}},
     {"burned calories: CLEAR", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_CLEAR_BURNED,
-     kBurnedTotalNotSavedMessage},
+     {kBurnedTotalNotSavedMessage}},
     {"burned calories: report", withUser(), {"ann/cwiczenia.ASC"},
      [](Program& r) {
        countBurned(r);
        r.openDialog(IDD_SAVE_BURNED_REPORT, [&] { r.press(IDC_SAVE_BURNED_REPORT); });
      },
-     On::Dialog, IDC_OK, kBurnedReportNotSavedMessage},
+     On::Dialog, IDC_OK, {kBurnedReportNotSavedMessage}},
+    {"composer: Add to list", withUser(), kDayFiles, openComposer, On::Window, IDC_ADD_TO_LIST, kTellsNobody, true},
+    {"composer: Remove from list", withUser(), kDayFiles,
+     [](Program& r) {
+       addPlums(r);
+       r.t.controls.select(IDC_YOUR_LIST, 0);
+     },
+     On::Window, IDC_REMOVE_FROM_LIST, kTellsNobody, true},
+    {"composer: Clear list", withUser(), kDayFiles, addPlums, On::Window, IDC_CLEAR_LIST, kTellsNobody, true},
+    {"composer: calorie report", withUser(), {"ann/zjadlik.ASC"},
+     [](Program& r) {
+       addPlums(r);
+       r.openDialog(IDD_SAVE_CALORIE_REPORT, [&] { r.press(IDC_SAVE_CALORIE_REPORT); });
+     },
+     On::Dialog, IDC_OK, {kCalorieReportNotSavedMessage}},
+    {"composer: recipe", withUser(), {"ann/zestaw.ASC"},
+     [](Program& r) {
+       addPlums(r);
+       r.openDialog(IDD_SAVE_RECIPE, [&] { r.press(IDC_SAVE_RECIPE); });
+       r.dialogControls.setText(IDC_RECIPE_NAME, "plums");
+     },
+     On::Dialog, IDC_OK, {kRecipeNotSavedMessage}},
+    {"daily balance: Clear", withUser({{"ann/wykoda.txt", "5.2.2009;1500.;50.;40.;200.;\r\n"}}),
+     {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt"},
+     [](Program& r) {
+       r.logIn();
+       r.menu(IDM_DAILY_BALANCE);
+     },
+     On::Window, IDC_CLEAR_BALANCE, kTellsNobody, true},
+    {"user products: add", withUser({{"data.txt", kUserProduct}}), {"data.txt"},
+     [](Program& r) {
+       r.openDialog(IDD_ADD_PRODUCT, [&] { r.menu(IDM_ADD_PRODUCT); });
+       r.dialogControls.selectText(IDC_PRODUCT_MAIN_CATEGORY, "fruits");
+       r.dialog->command(r.dialogControls, IDC_PRODUCT_MAIN_CATEGORY, kSelectionChange);
+       r.dialogControls.selectText(IDC_PRODUCT_SUBCATEGORY, "fresh");
+       const std::pair<int, const char*> typed[] = {{IDC_PRODUCT_NAME, "green apples"}, {IDC_PRODUCT_KCAL, "50"},
+                                                    {IDC_PRODUCT_PROTEIN, "0.4"},       {IDC_PRODUCT_FAT, "0.2"},
+                                                    {IDC_PRODUCT_CARB, "12"}};
+       for (const auto& [id, text] : typed) r.dialogControls.setText(id, text);
+     },
+     On::Dialog, IDC_OK, {kProductNotWrittenMessage}},
+    {"user products: remove",
+     withUser({{"data.txt", std::string(kUserProduct) + "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"}}),
+     {"data.txt"},
+     [](Program& r) {
+       r.openDialog(IDD_REMOVE_PRODUCT, [&] { r.menu(IDM_REMOVE_PRODUCT); });
+       r.dialogControls.select(IDC_PRODUCT_LIST, 0);
+       r.t.prompts.answers = {PromptAnswer::Yes};
+     },
+     On::Dialog, IDC_OK, {kProductsNotRewrittenMessage}},
     {"report viewer: Save", withUser(), {"ann/waga.ASC"}, openViewer, On::Window, IDC_SAVE_REPORT_CHANGES,
-     "The changes could not be saved.\nThe report was left as it was."},
+     {"The changes could not be saved.\nThe report was left as it was."}},
     {"report viewer: Clear", withUser(), {"ann/waga.ASC"}, openViewer, On::Window, IDC_CLEAR_REPORT,
-     "The report could not be erased.\nIt was left as it was."},
+     {"The report could not be erased.\nIt was left as it was."}},
 };
 
-// Presses the action's button; false when the program told it failed.
-bool act(const WriterAction& action, Program& program, FileSystem& through) {
+// Presses the action's button: whether the program told it succeeded, or
+// nothing when it tells nobody.
+std::optional<bool> act(const WriterAction& action, Program& program, FileSystem& through) {
   {
     ScopedFileSystem use(through);
     if (action.on == On::Dialog)
@@ -259,8 +353,9 @@ bool act(const WriterAction& action, Program& program, FileSystem& through) {
     else
       program.press(action.button);
   }
-  if (action.failureMessage) return !program.told(action.failureMessage);
-  return readFileStart(UserFilePath(program.t.app.session, "bilans.ASC"), 100).rfind(program.t.app.session.today, 0) == 0;
+  if (action.told.failure) return !program.told(action.told.failure);
+  if (action.told.success) return program.told(action.told.success);
+  return std::nullopt;
 }
 
 std::optional<std::string> state(const Files& files, const std::string& name) {
@@ -269,12 +364,19 @@ std::optional<std::string> state(const Files& files, const std::string& name) {
   return found->second;
 }
 
-std::set<std::string> changed(const Files& before, const Files& after) {
+// The files and directories that differ; those under a directory the action
+// writes whole ("backups/") stand as it.
+std::set<std::string> changed(const Files& before, const Files& after, const std::set<std::string>& wholes = {}) {
   Files all = before;
   all.insert(after.begin(), after.end());
   std::set<std::string> names;
-  for (const auto& entry : all)
-    if (state(before, entry.first) != state(after, entry.first)) names.insert(entry.first);
+  for (const auto& entry : all) {
+    if (state(before, entry.first) == state(after, entry.first)) continue;
+    std::string name = entry.first;
+    for (const std::string& whole : wholes)
+      if (whole.back() == '/' && (name + "/").rfind(whole, 0) == 0) name = whole;
+    names.insert(name);
+  }
   return names;
 }
 
@@ -290,12 +392,12 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
     action.prepare(program);
     before = program.files();
     FaultyFileSystem counting;
-    ASSERT_TRUE(act(action, program, counting)) << "the action fails without a fault";
+    ASSERT_NE(act(action, program, counting), false) << "the action fails without a fault";
     writeSizes = counting.writeSizes();
     after = program.files();
   }
   const std::set<std::string>& writes = action.writes;
-  ASSERT_EQ(changed(before, after), writes) << "the files the action writes";
+  ASSERT_EQ(changed(before, after, writes), writes) << "the files the action writes";
 
   Files all = before;
   all.insert(after.begin(), after.end());
@@ -306,8 +408,9 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
       Program program(action.files);
       action.prepare(program);
       ASSERT_EQ(program.files(), before) << what;
-      const bool ok = act(action, program, faulty);
-      const Files now = program.files();
+      const std::optional<bool> ok = act(action, program, faulty);
+      Files now = program.files();
+      for (const std::string& spare : action.mayStay) now.erase(spare);
       for (const auto& entry : now)
         EXPECT_TRUE(all.count(entry.first)) << entry.first << " is left behind: " << what;
       for (const auto& entry : all) {
@@ -315,8 +418,9 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
         EXPECT_TRUE(is == state(before, entry.first) || is == state(after, entry.first))
             << entry.first << " is neither old nor new: " << what;
       }
-      if (ok) {
-        EXPECT_EQ(changed(before, now), writes) << "a failure not told: " << what;
+      if (!ok) return;  // each file whole is all there is to see
+      if (*ok) {
+        EXPECT_EQ(changed(before, now, writes), writes) << "a failure not told: " << what;
       } else {
         EXPECT_TRUE(faulty.faulted()) << "a failure told without a fault: " << what;
         if (!action.partialFailure) {

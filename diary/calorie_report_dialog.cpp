@@ -1,0 +1,56 @@
+#include "diary/calorie_report_dialog.h"
+
+#include "base/number_text.h"
+#include "base/text_file.h"
+#include "users/user_registry.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr const char* kReportFile = "zjadlik.ASC";
+constexpr int kFieldChars = 99;  // the date and "Other: "
+
+// Fields of the totals, in the order of CalorieReportValues, and the digits
+// each is written with after the cut at the second decimal.
+constexpr int kTotalEdits[] = {IDC_CALORIE_REPORT_MASS, IDC_CALORIE_REPORT_KCAL, IDC_CALORIE_REPORT_PROTEIN,
+                               IDC_CALORIE_REPORT_FAT, IDC_CALORIE_REPORT_CARB};
+constexpr int kTotalDigits[] = {7, 6, 6, 6, 6};
+constexpr const char* kTotalLabels[] = {"  food weight[g]: ", "  K[kcal]: ", "  P[g]: ", "  F[g]: ", "  C[g]: "};
+
+// Exchanges below their threshold show "0"; the file gets the number itself.
+std::string exchangeShown(float value, double threshold) {
+  return static_cast<double>(value) >= threshold ? formatNumber(value) : "0";
+}
+
+}  // namespace
+
+CalorieReportDialog::CalorieReportDialog(Ports ports, const SessionState& session, const CalorieReportValues& values)
+    : ReportDialog(ports, session), values_(values) {
+  for (std::size_t i = 0; i < values_.totals.size(); ++i)
+    values_.totals[i] = twoDecimalText(values_.totals[i], kTotalDigits[i]);
+}
+
+void CalorieReportDialog::init(Controls& controls) {
+  controls.setText(IDC_REPORT_DATE, session_.today);
+  for (std::size_t i = 0; i < values_.totals.size(); ++i) controls.setText(kTotalEdits[i], values_.totals[i]);
+  controls.setText(IDC_CALORIE_REPORT_CARB_EXCHANGES, exchangeShown(values_.carbExchanges, 0.01));
+  controls.setText(IDC_CALORIE_REPORT_PROTEIN_FAT_EXCHANGES, exchangeShown(values_.proteinFatExchanges, 0.1));
+}
+
+bool CalorieReportDialog::save(Controls& controls) {
+  const std::string text = calorieReportText(controls.text(IDC_REPORT_DATE, kFieldChars), values_,
+                                             controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars));
+  if (!session_.userName.empty() && appendToFile(UserFilePath(session_, kReportFile), text)) return true;
+  tell(kCalorieReportNotSavedMessage, kErrorCaption);
+  return false;
+}
+
+std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other) {
+  std::string text = date;
+  for (std::size_t i = 0; i < values.totals.size(); ++i) text += kTotalLabels[i] + values.totals[i];
+  text += "  CE: " + formatNumber(values.carbExchanges) + "  PFE: " + formatNumber(values.proteinFatExchanges);
+  return text + "  ||" + other + kLineEnd + std::string(120, '-') + kLineEnd;
+}
+
+}  // namespace qiv

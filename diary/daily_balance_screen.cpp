@@ -1,0 +1,219 @@
+#include "diary/daily_balance_screen.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/history_file.h"
+#include "base/number_text.h"
+#include "base/text_file.h"
+#include "food/daily_balance.h"
+#include "ui/resource_ids.h"
+#include "ui/screen_texts.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr const char* kBalanceFile = "bilans.ASC";
+constexpr const char* kCarbExchangeFile = "z1.ASC";
+constexpr const char* kProteinFatExchangeFile = "z2.ASC";
+constexpr const char* kHistoryFile = "wykoda.txt";
+constexpr std::size_t kBalanceLines = 5;
+constexpr std::size_t kBalanceLineChars = 99;
+// An exchange file's one line is shown whole; nothing sensible is longer.
+constexpr std::size_t kExchangeLineChars = 4096;
+
+constexpr Color kAxisColor{79, 79, 79};
+constexpr Color kNormColor{0, 205, 0};
+constexpr Color kToleranceColor{229, 171, 31};
+constexpr Color kOutsideColor{205, 205, 205};
+constexpr Color kOutOfScaleColor{255, 0, 0};
+constexpr Color kExchangeColor{246, 255, 86};
+
+constexpr FontSpec kExchangeFont{12, kBold, false};
+constexpr FontSpec kTickFont{10, 0, true};
+constexpr FontSpec kScaleFont{12, 0, false};
+
+// The exchange line: its labels, and where the day's two exchange texts follow them.
+const ScreenText kExchangeLabels[] = {{300, 23, "Factors +/- 0.1"}, {400, 23, "Carb Exch: "},
+                                      {510, 23, "Protein-Fat Exch: "}};
+constexpr int kCarbExchangesX = 460, kProteinFatExchangesX = 600, kExchangeY = 23;
+
+// The axis runs from value 0 at x = 50 to x = 750.
+constexpr int kAxisLeft = 50, kAxisRight = 750;
+
+struct TickLabel {
+  const char* text;
+  int offset;  // drawn this far left of its tick
+};
+
+// One scale: a value v sits at x = 50 + v * pixelsPerUnit, truncated.
+struct Scale {
+  std::size_t balanceLine;  // of bilans.ASC, 0 being the date
+  int axisY;
+  double pixelsPerUnit;
+  std::array<TickLabel, 6> ticks;  // at x = 150, 250, ..., 650
+  double outOfScaleAbove;
+  int drawnTolerance;  // the orange bands beside the norm, in pixels
+  const char* legend;
+  double markerTolerance;  // a value this near a bound gets the orange marker
+  int legendY, textY;
+  const char* rowLabel;
+  int storedX;  // the stored total, clear of the row label ("eaten[kcal]" is the wider)
+  int RequirementRanges::*low;
+  int RequirementRanges::*high;
+};
+
+const Scale kScales[] = {
+    {1, 110, 0.1, {{{"1000", 10}, {"2000", 10}, {"3000", 10}, {"4000", 10}, {"5000", 10}, {"6000", 10}}}, 7000, 10,
+     "RANGE +/- 100kcal", 100, 75, 145, "eaten[kcal]", 118, &RequirementRanges::kcalLow, &RequirementRanges::kcalHigh},
+    {2, 240, 2.5, {{{"40", 5}, {"80", 5}, {"120", 6}, {"160", 6}, {"200", 6}, {"240", 6}}}, 280, 20, "RANGE +/- 8g",
+     10, 205, 270, "eaten[g]", 110, &RequirementRanges::proteinLow, &RequirementRanges::proteinHigh},
+    {3, 370, 2.5, {{{"40", 5}, {"80", 5}, {"120", 6}, {"160", 6}, {"200", 6}, {"240", 6}}}, 280, 20, "RANGE +/- 8g",
+     10, 335, 402, "eaten[g]", 110, &RequirementRanges::fatLow, &RequirementRanges::fatHigh},
+    {4, 500, 0.5, {{{"200", 6}, {"400", 6}, {"600", 7}, {"800", 7}, {"1000", 7}, {"1200", 7}}}, 1400, 10,
+     "RANGE +/- 20g", 10, 463, 530, "eaten[g]", 110, &RequirementRanges::carbLow, &RequirementRanges::carbHigh},
+};
+
+// value * pixelsPerUnit + offset, truncated toward zero.
+int scaled(const Scale& scale, double value, double offset) {
+  return static_cast<int>(value * scale.pixelsPerUnit + offset);
+}
+
+void drawAxis(Canvas& canvas, const Scale& scale) {
+  const int a = scale.axisY;
+  canvas.line({kAxisLeft, a}, {kAxisRight, a}, {3, kAxisColor});
+  for (int x : {kAxisLeft, kAxisRight}) canvas.line({x, a + 5}, {x, a - 5}, {3, kAxisColor});
+  for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
+    const int x = 150 + 100 * static_cast<int>(i);
+    canvas.line({x, a + 5}, {x, a - 5}, {2, kAxisColor});
+    canvas.text(x - scale.ticks[i].offset, a + 7, scale.ticks[i].text, kTickFont);
+  }
+}
+
+void drawBands(Canvas& canvas, const Scale& scale, int low, int high) {
+  const int a = scale.axisY;
+  const int lowX = scaled(scale, low, kAxisLeft), highX = scaled(scale, high, kAxisLeft);
+  canvas.line({lowX, a}, {highX, a}, {5, kNormColor});
+  canvas.line({scaled(scale, low, kAxisLeft - scale.drawnTolerance), a}, {lowX, a}, {1, kToleranceColor});
+  canvas.line({highX, a}, {scaled(scale, high, kAxisLeft + scale.drawnTolerance), a}, {1, kToleranceColor});
+}
+
+// Grey outside every band, green inside the norm, orange on a bound or within
+// the marker tolerance of one.
+Pen markerPen(const Scale& scale, double v, int low, int high) {
+  const double t = scale.markerTolerance;
+  if ((low - t <= v && v <= low) || (high <= v && v <= high + t)) return {2, kToleranceColor};
+  if (low <= v && v <= high) return {3, kNormColor};
+  return {1, kOutsideColor};
+}
+
+// An arrow pointing down onto the axis at the value.
+void drawMarker(Canvas& canvas, const Scale& scale, double v, const Pen& pen) {
+  const int a = scale.axisY;
+  const int x = scaled(scale, v, kAxisLeft);
+  canvas.line({x, a}, {scaled(scale, v, 45), a - 10}, pen);
+  canvas.line({x, a}, {scaled(scale, v, 55), a - 10}, pen);
+  canvas.line({x, a - 30}, {x, a}, pen);
+}
+
+// A red arrow pointing right past the end of the axis.
+void drawOutOfScale(Canvas& canvas, const Scale& scale) {
+  const int a = scale.axisY;
+  const Pen pen{3, kOutOfScaleColor};
+  canvas.line({750, a - 20}, {700, a - 20}, pen);
+  canvas.line({750, a - 20}, {730, a - 30}, pen);
+  canvas.line({750, a - 20}, {730, a - 10}, pen);
+  canvas.line({750, a - 30}, {750, a - 10}, pen);
+  canvas.text(650, a - 35, "OUT OF SCALE", kScaleFont, kOutOfScaleColor);
+}
+
+void drawLegend(Canvas& canvas, const Scale& scale) {
+  const int l = scale.legendY;
+  canvas.line({50, l}, {60, l}, {3, kNormColor});
+  canvas.text(65, l - 5, "NORM", kScaleFont, kNormColor);
+  canvas.line({110, l}, {120, l}, {1, kToleranceColor});
+  canvas.text(125, l - 5, scale.legend, kScaleFont, kToleranceColor);
+}
+
+// The difference to the nearer bound, or "NORM" inside the range.
+std::string verdict(float v, int low, int high) {
+  if (v < low) return formatNumber(single(static_cast<double>(v) - low));
+  if (v > high) return "+" + formatNumber(single(static_cast<double>(v) - high));
+  return "NORM";
+}
+
+void drawScale(Canvas& canvas, const Scale& scale, const std::string& stored, const RequirementRanges& ranges) {
+  const float v = single(atof(stored));
+  const int low = ranges.*scale.low, high = ranges.*scale.high;
+  drawAxis(canvas, scale);
+  drawBands(canvas, scale, low, high);
+  if (v <= scale.outOfScaleAbove)
+    drawMarker(canvas, scale, v, markerPen(scale, v, low, high));
+  else
+    drawOutOfScale(canvas, scale);
+  drawLegend(canvas, scale);
+  canvas.text(60, scale.textY, scale.rowLabel, kScaleFont);
+  canvas.text(scale.storedX, scale.textY, stored, kScaleFont);
+  canvas.text(160, scale.textY, "balance:", kScaleFont);
+  canvas.text(210, scale.textY, verdict(v, low, high), kScaleFont);
+}
+
+// The first line of an exchange file as stored (created empty when missing);
+// an empty file shows "0".
+std::string exchangeText(const SessionState& session, const char* file) {
+  const std::string path = UserFilePath(session, file);
+  createIfMissing(path);
+  const std::vector<std::string> lines = readLines(path, 1, kExchangeLineChars);
+  return lines.empty() || lines[0].empty() ? "0" : lines[0];
+}
+
+// What the screen shows of the day's files: bilans.ASC's five lines and the
+// two exchange texts. Nobody logged in has no files: zeros.
+struct DayFiles {
+  std::vector<std::string> balance = std::vector<std::string>(kBalanceLines);
+  std::string carbExchanges = "0", proteinFatExchanges = "0";
+};
+
+DayFiles readDayFiles(const SessionState& session) {
+  DayFiles day;
+  if (session.userName.empty()) return day;
+  const std::string balance = UserFilePath(session, kBalanceFile);
+  createIfMissing(balance);
+  day.balance = readLines(balance, kBalanceLines, kBalanceLineChars);
+  day.balance.resize(kBalanceLines);
+  day.carbExchanges = exchangeText(session, kCarbExchangeFile);
+  day.proteinFatExchanges = exchangeText(session, kProteinFatExchangeFile);
+  return day;
+}
+
+}  // namespace
+
+std::vector<Route> DailyBalanceScreen::routes() { return {{IDC_CLEAR_BALANCE, kAnyCode, [this] { clearBalance(); }}}; }
+
+void DailyBalanceScreen::paint(Canvas& canvas) {
+  canvas.line({5, 45}, {695, 45}, kDefaultPen);
+  const DayFiles day = readDayFiles(session_);
+  drawTexts(canvas, kExchangeLabels, kExchangeFont, kExchangeColor);
+  canvas.text(kCarbExchangesX, kExchangeY, day.carbExchanges, kExchangeFont, kExchangeColor);
+  canvas.text(kProteinFatExchangesX, kExchangeY, day.proteinFatExchanges, kExchangeFont, kExchangeColor);
+
+  // A balance of another day is started anew on disk; this paint still shows
+  // what it read.
+  balanceDayCheck(session_);
+  ranges_ = computeRequirement(session_, profile_);
+  for (const Scale& scale : kScales) drawScale(canvas, scale, day.balance[scale.balanceLine], ranges_);
+}
+
+void DailyBalanceScreen::clearBalance() {
+  if (session_.userName.empty()) return;
+  writeFileAtomic(UserFilePath(session_, kBalanceFile), session_.today);
+  writeFileAtomic(UserFilePath(session_, kCarbExchangeFile), "0");
+  writeFileAtomic(UserFilePath(session_, kProteinFatExchangeFile), "0");
+  resetComposer(ports_.controls, composer_);
+  removeTodaysRecord(UserFilePath(session_, kHistoryFile), session_.today);
+  ports_.shell.invalidate();
+}
+
+}  // namespace qiv

@@ -1,0 +1,37 @@
+// Screen 12, "Daily balance": today's eaten totals of bilans.ASC on four
+// scales against the daily requirement, the day's exchanges of z1.ASC and
+// z2.ASC in the top line, and "Clear" (165), which empties the day.
+#pragma once
+
+#include "base/session_state.h"
+#include "food/composer.h"
+#include "ui/screen.h"
+#include "users/requirement.h"
+#include "users/user_profile.h"
+
+namespace qiv {
+
+class DailyBalanceScreen : public Screen {
+ public:
+  DailyBalanceScreen(Ports ports, const SessionState& session, const UserProfile& profile, RequirementRanges& ranges,
+                     ComposerTotals& composer)
+      : ports_(ports), session_(session), profile_(profile), ranges_(ranges), composer_(composer) {}
+
+  // Reads the day's files afresh (starting a new day when they hold another;
+  // this paint still draws what it read) and the requirement for the profile.
+  void paint(Canvas& canvas) override;
+  std::vector<Route> routes() override;
+
+  // Button 165: bilans.ASC to today's date alone, z1.ASC and z2.ASC "0", the
+  // composer emptied, today's history record taken out.
+  void clearBalance();
+
+ private:
+  Ports ports_;
+  const SessionState& session_;
+  const UserProfile& profile_;
+  RequirementRanges& ranges_;
+  ComposerTotals& composer_;
+};
+
+}  // namespace qiv

@@ -1,0 +1,113 @@
+#include "food/add_product_dialog.h"
+
+#include "base/text_chars.h"
+#include "base/text_file.h"
+#include "food/food_tables.h"
+#include "platform/control_codes.h"
+
+namespace qiv {
+
+namespace {
+
+constexpr int kNameChars = 149;
+constexpr int kValueChars = 29;
+constexpr const char* kDefaultMass = "100";
+
+// The edits emptied after a product was filed (the mass goes back to "100").
+constexpr int kClearedEdits[] = {IDC_PRODUCT_NAME, IDC_PRODUCT_KCAL, IDC_PRODUCT_PROTEIN, IDC_PRODUCT_FAT,
+                                 IDC_PRODUCT_CARB};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string selectedText(const Controls& controls, int id) {
+  return controls.itemText(id, controls.selection(id));
+}
+
+// A ";" or a line break would move the texts into other fields, or other
+// lines, when data.txt is read back.
+bool breaksTheLine(const std::string& text) { return text.find_first_of(";\r\n") != std::string::npos; }
+
+}  // namespace
+
+std::string lowerAsciiLetters(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+const char* newProductRefusal(const NewProduct& p) {
+  const std::string* const others[] = {&p.mainCategory, &p.subcategory, &p.mass, &p.kcal,
+                                       &p.protein,      &p.fat,         &p.carbohydrate};
+  bool complete = p.name.size() >= 4;
+  for (const std::string* text : others) complete = complete && !text->empty();
+  if (!complete) return kIncompleteProductMessage;
+  bool breaks = breaksTheLine(p.name);
+  for (const std::string* text : others) breaks = breaks || breaksTheLine(*text);
+  if (breaks) return kSeparatorInProductMessage;
+  if (!isDigit(charAt(p.protein, 0)) || !isDigit(charAt(p.fat, 0)) || !isDigit(charAt(p.carbohydrate, 0)))
+    return kNotNumbersMessage;
+  return nullptr;
+}
+
+std::string userProductLine(const NewProduct& p) {
+  std::string line;
+  for (const std::string* field :
+       {&p.mainCategory, &p.subcategory, &p.name, &p.mass, &p.kcal, &p.protein, &p.fat, &p.carbohydrate})
+    line += *field + ";";
+  return line + kLineEnd;
+}
+
+void AddProductDialog::init(Controls& controls) {
+  controls.setText(IDC_PRODUCT_MASS, kDefaultMass);
+  controls.clearItems(IDC_PRODUCT_MAIN_CATEGORY);
+  for (const FoodCategory& category : kFoodCategories)
+    controls.addItem(IDC_PRODUCT_MAIN_CATEGORY, category.mainCategory);
+}
+
+void AddProductDialog::command(Controls& controls, int id, int code) {
+  switch (id) {
+    case IDC_PRODUCT_MAIN_CATEGORY:
+      if (code != kSelectionChange) break;
+      controls.clearItems(IDC_PRODUCT_SUBCATEGORY);
+      for (const std::string& subcategory :
+           subcategoriesOf(selectedText(controls, IDC_PRODUCT_MAIN_CATEGORY), MatchSite::MainCategoryProductDialog))
+        controls.addItem(IDC_PRODUCT_SUBCATEGORY, subcategory);
+      break;
+    case IDC_OK:
+      add(controls);
+      break;
+    case IDC_CANCEL:
+      ports_.host.closeDialog(*this);
+      break;
+    default:
+      break;
+  }
+}
+
+void AddProductDialog::tell(const char* text) {
+  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::Dialog);
+}
+
+void AddProductDialog::add(Controls& controls) {
+  NewProduct product{selectedText(controls, IDC_PRODUCT_MAIN_CATEGORY),
+                     selectedText(controls, IDC_PRODUCT_SUBCATEGORY),
+                     lowerAsciiLetters(controls.text(IDC_PRODUCT_NAME, kNameChars)),
+                     controls.text(IDC_PRODUCT_MASS, kValueChars),
+                     controls.text(IDC_PRODUCT_KCAL, kValueChars),
+                     controls.text(IDC_PRODUCT_PROTEIN, kValueChars),
+                     controls.text(IDC_PRODUCT_FAT, kValueChars),
+                     controls.text(IDC_PRODUCT_CARB, kValueChars)};
+  if (product.name.size() < 4) tell(kShortNameMessage);
+  if (const char* refusal = newProductRefusal(product)) {
+    tell(refusal);
+  } else if (!appendToFile(userProductsPath(session_), userProductLine(product))) {
+    tell(kProductNotWrittenMessage);
+  } else {
+    tell(kProductAddedMessage);
+    controls.setText(IDC_PRODUCT_MASS, kDefaultMass);
+    for (int edit : kClearedEdits) controls.setText(edit, "");
+  }
+  loadUserProducts(session_, store_);
+}
+
+}  // namespace qiv

@@ -1,0 +1,44 @@
+// "DATABASE - REMOVE PRODUCT" (modeless dialog 10011): takes the products of
+// a chosen name out of data.txt.
+#pragma once
+
+#include <string>
+
+#include "base/session_state.h"
+#include "food/user_products.h"
+#include "platform/dialog.h"
+#include "ui/resource_ids.h"
+#include "ui/screen.h"
+
+namespace qiv {
+
+inline constexpr const char* kRemoveProductQuestion = "Are You sure??";
+inline constexpr const char* kProductsNotRewrittenMessage =
+    "The product was NOT removed\nThe file data.txt could not be written";
+
+// data.txt without the products named `name`: every line kept as it stands,
+// each ended by a line end, except empty lines and the lines longer than 5
+// characters whose name field equals `name`.
+std::string withoutUserProduct(const std::string& bytes, const std::string& name);
+
+class RemoveProductDialog : public DialogHandler {
+ public:
+  RemoveProductDialog(Ports ports, const SessionState& session, UserProductStore& store)
+      : ports_(ports), session_(session), store_(store) {}
+  int templateId() const override { return IDD_REMOVE_PRODUCT; }
+  // It rewrites data.txt; the session's end closes it.
+  bool writesUserFiles() const override { return true; }
+  // The names of data.txt's products.
+  void init(Controls& controls) override;
+  // "REMOVE" asks, then removes the chosen name; "Close".
+  void command(Controls& controls, int id, int code) override;
+
+ private:
+  void remove(Controls& controls);
+
+  Ports ports_;
+  const SessionState& session_;
+  UserProductStore& store_;
+};
+
+}  // namespace qiv

@@ -1,0 +1,60 @@
+// Export of the logged-in user's data to export/<user>-<YYYY-MM-DD>/ under the
+// working directory: one CSV file per kind of data, RFC 4180 (a header row,
+// commas, quotes where needed, CR LF), UTF-8 with a byte-order mark, ISO 8601
+// dates, numbers as the files hold them. A line that does not parse (a report
+// edited in the viewer) is kept whole in the last column, "unparsed".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/session_state.h"
+#include "ui/screen.h"
+
+namespace qiv {
+
+inline constexpr const char* kExportFolder = "export";
+inline constexpr const char* kExportedMessage = "Your data were exported to the folder\n";
+inline constexpr const char* kOpenFolderQuestion = "\nOpen the folder now?";
+inline constexpr const char* kExportFailedMessage = "The data could not be exported:\n";
+
+// Rows of one CSV file, Windows-1250 texts; the last column is "unparsed".
+struct CsvTable {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+  int unparsed = 0;  // rows holding a line that did not parse
+};
+
+// One kind of data: the file it comes from, the CSV it goes to, its reader.
+struct ExportKind {
+  const char* source;
+  bool sharedFile;  // in the working directory, not the user's
+  const char* csv;
+  CsvTable (*parse)(const std::vector<std::string>& lines);
+};
+
+extern const ExportKind kExportKinds[9];
+
+// A field as RFC 4180 writes it: quoted, with its quotes doubled, when it
+// holds a comma, a quote, a line break, a ";" (the list separator spreadsheets
+// use in many languages) or spaces at its ends.
+std::string csvField(const std::string& field);
+// The whole file: byte-order mark, header, rows, each line ended by CR LF,
+// in UTF-8.
+std::string csvFile(const CsvTable& table);
+
+struct ExportResult {
+  bool ok = false;
+  std::string folder;   // where the files went
+  std::string failure;  // what failed
+  int unparsed = 0;
+};
+
+// Writes every CSV file of the logged-in user.
+ExportResult exportUserData(const SessionState& session);
+
+// Menu command "Export to CSV...": exports, then tells where, how many lines
+// did not parse, and offers to open the folder.
+void exportToCsv(Ports ports, const SessionState& session);
+
+}  // namespace qiv

@@ -1,0 +1,195 @@
+// The meal composer in the running program: a meal composed through the real
+// combo boxes, list and edit, with the day's files on disk; and a product of
+// the user's own added, found in the composer and the search, and removed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "qiv_driver.h"
+
+namespace {
+
+using e2e::Qiv;
+using Texts = std::vector<std::wstring>;
+
+constexpr int kMainCategory = 124, kSubcategory = 125, kProducts = 126, kAdd = 127, kWeight = 128;
+constexpr int kYourList = 134, kRemove = 136, kClearList = 146, kFind = 149;
+const std::vector<int> kPortion = {129, 130, 131, 132};
+const std::vector<int> kTotals = {137, 138, 139, 140, 141};
+const std::vector<int> kRatio = {142, 143, 144};
+const std::vector<int> kExchanges = {183, 184};
+// The product dialogs and the search.
+constexpr int kProductMain = 732, kProductSub = 733, kProductName = 734, kProductKcal = 740, kProductProtein = 736,
+              kProductFat = 737, kProductCarb = 738, kProductList = 739;
+constexpr int kQuery = 728, kResults = 729, kSearchFind = 730;
+
+const std::wstring kTitle = L"QIV calorie counter";
+const Qiv::Files kEwa = {{L"users.ASC", "ewa"}, {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"}};
+
+Texts texts(HWND window, const std::vector<int>& ids) {
+  Texts out;
+  for (int id : ids) out.push_back(e2e::controlText(window, id));
+  return out;
+}
+
+int indexOf(const Texts& items, const std::wstring& item) {
+  const auto it = std::find(items.begin(), items.end(), item);
+  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+// Picks the item with this text, as a click in the open combo would.
+void chooseCombo(HWND window, int id, const std::wstring& item) {
+  const int index = indexOf(e2e::comboItems(window, id), item);
+  ASSERT_GE(index, 0) << "no item " << testing::PrintToString(item) << " in combo " << id;
+  e2e::selectComboItem(window, id, index);
+}
+
+void chooseListItem(HWND window, int id, const std::wstring& item) {
+  const int index = indexOf(e2e::listItems(window, id), item);
+  ASSERT_GE(index, 0) << "no item " << testing::PrintToString(item) << " in list " << id;
+  e2e::selectListItem(window, id, index);
+}
+
+// Replaces the edit's text by typing over all of it.
+void retype(HWND window, int id, const std::wstring& text) {
+  SendMessageW(e2e::control(window, id), EM_SETSEL, 0, -1);
+  e2e::typeText(window, id, text);
+}
+
+void logIn(Qiv& qiv) {
+  qiv.command(200);
+  HWND login = qiv.waitForDialog(L"LOGIN");
+  ASSERT_TRUE(login);
+  e2e::selectListItem(login, 700, 0);
+  e2e::pressDialogButton(login, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog());
+}
+
+void pick(HWND window, const std::wstring& main, const std::wstring& sub, const std::wstring& product) {
+  chooseCombo(window, kMainCategory, main);
+  chooseCombo(window, kSubcategory, sub);
+  chooseListItem(window, kProducts, product);
+}
+
+TEST(Composer, FrozenPlumsAddedRemovedAndClearedWithTheDaysFiles) {
+  Qiv qiv(kEwa);
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  qiv.command(231);
+  ASSERT_EQ(e2e::comboItems(window, kMainCategory).size(), 22u);
+
+  pick(window, L"fruits", L"frozen", L"frozen plums");
+  EXPECT_EQ(e2e::controlText(window, kWeight), L"100");
+  EXPECT_EQ(texts(window, kPortion), (Texts{L"45", L"0.50", L"0.20", L"10.30"}));
+  retype(window, kWeight, L"150");
+  EXPECT_EQ(texts(window, kPortion), (Texts{L"67.5", L"0.75", L"0.3", L"15.45"}));
+
+  e2e::clickButton(window, kAdd);
+  qiv.sync();
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts{L"frozen plums  150.0g"});
+  EXPECT_EQ(texts(window, kTotals), (Texts{L"150.", L"67.5", L"0.75", L"0.3", L"15.45"}));
+  EXPECT_EQ(texts(window, kRatio), (Texts{L"1", L"0.4", L"20.6"}));
+  EXPECT_EQ(texts(window, kExchanges), (Texts{L"1.545", L"<0.1"}));
+  const std::string bilans = qiv.file(L"ewa\\bilans.ASC").value_or("");
+  const std::string today = bilans.substr(0, bilans.find('\r'));
+  ASSERT_FALSE(today.empty());
+  EXPECT_EQ(qiv.file(L"ewa\\bilans.ASC"), today + "\r\n67.5\r\n0.75\r\n0.3\r\n15.45");
+  EXPECT_EQ(qiv.file(L"ewa\\z1.ASC"), "1.545");
+  EXPECT_EQ(qiv.file(L"ewa\\z2.ASC"), "5.7e-002");
+  EXPECT_EQ(qiv.file(L"ewa\\wykoda.txt"), today + ";67.5;0.75;0.3;15.45;\r\n");
+
+  e2e::selectListItem(window, kYourList, 0);
+  e2e::clickButton(window, kRemove);
+  qiv.sync();
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts{});
+  EXPECT_EQ(texts(window, kTotals), Texts(5, L"0"));
+  EXPECT_EQ(texts(window, kExchanges), Texts(2, L"0"));
+  EXPECT_EQ(qiv.file(L"ewa\\bilans.ASC"), today + "\r\n0.\r\n0.\r\n0.\r\n0.");
+  EXPECT_EQ(qiv.file(L"ewa\\z1.ASC"), "0.");
+
+  e2e::clickButton(window, kAdd);
+  e2e::clickButton(window, kAdd);
+  qiv.sync();
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts(2, L"frozen plums  150.0g"));
+  EXPECT_EQ(qiv.file(L"ewa\\z2.ASC"), "0.114");
+  e2e::clickButton(window, kClearList);
+  qiv.sync();
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts{});
+  EXPECT_EQ(texts(window, kTotals), Texts(5, L"0"));
+  EXPECT_EQ(qiv.file(L"ewa\\bilans.ASC"), today + "\r\n0.\r\n0.\r\n0.\r\n0.");
+  EXPECT_EQ(qiv.file(L"ewa\\z1.ASC"), "0.");
+  EXPECT_EQ(qiv.file(L"ewa\\z2.ASC"), "0.");
+  EXPECT_EQ(qiv.file(L"ewa\\wykoda.txt"), today + ";0.;0.;0.;0.;\r\n");
+}
+
+TEST(Composer, AWeightBelowOneGramAsksForAnother) {
+  Qiv qiv(kEwa);
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  qiv.command(231);
+  pick(window, L"fruits", L"frozen", L"frozen plums");
+  retype(window, kWeight, L".5");
+  e2e::clickButton(window, kAdd);
+  e2e::answerMessageBox(qiv, L"Choose some product from the list or change weight!", kTitle);
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts{L"frozen plums  .5g"});
+  EXPECT_EQ(texts(window, kTotals), Texts(5, L"0"));
+}
+
+TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {
+  Qiv qiv(kEwa);
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+
+  qiv.command(240);
+  HWND add = qiv.waitForDialog(L"DATABASE - ADD PRODUCT");
+  ASSERT_TRUE(add);
+  EXPECT_EQ(e2e::controlText(add, 735), L"100");
+  e2e::typeText(add, kProductName, L"Green Apples");
+  chooseCombo(add, kProductMain, L"fruits");
+  chooseCombo(add, kProductSub, L"fresh");
+  e2e::typeText(add, kProductKcal, L"52");
+  e2e::typeText(add, kProductProtein, L"0.4");
+  e2e::typeText(add, kProductFat, L"0.3");
+  e2e::typeText(add, kProductCarb, L"11.8");
+  e2e::pressDialogButton(add, IDOK);
+  e2e::answerMessageBox(qiv, L"New product was added to database", kTitle);
+  EXPECT_EQ(qiv.file(L"data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n");
+  EXPECT_EQ(e2e::controlText(add, kProductName), L"");
+  e2e::pressDialogButton(add, IDCANCEL);
+  EXPECT_TRUE(e2e::waitDestroyed(add));
+
+  qiv.command(231);
+  pick(window, L"fruits", L"fresh", L"green apples");
+  EXPECT_EQ(texts(window, kPortion), (Texts{L"52", L"0.4", L"0.3", L"11.8"}));
+
+  e2e::clickButton(window, kFind);
+  HWND search = qiv.waitForDialog(L"WHERE TO LOOK FOR");
+  ASSERT_TRUE(search);
+  e2e::typeText(search, kQuery, L"apples");
+  e2e::clickButton(search, kSearchFind);
+  const Texts found = e2e::listItems(search, kResults);
+  EXPECT_NE(indexOf(found, L"[B] fruits --> fresh --> green apples"), -1);
+  e2e::pressDialogButton(search, IDCANCEL);
+  EXPECT_TRUE(e2e::waitDestroyed(search));
+
+  qiv.command(241);
+  HWND remove = qiv.waitForDialog(L"DATABASE - REMOVE PRODUCT");
+  ASSERT_TRUE(remove);
+  ASSERT_EQ(e2e::listItems(remove, kProductList), Texts{L"green apples"});
+  e2e::selectListItem(remove, kProductList, 0);
+  e2e::pressDialogButton(remove, IDOK);
+  e2e::answerMessageBox(qiv, L"Are You sure??", kTitle, IDYES);
+  EXPECT_EQ(qiv.file(L"data.txt"), "");
+  EXPECT_EQ(e2e::listItems(remove, kProductList), Texts{});
+
+  qiv.command(201);  // logout closes the dialogs that write files
+  e2e::answerMessageBox(qiv, L"BYE, SEE YOU SOON!", kTitle);
+  EXPECT_TRUE(e2e::waitDestroyed(remove));
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+// Daily backups at login, keeping the newest 14, and restoring one through
+// its dialog, whole or not at all.
+#include "users/backups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "base/file_system.h"
+#include "base/text_file.h"
+#include "platform/control_codes.h"
+#include "support/faulty_file_system.h"
+#include "support/test_app.h"
+#include "users/restore_dialog.h"
+#include "users/user_registry.h"
+
+namespace qiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A relative path written with "/", with the platform's separator, as the messages name it.
+std::string native(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = kPathSeparator;
+  return path;
+}
+
+// Every file under a directory: path relative to it, with "/" -> bytes. Read
+// past the file seam, so a test's faults never reach it.
+using Tree = std::map<std::string, std::string>;
+
+Tree tree(const std::string& dir) {
+  Tree files;
+  std::error_code ignored;
+  for (auto it = fs::recursive_directory_iterator(dir, ignored); it != fs::recursive_directory_iterator(); ++it) {
+    if (!it->is_regular_file()) continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    files[fs::relative(it->path(), dir).generic_string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return files;
+}
+
+void put(const std::string& dir, const Tree& files) {
+  for (const auto& [name, bytes] : files) {
+    const fs::path path = fs::path(dir) / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+}
+
+// The files of anna on 4 February.
+const Tree kAnna = {
+    {"info.ASC", "30\r\n170\r\nwomen\r\nlow\r\nnone"},
+    {"bilans.ASC", "4.2.2009\n1540.5\n45.\n60.\n200."},
+    {"wykoda.txt", "4.2.2009;1540.5;45.;60.;200.;\r\n"},
+    {"waga.ASC", "date: 4.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n"},
+    {"zapot.ASC", ""},
+    {"zestaw.ASC", ""},
+};
+const Tree kShared = {{"users.ASC", "anna\r\nbob"}, {"data.txt", "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"}};
+
+struct BackupTest : ::testing::Test {
+  void SetUp() override {
+    put(t.dir, kShared);
+    put(t.dir + "anna", kAnna);
+  }
+  std::string backups() const { return t.dir + "backups/anna/"; }
+  // The backup folders of anna, sorted.
+  std::vector<std::string> days() const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(backups(), ignored))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void logIn() { ASSERT_TRUE(t.app.userSession.login("anna")); }
+  void setDay(int day, int month) {
+    t.clock.date = {day, month, 2009};
+    t.app.rebuildToday();
+  }
+  // What a backup of anna holds for `files` and the shared files.
+  static Tree backupOf(const Tree& files) {
+    Tree expected = kShared;
+    for (const auto& [name, bytes] : files) expected["anna/" + name] = bytes;
+    return expected;
+  }
+
+  TestApp t;
+};
+
+TEST_F(BackupTest, LoginBacksUpTheUserAndTheSharedFilesBeforeTheDayCheck) {
+  logIn();
+  EXPECT_EQ(days(), std::vector<std::string>{"2009-02-05"});
+  // bilans.ASC as it was, of 4 February: the day check came after.
+  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+  EXPECT_EQ(tree(t.dir + "anna").at("bilans.ASC"), "5.2.2009");
+  EXPECT_TRUE(t.prompts.texts().empty() || t.prompts.texts()[0].find("backup") == std::string::npos);
+}
+
+TEST_F(BackupTest, ASecondLoginTheSameDayMakesNoSecondCopy) {
+  logIn();
+  t.app.userSession.end();
+  put(t.dir + "anna", {{"waga.ASC", "changed"}});
+  t.prompts.shown.clear();
+  logIn();
+  for (const std::string& text : t.prompts.texts()) EXPECT_EQ(text.find(kBackupFailedMessage), std::string::npos);
+  EXPECT_EQ(days(), std::vector<std::string>{"2009-02-05"});
+  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+}
+
+TEST_F(BackupTest, TheFifteenthDayDropsTheOldest) {
+  for (int day = 1; day <= 15; ++day) {
+    setDay(day, 1);
+    logIn();
+    t.app.userSession.end();
+  }
+  const std::vector<std::string> kept = days();
+  ASSERT_EQ(kept.size(), kBackupsKept);
+  EXPECT_EQ(kept.front(), "2009-01-02");
+  EXPECT_EQ(kept.back(), "2009-01-15");
+}
+
+TEST_F(BackupTest, RemovingTheUserLeavesTheBackups) {
+  logIn();
+  MemoryControls dialog;
+  dialog.addItem(kUserListId, "anna");
+  t.prompts.answers = {PromptAnswer::Yes};
+  removeUser(t.prompts, t.app.session, t.app.userSession, dialog, "anna");
+  EXPECT_FALSE(t.app.userSession.loggedIn());
+  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+}
+
+TEST_F(BackupTest, AFailedBackupIsToldOnceAndTheLoginGoesOn) {
+  put(t.dir, {{"backups", "a file where the folder goes"}});
+  logIn();
+  EXPECT_TRUE(t.app.userSession.loggedIn());
+  int told = 0;
+  for (const std::string& text : t.prompts.texts()) told += text.rfind(kBackupFailedMessage, 0) == 0;
+  ASSERT_EQ(told, 1);
+  EXPECT_EQ(t.prompts.texts().back(), std::string(kBackupFailedMessage) + native("backups/anna") + " could not be created");
+}
+
+// Under every single fault the login goes on, the backup is told of at most
+// once, and today's backup is either missing or whole.
+TEST_F(BackupTest, AHalfMadeBackupNeverLooksComplete) {
+  const int faulted = sweepFaults([](FaultyFileSystem& f, int n) { f.failCall(n); },
+                                  [&](FaultyFileSystem& faulty, int n) {
+                                    fs::remove_all(t.dir + "backups");
+                                    fs::remove_all(t.dir + "anna");
+                                    put(t.dir + "anna", kAnna);
+                                    t.app.userSession.end();
+                                    t.prompts.shown.clear();
+                                    {
+                                      ScopedFileSystem use(faulty);
+                                      t.app.userSession.login("anna");
+                                    }
+                                    SCOPED_TRACE("call " + std::to_string(n));
+                                    EXPECT_TRUE(t.app.userSession.loggedIn());
+                                    int told = 0;
+                                    for (const std::string& text : t.prompts.texts())
+                                      told += text.rfind(kBackupFailedMessage, 0) == 0;
+                                    EXPECT_LE(told, 1);
+                                    const std::vector<std::string> made = days();
+                                    if (!made.empty() && made[0] == "2009-02-05")
+                                      EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+                                    else
+                                      EXPECT_EQ(told, 1) << "a backup failed without a word";
+                                  });
+  EXPECT_GT(faulted, 20);
+}
+
+// anna's files of today, after the backup of the morning.
+const Tree kLater = {
+    {"info.ASC", "31\r\n171\r\nwomen\r\nhigh\r\nnone"},
+    {"bilans.ASC", "5.2.2009\n99.\n1.\n2.\n3."},
+    {"wykoda.txt", "4.2.2009;1540.5;45.;60.;200.;\r\n5.2.2009;99.;1.;2.;3.;\r\n"},
+    {"waga.ASC", "date: 5.2.2009\tbody weight[kg]: 71\tBMI: 23.1\tother: \t\r\n"},
+    {"zapot.ASC", ""},
+    {"erg.txt", "5.2.2009;300;"},
+};
+
+struct RestoreTest : BackupTest {
+  void SetUp() override {
+    BackupTest::SetUp();
+    logIn();  // the backup of 2009-02-05 holds kAnna
+    fs::remove_all(t.dir + "anna");
+    put(t.dir + "anna", kLater);
+    t.prompts.shown.clear();
+  }
+};
+
+TEST_F(RestoreTest, ARestoreBringsTheFilesBackByteForByteAndKeepsThoseBefore) {
+  const RestoreResult result = restoreBackup(t.app.session, "2009-02-05");
+  EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(tree(t.dir + "anna"), kAnna);
+  EXPECT_EQ(result.safetyBackup, "2009-02-05-before-restore");
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore"), backupOf(kLater));
+  EXPECT_EQ(tree(t.dir).count("users.ASC"), 1u);
+  EXPECT_EQ(tree(t.dir).at("users.ASC"), kShared.at("users.ASC"));  // shared: left as it is
+}
+
+TEST_F(RestoreTest, RestoringTheSafetyBackupMakesANewOneAndLosesNothing) {
+  ASSERT_EQ(restoreBackup(t.app.session, "2009-02-05").outcome, RestoreOutcome::Restored);
+  const RestoreResult back = restoreBackup(t.app.session, "2009-02-05-before-restore");
+  EXPECT_EQ(back.outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(back.safetyBackup, "2009-02-05-before-restore-2");
+  EXPECT_EQ(tree(t.dir + "anna"), kLater);
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore-2"), backupOf(kAnna));
+  EXPECT_EQ(listBackups(t.app.session),
+            (std::vector<std::string>{"2009-02-05-before-restore-2", "2009-02-05-before-restore", "2009-02-05"}));
+}
+
+TEST_F(RestoreTest, OnlyListedBackupsAreRestored) {
+  // Folders that look like backups but are none: half-made, or put there by hand.
+  put(backups(), {{"2009-02-05.new/anna/info.ASC", "half"}, {"notes/anna/info.ASC", "by hand"}});
+  for (const char* name : {"../anna", "2009-02-05.new", "notes", ""})
+    EXPECT_EQ(restoreBackup(t.app.session, name).outcome, RestoreOutcome::NotStarted) << name;
+  EXPECT_EQ(tree(t.dir + "anna"), kLater);
+}
+
+// One fault at each step of a restore: either the backup's files, or the
+// files from before it, byte for byte.
+TEST_F(RestoreTest, AFaultAtAnyStepLeavesTheStateFromBeforeIt) {
+  struct Fault {
+    const char* name;
+    void (*arm)(FaultyFileSystem& faulty, int n);
+  };
+  const Fault faults[] = {
+      {"call n fails", [](FaultyFileSystem& f, int n) { f.failCall(n); }},
+      {"write n is short", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Write, n); }},
+      {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
+      {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }},
+      // Every 61st byte: the files are small, a full sweep of bytes would only repeat itself.
+      {"disk full after 61 (n - 1) bytes",
+       [](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(61 * (n - 1))); }},
+  };
+  // A cleaning that fails may leave staged copies, which every reader skips.
+  auto withoutStaged = [](Tree files) {
+    for (auto it = files.begin(); it != files.end();) {
+      const std::string extension = fs::path(it->first).extension().string();
+      it = extension == ".old" || extension == ".restore" ? files.erase(it) : std::next(it);
+    }
+    return files;
+  };
+  int rolledBack = 0;
+  for (const Fault& fault : faults) {
+    int failed = 0;
+    sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
+      fs::remove_all(t.dir + "anna");
+      put(t.dir + "anna", kLater);
+      for (const std::string& day : days())
+        if (day != "2009-02-05") fs::remove_all(backups() + day);
+      RestoreResult result;
+      {
+        ScopedFileSystem use(faulty);
+        result = restoreBackup(t.app.session, "2009-02-05");
+      }
+      SCOPED_TRACE(std::string(fault.name) + ", n = " + std::to_string(n));
+      ASSERT_NE(result.outcome, RestoreOutcome::Damaged) << result.failure;
+      EXPECT_EQ(withoutStaged(tree(t.dir + "anna")), result.outcome == RestoreOutcome::Restored ? kAnna : kLater)
+          << result.failure;
+      failed += result.outcome != RestoreOutcome::Restored;
+      rolledBack += result.outcome == RestoreOutcome::RolledBack;
+    });
+    EXPECT_GT(failed, 0) << fault.name << " never made the restore fail";
+  }
+  EXPECT_GT(rolledBack, 0) << "no fault came half-way";
+}
+
+// The dialog opened by its menu command over recording controls.
+struct RestoreDialogTest : RestoreTest {
+  void SetUp() override {
+    RestoreTest::SetUp();
+    put(backups() + "2009-01-31", backupOf({{"info.ASC", "40\r\n180\r\nmen\r\nlow\r\nnone"}}));
+    put(backups(), {{"2009-01-30.new/anna/info.ASC", "half"}, {"readme.txt", ""}});
+    t.app.switchScreen(SCREEN_BMI);
+    t.app.menuCommand(IDM_RESTORE_BACKUP);
+    ASSERT_FALSE(t.shell.dialogs.empty());
+    dialog = t.shell.dialogs.back().get();
+    ASSERT_EQ(dialog->templateId(), IDD_RESTORE_BACKUP);
+    dialog->init(controls);
+  }
+  void press(int id) { dialog->command(controls, id, kButtonClicked); }
+
+  MemoryControls controls;
+  DialogHandler* dialog = nullptr;
+};
+
+TEST_F(RestoreDialogTest, ListsTheBackupsNewestFirst) {
+  EXPECT_EQ(controls.items(IDC_BACKUP_LIST), (std::vector<std::string>{"2009-02-05", "2009-01-31"}));
+}
+
+TEST_F(RestoreDialogTest, YesRestoresReloadsTheProfileAndShowsTheStartScreen) {
+  ASSERT_TRUE(controls.selectText(IDC_BACKUP_LIST, "2009-01-31"));
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(IDC_RESTORE_BACKUP);
+  ASSERT_EQ(t.prompts.shown.size(), 2u);
+  EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
+  EXPECT_NE(t.prompts.shown[0].text.find("2009-01-31"), std::string::npos);
+  EXPECT_EQ(t.prompts.shown[1].text, std::string(kRestoredMessage) + "2009-02-05-before-restore");
+  // zapot.ASC as the limits' reload makes it.
+  EXPECT_EQ(tree(t.dir + "anna"), (Tree{{"info.ASC", "40\r\n180\r\nmen\r\nlow\r\nnone"}, {"zapot.ASC", ""}}));
+  EXPECT_EQ(t.app.profile.age, "40");
+  EXPECT_EQ(t.app.profile.sex, "men");
+  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
+  EXPECT_NE(std::find(t.shell.log.begin(), t.shell.log.end(), "repaintNow"), t.shell.log.end());
+}
+
+TEST_F(RestoreDialogTest, NoOrNothingChosenChangesNothing) {
+  press(IDC_RESTORE_BACKUP);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kNoBackupChosenMessage});
+  ASSERT_TRUE(controls.selectText(IDC_BACKUP_LIST, "2009-01-31"));
+  press(IDC_RESTORE_BACKUP);  // answered No
+  EXPECT_EQ(tree(t.dir + "anna"), kLater);
+  EXPECT_EQ(days().size(), 4u);  // no safety backup either
+  EXPECT_NE(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
+}
+
+TEST_F(RestoreDialogTest, AFailedRestoreSaysSoAndKeepsTheDialog) {
+  fs::remove_all(backups() + "2009-01-31/anna");
+  ASSERT_TRUE(controls.selectText(IDC_BACKUP_LIST, "2009-01-31"));
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(IDC_RESTORE_BACKUP);
+  EXPECT_EQ(t.prompts.texts().back(), std::string(kRestoreNotStartedMessage) +
+                                          native("backups/anna/2009-01-31/anna") + " could not be read\nNothing was changed.");
+  EXPECT_EQ(tree(t.dir + "anna"), kLater);
+  EXPECT_NE(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
+}
+
+TEST(BackupMenu, TheTwoItemsNeedALogin) {
+  TestApp t;
+  EXPECT_FALSE(t.shell.menu.at(IDM_RESTORE_BACKUP));
+  EXPECT_FALSE(t.shell.menu.at(IDM_EXPORT_CSV));
+  t.app.menuCommand(IDM_RESTORE_BACKUP);
+  EXPECT_TRUE(t.shell.dialogs.empty());
+  t.app.applyMenuState(MENU_LOGGED_IN);
+  EXPECT_TRUE(t.shell.menu.at(IDM_RESTORE_BACKUP));
+  EXPECT_TRUE(t.shell.menu.at(IDM_EXPORT_CSV));
+}
+
+TEST(BackupNames, OnlyDaysAndTheirSafetyBackupsCount) {
+  for (const char* good :
+       {"2009-02-05", "2009-02-05-before-restore", "2009-02-05-before-restore-2", "2009-02-05-before-restore-12"})
+    EXPECT_TRUE(isBackupName(good)) << good;
+  for (const char* bad : {"", "2009-2-5", "2009-02-05.new", "2009-02-05-before-restore-1",
+                          "2009-02-05-before-restore-02", "2009-02-05x", "../anna", "abcd-ef-gh"})
+    EXPECT_FALSE(isBackupName(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace qiv

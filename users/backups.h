@@ -1,0 +1,53 @@
+// Daily backups of a user's data: backups/<user>/<YYYY-MM-DD>/ under the
+// working directory holds a copy of the working directory's users.ASC and
+// data.txt and, in <user>/, of the user's files. A backup is made in a
+// "<name>.new" folder and renamed once every file is in it, so a half-made
+// one never looks complete. Removing a user leaves the backups in place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qiv {
+
+struct SessionState;
+
+inline constexpr std::size_t kBackupsKept = 14;
+inline constexpr const char* kBackupsFolder = "backups";
+inline constexpr const char* kBeforeRestoreSuffix = "-before-restore";
+
+// workingDir + "backups" + separator + user.
+std::string userBackupsDirectory(const SessionState& session, const std::string& user);
+
+// Whether `name` is the folder name of a backup: "2009-02-05",
+// "2009-02-05-before-restore", "2009-02-05-before-restore-2", ...
+bool isBackupName(const std::string& name);
+
+// The logged-in user's backups, newest first.
+std::vector<std::string> listBackups(const SessionState& session);
+
+// At login: today's backup of the logged-in user unless there is one, then
+// only the newest 14 are kept. An empty text when done, else what failed.
+std::string makeDailyBackup(const SessionState& session);
+
+enum class RestoreOutcome {
+  Restored,
+  NotStarted,  // nothing was changed
+  RolledBack,  // failed half-way; the files are as they were before
+  Damaged,     // failed half-way and could not all be put back
+};
+
+struct RestoreResult {
+  RestoreOutcome outcome = RestoreOutcome::NotStarted;
+  std::string failure;       // what failed, for the message
+  std::string safetyBackup;  // the "-before-restore" backup made first, if any
+};
+
+// Puts the user's files of backup `name` back in the user's directory: first
+// backs up the present state as "<today>-before-restore", then writes each
+// file atomically and removes the files the backup does not hold. A failure
+// half-way puts the files from before back. users.ASC and data.txt are shared
+// by every user and stay as they are.
+RestoreResult restoreBackup(const SessionState& session, const std::string& name);
+
+}  // namespace qiv

@@ -1,0 +1,56 @@
+#include "users/restore_dialog.h"
+
+#include "users/backups.h"
+
+namespace qiv {
+
+void RestoreDialog::init(Controls& controls) {
+  controls.clearItems(IDC_BACKUP_LIST);
+  for (const std::string& name : listBackups(session_)) controls.addItem(IDC_BACKUP_LIST, name);
+}
+
+void RestoreDialog::command(Controls& controls, int id, int) {
+  if (id == IDC_RESTORE_BACKUP) restore(controls);
+  if (id == IDC_CANCEL) ports_.host.closeDialog(*this);
+}
+
+void RestoreDialog::tell(const std::string& text, PromptIcon icon) {
+  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, icon, PromptOwner::Dialog);
+}
+
+void RestoreDialog::restore(Controls& controls) {
+  const int chosen = controls.selection(IDC_BACKUP_LIST);
+  if (chosen < 0) {
+    tell(kNoBackupChosenMessage, PromptIcon::Information);
+    return;
+  }
+  const std::string name = controls.itemText(IDC_BACKUP_LIST, chosen);
+  const std::string question = kRestoreQuestion + name +
+                               "?\nYour files now are replaced by those of the backup;\n"
+                               "a backup of them is made first.";
+  if (ports_.prompts.message(question, kWindowTitle, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::Dialog) !=
+      PromptAnswer::Yes)
+    return;
+  const RestoreResult result = restoreBackup(session_, name);
+  switch (result.outcome) {
+    case RestoreOutcome::Restored:
+      tell(kRestoredMessage + result.safetyBackup, PromptIcon::Information);
+      // Open dialogs hold values of the files that are gone (this one included).
+      ports_.host.closeUserFileDialogs();
+      userSession_.reloadUserFiles();
+      return;
+    case RestoreOutcome::NotStarted:
+      tell(kRestoreNotStartedMessage + result.failure + "\nNothing was changed.", PromptIcon::Error);
+      break;
+    case RestoreOutcome::RolledBack:
+      tell(kRolledBackMessage + result.failure + "\nYour files are as they were.", PromptIcon::Error);
+      break;
+    case RestoreOutcome::Damaged:
+      tell(kDamagedMessage + result.failure + "\nYour files from before it are in the backup " + result.safetyBackup,
+           PromptIcon::Error);
+      break;
+  }
+  init(controls);  // a safety backup may have been made
+}
+
+}  // namespace qiv

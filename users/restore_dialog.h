@@ -1,0 +1,41 @@
+// "RESTORE FROM BACKUP" (modeless): the logged-in user's backups, newest
+// first; "Restore" asks, then brings the chosen one back.
+#pragma once
+
+#include <string>
+
+#include "base/session_state.h"
+#include "platform/dialog.h"
+#include "ui/resource_ids.h"
+#include "ui/screen.h"
+#include "users/login.h"
+
+namespace qiv {
+
+inline constexpr const char* kNoBackupChosenMessage = "Choose a backup from the list first";
+inline constexpr const char* kRestoreQuestion = "Bring back the backup of ";
+inline constexpr const char* kRestoredMessage =
+    "The backup was restored.\nYour data from before it are kept in the backup ";
+inline constexpr const char* kRestoreNotStartedMessage = "The backup could not be restored:\n";
+inline constexpr const char* kRolledBackMessage = "The restore failed half-way and was undone:\n";
+inline constexpr const char* kDamagedMessage = "The restore failed half-way and could not be undone:\n";
+
+class RestoreDialog : public DialogHandler {
+ public:
+  RestoreDialog(Ports ports, const SessionState& session, UserSession& userSession)
+      : ports_(ports), session_(session), userSession_(userSession) {}
+  int templateId() const override { return IDD_RESTORE_BACKUP; }
+  bool writesUserFiles() const override { return true; }
+  void init(Controls& controls) override;
+  void command(Controls& controls, int id, int code) override;
+
+ private:
+  void restore(Controls& controls);
+  void tell(const std::string& text, PromptIcon icon);
+
+  Ports ports_;
+  const SessionState& session_;
+  UserSession& userSession_;
+};
+
+}  // namespace qiv
