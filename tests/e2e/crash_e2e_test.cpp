@@ -103,6 +103,19 @@ class Steps {
     return list && SendMessageTimeoutW(list, LB_SETCURSEL, 0, 0, SMTO_NORMAL, kStepTimeoutMs, &result) &&
            post(parent, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
   }
+  // Selects the item of the list or combo box with this text, as a click would.
+  bool choose(HWND parent, int id, const std::wstring& item, bool combo) {
+    HWND box = e2e::control(parent, id);
+    DWORD_PTR index = 0, result;
+    return box &&
+           SendMessageTimeoutW(box, combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(item.c_str()), SMTO_NORMAL, kStepTimeoutMs, &index) &&
+           static_cast<int>(index) >= 0 &&
+           SendMessageTimeoutW(box, combo ? CB_SETCURSEL : LB_SETCURSEL, index, 0, SMTO_NORMAL, kStepTimeoutMs,
+                               &result) &&
+           post(parent, WM_COMMAND, MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE),
+                reinterpret_cast<LPARAM>(box));
+  }
   // Presses the button of the dialog showing `text` and waits until it is gone.
   bool answer(const std::wstring& text, int id) {
     HWND box = dialog(text);
@@ -208,6 +221,42 @@ const std::vector<Operation> kOperations = {
          return s.setText(d, 701, L"bob") && s.click(d, 703) && s.answer(L"Delete user??", IDYES);
        });
      }},
+    {"composer Add",
+     [](Steps& s) {
+       HWND w = s.window();
+       return s.command(231) && s.choose(w, 124, L"fruits", true) && s.choose(w, 125, L"frozen", true) &&
+              s.choose(w, 126, L"frozen plums", false) && s.setText(128, L"150") && s.click(127);
+     }},
+    {"composer Remove", [](Steps& s) { return s.selectFirst(s.window(), 134) && s.click(136); }},
+    {"composer Add again", [](Steps& s) { return s.setText(128, L"200") && s.click(127); }},
+    {"calorie report",
+     [](Steps& s) {
+       return inDialog(s, [&] { return s.click(145); }, L"SAVE REPORT - CALORIES", [](HWND) { return true; });
+     }},
+    {"recipe",
+     [](Steps& s) {
+       return inDialog(s, [&] { return s.click(147); }, L"SAVE RECIPE",
+                       [&](HWND d) { return s.setText(d, 724, L"plums"); });
+     }},
+    {"composer Clear list", [](Steps& s) { return s.click(146); }},
+    {"composer Add before the balance", [](Steps& s) { return s.click(127); }},
+    {"daily balance Clear", [](Steps& s) { return s.command(233) && s.click(165); }},
+    {"user product add",
+     [](Steps& s) {
+       if (!s.command(240)) return false;
+       HWND d = s.dialog(L"DATABASE - ADD PRODUCT");
+       return d && s.choose(d, 732, L"fruits", true) && s.choose(d, 733, L"fresh", true) &&
+              s.setText(d, 734, L"green apples") && s.setText(d, 740, L"52") && s.setText(d, 736, L"0.4") &&
+              s.setText(d, 737, L"0.3") && s.setText(d, 738, L"11.8") && s.click(d, IDOK) &&
+              s.answer(L"New product was added to database", IDOK) && s.click(d, IDCANCEL) && s.gone(d);
+     }},
+    {"user product remove",
+     [](Steps& s) {
+       if (!s.command(241)) return false;
+       HWND d = s.dialog(L"DATABASE - REMOVE PRODUCT");
+       return d && s.selectFirst(d, 739) && s.click(d, IDOK) && s.answer(L"Are You sure??", IDYES) &&
+              s.click(d, IDCANCEL) && s.gone(d);
+     }},
     {"viewer save",
      [](Steps& s) {
        return s.command(210) && s.setText(119, L"date: edited\r\n") && s.click(152) &&
@@ -230,11 +279,20 @@ const Qiv::Files kStart = {
     {L"ann\\wykwag.txt", "1.2.2009;71;26.08;\r\n"},
     {L"ann\\bilans.ASC", "1.2.2009\r\n1500.\r\n50.\r\n40.\r\n200."},
     {L"ann\\erg.txt", "1.2.2009;300.;"},
-    {L"ann\\whr.ASC", manyLines("date: 1.2.2009\twaist[cm]: 80.\thip[cm]: 95.\tWHR: 0.84\tother: \r\n", 150000)},
-    {L"ann\\cwiczenia.ASC", manyLines("1.2.2009  activity: sitting  time[min]: 30  calories burned[kcal]: 9.  \r\n", 40000)},
+    {L"data.txt", "fruits;fresh;red plums;100;46;0.7;0.3;11.4;\r\n"},
+    {L"ann\\whr.ASC", manyLines("date: 1.2.2009\twaist[cm]: 80.\thip[cm]: 95.\tWHR: 0.84\tother: \r\n", 20000)},
+    {L"ann\\cwiczenia.ASC", manyLines("1.2.2009  activity: sitting  time[min]: 30  calories burned[kcal]: 9.  \r\n", 20000)},
 };
 
-bool isTemporary(const std::wstring& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, L".new") == 0; }
+// A file or folder being written ("waga.ASC.new", a backup's "2009-02-05.new"),
+// or anything in such a folder: the next write starts it afresh.
+bool isTemporary(const std::wstring& name) {
+  for (std::size_t end = name.find(L'\\'); ; end = name.find(L'\\', end + 1)) {
+    const std::size_t stop = end == std::wstring::npos ? name.size() : end;
+    if (stop >= 4 && name.compare(stop - 4, 4, L".new") == 0) return true;
+    if (end == std::wstring::npos) return false;
+  }
+}
 
 void listFiles(const std::wstring& root, const std::wstring& under, Files& files) {
   WIN32_FIND_DATAW found;
