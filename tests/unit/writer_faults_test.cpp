@@ -26,6 +26,7 @@
 #include "food/add_product_dialog.h"
 #include "food/remove_product_dialog.h"
 #include "platform/control_codes.h"
+#include "reports/csv_export.h"
 #include "support/faulty_file_system.h"
 #include "support/native_path.h"
 #include "support/test_app.h"
@@ -105,16 +106,17 @@ struct Told {
 };
 constexpr Told kTellsNobody{};
 
-// The button the action presses: on the main window or in the open dialog.
-enum class On { Window, Dialog };
+// Where the action's button is: on the main window, in the open dialog, or
+// in the menu.
+enum class On { Window, Dialog, Menu };
 
 struct WriterAction {
   const char* name;
   Files files;                      // the working directory at the start
-  std::set<std::string> writes;     // what the action changes
+  std::set<std::string> writes;     // what the action changes; "dir/": all in it
   void (*prepare)(Program& program);  // what the user does first: logs in, opens, types
   On on;
-  int button;  // pressed through the faulty file system
+  int button;  // pressed (or the menu command given) through the faulty file system
   Told told;
   // Whether a failure may leave some of the files new (each file still whole).
   bool partialFailure = false;
@@ -126,8 +128,8 @@ void PrintTo(const WriterAction& a, std::ostream* os) { *os << a.name; }
 
 const char* const kUserProduct = "fruits;fresh;red plums;100;46;0.7;0.3;11.4;\r\n";
 
-// A user with a complete profile whose day is today, 5.2.2009.
-Files withUser(Files more = {}) {
+// A user with a complete profile whose day is today, 5.2.2009, and no backup.
+Files userFiles(Files more = {}) {
   Files files = {{"users.ASC", "ann"},
                  {"ann/info.ASC", "30\r\n175\r\nmen\r\nlow\r\nnone"},
                  {"ann/bilans.ASC", "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200."},
@@ -140,6 +142,22 @@ Files withUser(Files more = {}) {
                  {"ann/cwiczenia.ASC", "1.2.2009  activity: running\r\nother: \r\n---\r\n"},
                  {"ann/erg.txt", "5.2.2009;100.;"}};
   for (auto& [name, bytes] : more) files[name] = bytes;
+  return files;
+}
+
+// The same with today's backup made, as the first login of the day makes it.
+Files withUser(Files more = {}) {
+  Files files = userFiles(std::move(more));
+  Files backup;
+  for (const auto& [name, bytes] : files) backup["backups/ann/2009-02-05/" + name] = bytes;
+  files.insert(backup.begin(), backup.end());
+  return files;
+}
+
+// Today's backup, and a report changed since.
+Files changedSinceBackup() {
+  Files files = withUser();
+  files["ann/waga.ASC"] = "changed since\r\n";
   return files;
 }
 
@@ -195,7 +213,8 @@ void openViewer(Program& r) {
   r.t.prompts.answers = {PromptAnswer::Yes};
 }
 
-const WriterAction kActions[] = {
+// The users, their profiles, limits and backups.
+const WriterAction kUserActions[] = {
     {"users: add", {{"users.ASC", "ann"}}, kBobsFiles,
      [](Program& r) {
        openUsers(r);
@@ -218,7 +237,7 @@ const WriterAction kActions[] = {
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
      On::Dialog, IDC_REMOVE_USER, {kFilesNotRemovedMessage}, true},
-    {"login starts the new day and the day's backup", withUser({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
+    {"login starts the new day and the day's backup", userFiles({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
      {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "backups/"},
      [](Program& r) {
        r.openDialog(IDD_LOGIN, [&] { r.menu(IDM_LOGIN); });
@@ -226,10 +245,9 @@ const WriterAction kActions[] = {
        r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
      },
      On::Dialog, IDC_OK, kTellsNobody, true},
-    {"restore a backup", withUser(), {"ann/waga.ASC", "backups/"},
+    {"restore a backup", changedSinceBackup(), {"ann/waga.ASC", "backups/"},
      [](Program& r) {
-       r.logIn();  // makes the day's backup
-       writeFileAtomic(UserFilePath(r.t.app.session, "waga.ASC"), "changed since\r\n");
+       r.logIn();
        r.openDialog(IDD_RESTORE_BACKUP, [&] { r.menu(IDM_RESTORE_BACKUP); });
        r.dialogControls.select(IDC_BACKUP_LIST, 0);
        r.t.prompts.answers = {PromptAnswer::Yes};
@@ -259,6 +277,10 @@ const WriterAction kActions[] = {
        r.menu(IDM_DAILY_REQUIREMENT);
      },
      On::Window, IDC_CLEAR_LIMITS, {kLimitsNotSavedMessage}},
+};
+
+// The body reports and the burned calories.
+const WriterAction kBodyAndDiaryActions[] = {
     {"BMI: report of a new day", withUser(), {"ann/waga.ASC", "ann/wykwag.txt"}, openWeightReport, On::Dialog, IDC_OK,
      {kReportNotSavedMessage}},
     {"BMI: report of a day reported before",
@@ -288,6 +310,10 @@ const WriterAction kActions[] = {
        r.openDialog(IDD_SAVE_BURNED_REPORT, [&] { r.press(IDC_SAVE_BURNED_REPORT); });
      },
      On::Dialog, IDC_OK, {kBurnedReportNotSavedMessage}},
+};
+
+// The composer, the day's balance and the users' products.
+const WriterAction kFoodActions[] = {
     {"composer: Add to list", withUser(), kDayFiles, openComposer, On::Window, IDC_ADD_TO_LIST, kTellsNobody, true},
     {"composer: Remove from list", withUser(), kDayFiles,
      [](Program& r) {
@@ -337,6 +363,12 @@ const WriterAction kActions[] = {
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
      On::Dialog, IDC_OK, {kProductsNotRewrittenMessage}},
+};
+
+// The export and the report viewers.
+const WriterAction kReportActions[] = {
+    {"CSV export", withUser(), {"export/"}, [](Program& r) { r.logIn(); }, On::Menu, IDM_EXPORT_CSV,
+     {kExportFailedMessage}, true},
     {"report viewer: Save", withUser(), {"ann/waga.ASC"}, openViewer, On::Window, IDC_SAVE_REPORT_CHANGES,
      {"The changes could not be saved.\nThe report was left as it was."}},
     {"report viewer: Clear", withUser(), {"ann/waga.ASC"}, openViewer, On::Window, IDC_CLEAR_REPORT,
@@ -350,6 +382,8 @@ std::optional<bool> act(const WriterAction& action, Program& program, FileSystem
     ScopedFileSystem use(through);
     if (action.on == On::Dialog)
       program.pressInDialog(action.button);
+    else if (action.on == On::Menu)
+      program.t.app.menuCommand(action.button);
     else
       program.press(action.button);
   }
@@ -380,10 +414,8 @@ std::set<std::string> changed(const Files& before, const Files& after, const std
   return names;
 }
 
-class WriterActionUnderFaults : public ::testing::TestWithParam<WriterAction> {};
-
-TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
-  const WriterAction& action = GetParam();
+// Sweeps the action under every single fault.
+void sweepAction(const WriterAction& action) {
   // Unfaulted: what the action writes.
   Files before, after;
   std::vector<std::size_t> writeSizes;
@@ -429,13 +461,29 @@ TEST_P(WriterActionUnderFaults, LeavesEveryFileOldOrNewAndTellsEveryFailure) {
       }
     });
   };
-  for (const FileFault& fault : kCallFaults) sweep(fault.name, fault.arm);
+  sweep(kAnyCallFault.name, kAnyCallFault.arm);
   sweep("disk full at write n", [&](FaultyFileSystem& faulty, int n) { faulty.diskFullAfter(roomCuttingWrite(writeSizes, n)); });
   EXPECT_GT(faultedRuns, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, WriterActionUnderFaults, ::testing::ValuesIn(kActions),
-                         [](const ::testing::TestParamInfo<WriterAction>& info) { return testNameOf(info.param.name); });
+std::string nameOf(const ::testing::TestParamInfo<WriterAction>& info) { return testNameOf(info.param.name); }
+
+// One suite for each part of the program, so that they run side by side.
+class UserWriters : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(UserWriters, LeaveEveryFileOldOrNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, UserWriters, ::testing::ValuesIn(kUserActions), nameOf);
+
+class BodyAndDiaryWriters : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(BodyAndDiaryWriters, LeaveEveryFileOldOrNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, BodyAndDiaryWriters, ::testing::ValuesIn(kBodyAndDiaryActions), nameOf);
+
+class FoodWriters : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(FoodWriters, LeaveEveryFileOldOrNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, FoodWriters, ::testing::ValuesIn(kFoodActions), nameOf);
+
+class ReportWriters : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(ReportWriters, LeaveEveryFileOldOrNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, ReportWriters, ::testing::ValuesIn(kReportActions), nameOf);
 
 }  // namespace
 }  // namespace qiv

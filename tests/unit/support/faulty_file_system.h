@@ -112,6 +112,9 @@ inline const FileFault kCallFaults[] = {
     {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
     {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }},
 };
+// The nth call of any kind: every single call failing in turn, what the
+// sweeps of each kind do together.
+inline const FileFault& kAnyCallFault = kCallFaults[0];
 // The disk full at every byte.
 inline const FileFault kDiskFullFault = {"disk full after n - 1 bytes",
                                          [](FaultyFileSystem& f, int n) { f.diskFullAfter(n - 1); }};
