@@ -23,6 +23,8 @@ constexpr wchar_t kWindowClass[] = L"QIV calorie counter";
 constexpr DWORD kMainWindowStyle = 0x008A0000;  // WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX: fixed size
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
+// Posted after the first paint: the controls no screen has used yet are made.
+constexpr UINT kCreateRemainingControls = WM_APP;
 
 // What the window procedure reaches through GWLP_USERDATA.
 struct MainWindow {
@@ -32,6 +34,7 @@ struct MainWindow {
   Win32Controls& controls;
   Win32Shell& shell;
   Win32Bitmaps& bitmaps;
+  bool firstPaintDone = false;
 };
 
 LRESULT onCreate(MainWindow& w, HWND window) {
@@ -39,7 +42,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
   w.bitmaps.loadBackgrounds(w.instance, backgroundNames());
-  createControls(window, w.instance, kControlTable, kControlCount);
+  w.controls.createFrom(w.instance, kControlTable, kControlCount);
   w.app.create(currentDirectory());
   return 0;
 }
@@ -48,6 +51,10 @@ LRESULT onPaint(MainWindow& w, HWND window) {
   Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush);
   w.app.paint(canvas);  // invalidates the whole window first ...
   canvas.present();     // ... so the BeginPaint in here validates all of it
+  if (!w.firstPaintDone) {
+    w.firstPaintDone = true;
+    PostMessageW(window, kCreateRemainingControls, 0, 0);
+  }
   return 0;
 }
 
@@ -82,6 +89,10 @@ const MessageHandler kMessageHandlers[] = {
     {WM_CTLCOLOREDIT, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
     {WM_CTLCOLORLISTBOX, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
     {WM_CTLCOLORSTATIC, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
+    {kCreateRemainingControls, [](MainWindow& w, HWND, WPARAM, LPARAM) -> LRESULT {
+       w.controls.createRemaining();
+       return 0;
+     }},
     {WM_MOUSEWHEEL, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) -> LRESULT {
        w.app.mouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
        return 0;

@@ -53,8 +53,10 @@ bool updatedHistory(const std::string& path, const std::string& today, const std
   const std::size_t last = lastRecord(lines);
   if (!lines.empty() && historyDateField(lines[last]) == today) {
     text = linesBefore(lines, last);
-  } else if (!startAnew && !readWholeFile(path, text)) {
-    return false;
+  } else if (!startAnew) {
+    if (!readWholeFile(path, text)) return false;
+    // A last line without its end (an edit by hand) gets one first.
+    if (!text.empty() && text.back() != '\n') text += kLineEnd;
   }
   text += record + kLineEnd;
   return true;

@@ -143,6 +143,13 @@ std::string twoDecimalText(const std::string& text, int digits) {
   return formatNumber(cut, digits);
 }
 
+int pixelPosition(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= kFarthestPixel) return kFarthestPixel;
+  if (value <= -kFarthestPixel) return -kFarthestPixel;
+  return static_cast<int>(value);
+}
+
 std::string integerText(long long value) { return std::to_string(value); }
 
 }  // namespace qiv

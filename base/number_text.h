@@ -35,6 +35,13 @@ inline float finiteSingle(double value) {
 // the second decimal and written again: 24.6895 -> "24.68", -1.234 -> "-1.24".
 std::string twoDecimalText(const std::string& text, int digits = 6);
 
+// A position computed for a paint, as the pixel it is drawn at: truncated
+// toward zero and kept within +-2^27, the coordinates a device context takes,
+// so a value far off the window (even an infinite one) is drawn far off the
+// window, and a few pixels added to it stay a number. Not a number gives 0.
+inline constexpr int kFarthestPixel = 1 << 27;
+int pixelPosition(double value);
+
 // Whole number as decimal text ("2100", "-5").
 std::string integerText(long long value);
 

@@ -134,6 +134,13 @@ bool appendToFile(const std::string& path, const std::string& content) {
   return readWholeFile(path, old) && writeFileAtomic(path, old + content);
 }
 
+bool appendLinesToFile(const std::string& path, const std::string& lines) {
+  std::string old;
+  if (!tryReadFileStart(path, kWholeFile, old)) return false;
+  const bool lastLineOpen = !old.empty() && old.back() != '\n';
+  return writeFileAtomic(path, old + (lastLineOpen ? kLineEnd : "") + lines);
+}
+
 bool createIfMissing(const std::string& path) {
   FileSystem& files = fileSystem();
   if (files.exists(path)) return true;

@@ -60,6 +60,11 @@ bool readWholeFile(const std::string& path, std::string& bytes);
 // part of the content behind.
 bool appendToFile(const std::string& path, const std::string& content);
 
+// The same for content that is whole lines: when the file's last line has no
+// line end (an edit by hand), one is put after it first, so the new first
+// line is not glued to it.
+bool appendLinesToFile(const std::string& path, const std::string& lines);
+
 // Creates the file empty when it does not exist; an existing file is kept.
 bool createIfMissing(const std::string& path);
 

@@ -21,6 +21,10 @@ set_target_properties(qiv PROPERTIES OUTPUT_NAME qiv RUNTIME_OUTPUT_DIRECTORY ${
 if(MINGW)
   # One self-contained executable: no runtime DLLs beyond the system's.
   target_link_options(qiv PRIVATE -municode -mwindows -static -static-libgcc -static-libstdc++ $<$<OR:$<CONFIG:Release>,$<CONFIG:MinSizeRel>>:-s>)
+  # Sections start on page boundaries in the file too, so the loader can map
+  # them instead of reading them in (Wine reads a section whose file offset is
+  # not page-aligned): the pictures are read from disk only once shown.
+  target_link_options(qiv PRIVATE -Wl,--file-alignment=4096)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/bitmaps.cmake)

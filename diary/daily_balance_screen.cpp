@@ -35,10 +35,13 @@ constexpr FontSpec kExchangeFont{12, kBold, false};
 constexpr FontSpec kTickFont{10, 0, true};
 constexpr FontSpec kScaleFont{12, 0, false};
 
-// The exchange line: its labels, and where the day's two exchange texts follow them.
-const ScreenText kExchangeLabels[] = {{300, 23, "Factors +/- 0.1"}, {400, 23, "Carb Exch: "},
-                                      {510, 23, "Protein-Fat Exch: "}};
-constexpr int kCarbExchangesX = 460, kProteinFatExchangesX = 600, kExchangeY = 23;
+// The exchange line: its labels, and where the day's two exchange texts follow
+// them. An exchange file holds up to 8 digits, "-1.2345678e-002" at the
+// widest: each text has room for 15 characters before the next label and
+// the Clear button.
+const ScreenText kExchangeLabels[] = {{220, 23, "Factors +/- 0.1"}, {310, 23, "Carb Exch: "},
+                                      {460, 23, "Protein-Fat Exch: "}};
+constexpr int kCarbExchangesX = 370, kProteinFatExchangesX = 556, kExchangeY = 23;
 
 // The axis runs from value 0 at x = 50 to x = 750.
 constexpr int kAxisLeft = 50, kAxisRight = 750;
@@ -76,9 +79,9 @@ const Scale kScales[] = {
      "RANGE +/- 20g", 10, 463, 530, "eaten[g]", 110, &RequirementRanges::carbLow, &RequirementRanges::carbHigh},
 };
 
-// value * pixelsPerUnit + offset, truncated toward zero.
+// value * pixelsPerUnit + offset, truncated toward zero (pixelPosition).
 int scaled(const Scale& scale, double value, double offset) {
-  return static_cast<int>(value * scale.pixelsPerUnit + offset);
+  return pixelPosition(value * scale.pixelsPerUnit + offset);
 }
 
 void drawAxis(Canvas& canvas, const Scale& scale) {

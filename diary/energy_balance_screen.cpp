@@ -43,7 +43,7 @@ const ScreenText kTexts[] = {
 };
 
 // The x of a value on the scales.
-int scaleX(float kcal) { return static_cast<int>(std::trunc(std::ceil(kcal) / kKcalPerPixel + kScaleLeft)); }
+int scaleX(float kcal) { return pixelPosition(std::ceil(kcal) / kKcalPerPixel + kScaleLeft); }
 
 void drawScale(Canvas& canvas, int axisY) {
   canvas.line({kScaleLeft, axisY}, {kScaleRight, axisY}, kAxisPen);

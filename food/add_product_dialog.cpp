@@ -100,7 +100,7 @@ void AddProductDialog::add(Controls& controls) {
   if (product.name.size() < 4) tell(kShortNameMessage);
   if (const char* refusal = newProductRefusal(product)) {
     tell(refusal);
-  } else if (!appendToFile(userProductsPath(session_), userProductLine(product))) {
+  } else if (!appendLinesToFile(userProductsPath(session_), userProductLine(product))) {
     tell(kProductNotWrittenMessage);
   } else {
     tell(kProductAddedMessage);

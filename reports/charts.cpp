@@ -50,7 +50,7 @@ const ChartRow* chartOf(ScreenId screen) {
 }
 
 int chartY(const ChartRow& chart, double value) {
-  return static_cast<int>(std::trunc(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale)));
+  return pixelPosition(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale));
 }
 
 double chartValue(const ChartRow& chart, const std::string& line) {

@@ -43,7 +43,7 @@ struct NormRange {
 };
 
 // The row of a value: trunc(450 - ceil(v * scale)), the value clamped to the
-// maximum first; there is no lower limit.
+// maximum first; there is no lower limit but that of pixelPosition.
 int chartY(const ChartRow& chart, double value);
 // The value of a history line: its field read as a number (single
 // precision); 0 for a line shorter than 5 characters or without the field.

@@ -1,9 +1,14 @@
 // Start-up of qiv.exe against a minimal Win32 program, both run the same way:
 // the time from CreateProcess to the first finished paint (the window exists
-// and a pixel its first paint draws is on the screen), median of N starts.
+// and a pixel its first paint draws is on the screen), median of N starts; and
+// the peak working set of each once it is ready (median too).
 //
-//   startup_bench.exe [STARTS]        (the programs of this build)
+//   startup_bench.exe [STARTS] [OTHER_QIV_EXE ...]
+//
+// measures the programs of this build and, started alternately with them in
+// the same run, other builds of qiv.exe (an older one, to compare).
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +35,7 @@ std::wstring windowsPath(const char* path) {
 }
 
 struct Program {
-  const char* name;
+  std::string name;
   std::wstring exe;
   const wchar_t* windowClass;
   bool (*painted)(HDC dc);
@@ -70,9 +75,17 @@ HWND windowOf(DWORD processId, const wchar_t* windowClass) {
   return search.found;
 }
 
-// Milliseconds from the start of the program to its first finished paint; a
-// negative value when it failed.
-double startOnce(const Program& program, const std::wstring& workingDir) {
+struct Start {
+  double ms = -1;        // from the start of the program to its first finished paint; negative when it failed
+  double peakMb = 0;     // peak working set once ready
+};
+
+// Once the first paint is on the screen, the program finishes what its start
+// still does (it is ready when it waits for input with nothing left in its
+// queue) and gets a moment more before its peak working set is read.
+constexpr DWORD kSettleMs = 200;
+
+Start startOnce(const Program& program, const std::wstring& workingDir) {
   std::wstring commandLine = L"\"" + program.exe + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -80,8 +93,8 @@ double startOnce(const Program& program, const std::wstring& workingDir) {
   const double start = nowMs();
   if (!CreateProcessW(program.exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       workingDir.c_str(), &startup, &process))
-    return -1;
-  double elapsed = -1;
+    return {};
+  Start result;
   HWND window = nullptr;
   while (nowMs() - start < kTimeoutMs) {
     if (!window) window = windowOf(process.dwProcessId, program.windowClass);
@@ -90,17 +103,25 @@ double startOnce(const Program& program, const std::wstring& workingDir) {
       const bool done = program.painted(dc);
       ReleaseDC(window, dc);
       if (done) {
-        elapsed = nowMs() - start;
+        result.ms = nowMs() - start;
         break;
       }
     }
     Sleep(1);
   }
+  if (result.ms >= 0) {
+    WaitForInputIdle(process.hProcess, kTimeoutMs);
+    Sleep(kSettleMs);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
+      result.peakMb = static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0);
+  }
   if (window) PostMessageW(window, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return elapsed;
+  return result;
 }
 
 double median(std::vector<double> values) {
@@ -113,10 +134,13 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  const Program programs[] = {
+  std::vector<Program> programs = {
       {"qiv.exe", windowsPath(QIV_EXE_PATH), L"QIV calorie counter", headerLinePainted},
       {"minimal", windowsPath(MINIMAL_EXE_PATH), L"Minimal Win32 program", textPainted},
   };
+  for (int i = 2; i < argc; ++i)
+    programs.push_back({argv[i], windowsPath(argv[i]), L"QIV calorie counter", headerLinePainted});
+  const size_t count = programs.size();
 
   // An empty working directory, as for a new user.
   wchar_t temp[MAX_PATH];
@@ -126,28 +150,38 @@ int main(int argc, char** argv) {
 
   // One start of each first, not counted: the first start of a program loads it from disk.
   for (const Program& program : programs) startOnce(program, workingDir);
-  std::vector<double> times[2];
+  std::vector<std::vector<double>> times(count), peaks(count);
   for (int i = 0; i < starts; ++i)
-    for (int p = 0; p < 2; ++p) {
-      const double ms = startOnce(programs[p], workingDir);
-      if (ms < 0) {
-        std::fprintf(stderr, "%s did not paint within %lu ms\n", programs[p].name, kTimeoutMs);
+    for (size_t p = 0; p < count; ++p) {
+      const Start s = startOnce(programs[p], workingDir);
+      if (s.ms < 0) {
+        std::fprintf(stderr, "%s did not paint within %lu ms\n", programs[p].name.c_str(), kTimeoutMs);
         return 1;
       }
-      times[p].push_back(ms);
+      times[p].push_back(s.ms);
+      peaks[p].push_back(s.peakMb);
     }
 
-  std::printf("Start-up under Wine, process start to first finished paint (%d starts each, alternating):\n", starts);
-  for (int p = 0; p < 2; ++p) {
+  std::printf("Start-up under Wine, process start to first finished paint, and peak working set once ready\n"
+              "(%d starts each, alternating; medians):\n", starts);
+  const double minimalMs = median(times[1]), minimalMb = median(peaks[1]);
+  for (size_t p = 0; p < count; ++p) {
     const auto [low, high] = std::minmax_element(times[p].begin(), times[p].end());
-    std::printf("  %-8s median %7.1f ms   (min %.1f, max %.1f)\n", programs[p].name, median(times[p]), *low, *high);
+    std::printf("  %s\n    start-up %7.1f ms (min %.1f, max %.1f)   peak working set %6.1f MB", programs[p].name.c_str(),
+                median(times[p]), *low, *high, median(peaks[p]));
+    if (p != 1)
+      std::printf("\n    ratio to minimal: start-up %.2f, working set %.2f", median(times[p]) / minimalMs,
+                  median(peaks[p]) / minimalMb);
+    std::printf("\n");
   }
-  std::printf("  ratio qiv.exe / minimal: %.2f\n", median(times[0]) / median(times[1]));
 
-  WIN32_FILE_ATTRIBUTE_DATA attributes{};
-  if (GetFileAttributesExW(programs[0].exe.c_str(), GetFileExInfoStandard, &attributes))
-    std::printf("Size of qiv.exe: %llu bytes\n",
-                (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow);
+  for (size_t p = 0; p < count; ++p) {
+    if (p == 1) continue;
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    if (GetFileAttributesExW(programs[p].exe.c_str(), GetFileExInfoStandard, &attributes))
+      std::printf("Size of %s: %llu bytes\n", programs[p].name.c_str(),
+                  (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow);
+  }
   RemoveDirectoryW(workingDir.c_str());
   return 0;
 }

@@ -8,10 +8,12 @@ namespace qiv {
 
 namespace {
 
-std::string lowered(const std::string& s) {
-  std::string out = s;
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+// a < b, case-insensitive, as the sorted lists compare, without copying
+// either text (a list of a hundred items is filled at every paint).
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 const MemoryControls::Control kAbsent{};
@@ -44,9 +46,8 @@ int MemoryControls::addItem(int id, const std::string& text) {
   Control& c = controls_[id];
   std::size_t index = c.items.size();
   if (c.sorted) {
-    const std::string key = lowered(text);
     index = 0;
-    while (index < c.items.size() && lowered(c.items[index]) <= key) ++index;
+    while (index < c.items.size() && !lessIgnoringCase(text, c.items[index])) ++index;
   }
   c.items.insert(c.items.begin() + static_cast<long>(index), text);
   if (c.selection >= static_cast<int>(index)) ++c.selection;

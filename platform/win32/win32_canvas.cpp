@@ -1,5 +1,7 @@
 #include "platform/win32/win32_canvas.h"
 
+#include <optional>
+
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
@@ -39,18 +41,34 @@ void redrawChildFrames(HWND window) {
 
 }  // namespace
 
-Win32Bitmaps::~Win32Bitmaps() {
-  for (const auto& [name, bitmap] : bitmaps_) DeleteObject(bitmap.handle);
+namespace {
+
+// The bitmap resource `name` as its header and pixel rows, or nothing when it
+// is missing or not an uncompressed picture of 16 bits or more (which need no
+// colour table).
+std::optional<Win32Bitmaps::Bitmap> findBitmapResource(HINSTANCE instance, const std::string& name) {
+  HRSRC resource = FindResourceW(instance, toWide(name).c_str(), MAKEINTRESOURCEW(2));  // RT_BITMAP
+  if (!resource) return std::nullopt;
+  HGLOBAL loaded = LoadResource(instance, resource);
+  const auto* info = loaded ? static_cast<const BITMAPINFO*>(LockResource(loaded)) : nullptr;
+  const DWORD bytes = SizeofResource(instance, resource);
+  if (!info || bytes < sizeof(BITMAPINFOHEADER)) return std::nullopt;
+  const BITMAPINFOHEADER& header = info->bmiHeader;
+  if (header.biSize < sizeof header || header.biSize > bytes || header.biWidth <= 0 || header.biHeight == 0 ||
+      header.biPlanes != 1 || header.biCompression != BI_RGB || header.biBitCount < 16 || header.biClrUsed != 0)
+    return std::nullopt;
+  const LONG rows = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  const size_t stride = (static_cast<size_t>(header.biWidth) * header.biBitCount / 8 + 3) / 4 * 4;
+  if (header.biSize + stride * static_cast<size_t>(rows) > bytes) return std::nullopt;
+  return Win32Bitmaps::Bitmap{info, reinterpret_cast<const BYTE*>(info) + header.biSize, SIZE{header.biWidth, rows}};
 }
+
+}  // namespace
 
 void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (bitmaps_.count(name)) continue;
-    HBITMAP handle = LoadBitmapW(instance, toWide(name).c_str());
-    if (!handle) continue;
-    BITMAP info{};
-    GetObjectW(handle, sizeof info, &info);
-    bitmaps_[name] = Bitmap{handle, SIZE{info.bmWidth, info.bmHeight}};
+    if (std::optional<Bitmap> bitmap = findBitmapResource(instance, name)) bitmaps_[name] = *bitmap;
   }
 }
 
@@ -125,11 +143,8 @@ void Win32Canvas::blitBitmap(const std::string& name, int x, int y) {
   HDC dc = target();
   const Win32Bitmaps::Bitmap* bitmap = bitmaps_.find(name);
   if (!bitmap) return;
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ original = SelectObject(source, bitmap->handle);
-  BitBlt(dc, x, y, bitmap->size.cx, bitmap->size.cy, source, 0, 0, SRCCOPY);
-  SelectObject(source, original);
-  DeleteDC(source);
+  SetDIBitsToDevice(dc, x, y, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits, bitmap->info,
+                    DIB_RGB_COLORS);
 }
 
 void Win32Canvas::line(Point from, Point to, const Pen& pen) {

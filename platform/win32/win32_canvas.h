@@ -1,5 +1,7 @@
-// Painting over GDI. Win32Bitmaps holds the background bitmaps for the whole
-// run; a Win32Canvas is one WM_PAINT of the main window: it draws into an
+// Painting over GDI. Win32Bitmaps finds the background bitmaps in the
+// program's resources, where the loader has mapped them: they are blitted
+// straight from there, never copied or converted, so each picture is held
+// once and only the ones shown are ever read in. A Win32Canvas is one WM_PAINT of the main window: it draws into an
 // off-screen bitmap of the client size; present() begins the paint, shows the
 // bitmap in one blit, ends the paint and lets the shown child controls draw
 // their frames again; its end releases every pen and font it created.
@@ -18,17 +20,16 @@ namespace qiv {
 
 class Win32Bitmaps {
  public:
+  // A device-independent bitmap in the resource section: its header and its
+  // pixel rows, both part of the mapped executable.
   struct Bitmap {
-    HBITMAP handle;
+    const BITMAPINFO* info;
+    const void* bits;
     SIZE size;
   };
 
-  Win32Bitmaps() = default;
-  ~Win32Bitmaps();
-  Win32Bitmaps(const Win32Bitmaps&) = delete;
-  Win32Bitmaps& operator=(const Win32Bitmaps&) = delete;
-
-  // Loads the named bitmap resources, once each; a missing one stays away.
+  // Finds the named bitmap resources, once each; a missing or unusable one
+  // stays away.
   void loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names);
   const Bitmap* find(const std::string& name) const;
 

@@ -55,7 +55,7 @@ std::string Win32Controls::text(int id, int maxChars) const {
 void Win32Controls::setText(int id, const std::string& text) { SetWindowTextW(item(id), toWide(text).c_str()); }
 
 void Win32Controls::show(int id, bool visible) {
-  if (HWND control = item(id)) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+  if (HWND control = visible ? item(id) : existing(id)) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
 }
 
 void Win32Controls::clearItems(int id) {
@@ -112,14 +112,38 @@ void Win32Controls::scroll(int id, ScrollRequest request) {
 
 void Win32Controls::resetFormatRect(int id) { send(item(id), EM_SETRECT, 0, 0); }
 
-void createControls(HWND parent, HINSTANCE instance, const ControlSpec* rows, int count) {
-  for (int i = 0; i < count; ++i) {
-    const ControlSpec& control = rows[i];
-    CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
-                    control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style, control.x,
-                    control.y, control.width, control.height, parent,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
-  }
+void Win32Controls::createFrom(HINSTANCE instance, const ControlSpec* rows, int count) {
+  instance_ = instance;
+  rows_ = rows;
+  count_ = count;
+}
+
+void Win32Controls::createRemaining() {
+  for (int i = 0; i < count_; ++i)
+    if (!existing(rows_[i].id)) create(i);
+}
+
+HWND Win32Controls::item(int id) const {
+  if (HWND control = existing(id)) return control;
+  for (int i = 0; i < count_; ++i)
+    if (rows_[i].id == id) return create(i);
+  return nullptr;
+}
+
+// A new child window goes to the bottom of its siblings' order; it is moved up
+// to just below the control made before it in the table.
+HWND Win32Controls::create(int index) const {
+  const ControlSpec& control = rows_[index];
+  HWND made = CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
+                              control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style,
+                              control.x, control.y, control.width, control.height, parent_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+  if (!made) return nullptr;
+  HWND above = HWND_TOP;
+  for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)
+    if (HWND earlier = existing(rows_[i].id)) above = earlier;
+  SetWindowPos(made, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+  return made;
 }
 
 }  // namespace qiv

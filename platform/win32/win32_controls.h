@@ -1,5 +1,12 @@
 // The child controls of one window or dialog, over Win32 messages. Texts are
 // converted between Windows-1250 and UTF-16 here.
+//
+// The main window's controls come from a table (createFrom): each is created
+// when first used, since creating all of them takes longer than the rest of
+// the start, and the start screen shows none; createRemaining() makes the
+// others once the first picture is on the screen. Hiding a control that was
+// never made does nothing. Created late or not, a control takes its place in
+// the order of the table, as if all had been made at once.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +22,10 @@ class Win32Controls : public Controls {
  public:
   explicit Win32Controls(HWND parent = nullptr) : parent_(parent) {}
   void attach(HWND parent) { parent_ = parent; }
+  // The controls of the `rows` (hidden, in this order) belong to the window, made on first use.
+  void createFrom(HINSTANCE instance, const ControlSpec* rows, int count);
+  // Makes every control of the table not made yet.
+  void createRemaining();
 
   std::string text(int id, int maxChars = 1024) const override;
   void setText(int id, const std::string& text) override;
@@ -31,11 +42,15 @@ class Win32Controls : public Controls {
   void resetFormatRect(int id) override;
 
  private:
-  HWND item(int id) const { return GetDlgItem(parent_, id); }
-  HWND parent_;
-};
+  // The control, made now if the table has it and it was not made yet.
+  HWND item(int id) const;
+  HWND existing(int id) const { return GetDlgItem(parent_, id); }
+  HWND create(int index) const;
 
-// Creates the child controls of the `rows`, hidden, in their order.
-void createControls(HWND parent, HINSTANCE instance, const ControlSpec* rows, int count);
+  HWND parent_;
+  HINSTANCE instance_ = nullptr;
+  const ControlSpec* rows_ = nullptr;
+  int count_ = 0;
+};
 
 }  // namespace qiv

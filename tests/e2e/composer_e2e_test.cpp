@@ -14,7 +14,7 @@ namespace {
 using e2e::Qiv;
 using Texts = std::vector<std::wstring>;
 
-constexpr int kMainCategory = 124, kSubcategory = 125, kProducts = 126, kAdd = 127, kWeight = 128;
+constexpr int kMainCategory = 124, kAdd = 127, kWeight = 128;
 constexpr int kYourList = 134, kRemove = 136, kClearList = 146, kFind = 149;
 const std::vector<int> kPortion = {129, 130, 131, 132};
 const std::vector<int> kTotals = {137, 138, 139, 140, 141};
@@ -34,57 +34,18 @@ Texts texts(HWND window, const std::vector<int>& ids) {
   return out;
 }
 
-int indexOf(const Texts& items, const std::wstring& item) {
-  const auto it = std::find(items.begin(), items.end(), item);
-  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
-// Picks the item with this text, as a click in the open combo would.
-void chooseCombo(HWND window, int id, const std::wstring& item) {
-  const int index = indexOf(e2e::comboItems(window, id), item);
-  ASSERT_GE(index, 0) << "no item " << testing::PrintToString(item) << " in combo " << id;
-  e2e::selectComboItem(window, id, index);
-}
-
-void chooseListItem(HWND window, int id, const std::wstring& item) {
-  const int index = indexOf(e2e::listItems(window, id), item);
-  ASSERT_GE(index, 0) << "no item " << testing::PrintToString(item) << " in list " << id;
-  e2e::selectListItem(window, id, index);
-}
-
-// Replaces the edit's text by typing over all of it.
-void retype(HWND window, int id, const std::wstring& text) {
-  SendMessageW(e2e::control(window, id), EM_SETSEL, 0, -1);
-  e2e::typeText(window, id, text);
-}
-
-void logIn(Qiv& qiv) {
-  qiv.command(200);
-  HWND login = qiv.waitForDialog(L"LOGIN");
-  ASSERT_TRUE(login);
-  e2e::selectListItem(login, 700, 0);
-  e2e::pressDialogButton(login, IDOK);
-  ASSERT_TRUE(qiv.waitNoDialog());
-}
-
-void pick(HWND window, const std::wstring& main, const std::wstring& sub, const std::wstring& product) {
-  chooseCombo(window, kMainCategory, main);
-  chooseCombo(window, kSubcategory, sub);
-  chooseListItem(window, kProducts, product);
-}
-
 TEST(Composer, FrozenPlumsAddedRemovedAndClearedWithTheDaysFiles) {
   Qiv qiv(kEwa);
   HWND window = qiv.window();
   ASSERT_TRUE(window);
-  logIn(qiv);
+  e2e::logInFirstUser(qiv);
   qiv.command(231);
   ASSERT_EQ(e2e::comboItems(window, kMainCategory).size(), 22u);
 
-  pick(window, L"fruits", L"frozen", L"frozen plums");
+  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
   EXPECT_EQ(e2e::controlText(window, kWeight), L"100");
   EXPECT_EQ(texts(window, kPortion), (Texts{L"45", L"0.50", L"0.20", L"10.30"}));
-  retype(window, kWeight, L"150");
+  e2e::retypeText(window, kWeight, L"150");
   EXPECT_EQ(texts(window, kPortion), (Texts{L"67.5", L"0.75", L"0.3", L"15.45"}));
 
   e2e::clickButton(window, kAdd);
@@ -129,10 +90,10 @@ TEST(Composer, AWeightBelowOneGramAsksForAnother) {
   Qiv qiv(kEwa);
   HWND window = qiv.window();
   ASSERT_TRUE(window);
-  logIn(qiv);
+  e2e::logInFirstUser(qiv);
   qiv.command(231);
-  pick(window, L"fruits", L"frozen", L"frozen plums");
-  retype(window, kWeight, L".5");
+  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
+  e2e::retypeText(window, kWeight, L".5");
   e2e::clickButton(window, kAdd);
   e2e::answerMessageBox(qiv, L"Choose some product from the list or change weight!", kTitle);
   EXPECT_EQ(e2e::listItems(window, kYourList), Texts{L"frozen plums  .5g"});
@@ -143,15 +104,15 @@ TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {
   Qiv qiv(kEwa);
   HWND window = qiv.window();
   ASSERT_TRUE(window);
-  logIn(qiv);
+  e2e::logInFirstUser(qiv);
 
   qiv.command(240);
   HWND add = qiv.waitForDialog(L"DATABASE - ADD PRODUCT");
   ASSERT_TRUE(add);
   EXPECT_EQ(e2e::controlText(add, 735), L"100");
   e2e::typeText(add, kProductName, L"Green Apples");
-  chooseCombo(add, kProductMain, L"fruits");
-  chooseCombo(add, kProductSub, L"fresh");
+  e2e::chooseComboItem(add, kProductMain, L"fruits");
+  e2e::chooseComboItem(add, kProductSub, L"fresh");
   e2e::typeText(add, kProductKcal, L"52");
   e2e::typeText(add, kProductProtein, L"0.4");
   e2e::typeText(add, kProductFat, L"0.3");
@@ -164,7 +125,7 @@ TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {
   EXPECT_TRUE(e2e::waitDestroyed(add));
 
   qiv.command(231);
-  pick(window, L"fruits", L"fresh", L"green apples");
+  e2e::pickProduct(window, L"fruits", L"fresh", L"green apples");
   EXPECT_EQ(texts(window, kPortion), (Texts{L"52", L"0.4", L"0.3", L"11.8"}));
 
   e2e::clickButton(window, kFind);
@@ -173,7 +134,7 @@ TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {
   e2e::typeText(search, kQuery, L"apples");
   e2e::clickButton(search, kSearchFind);
   const Texts found = e2e::listItems(search, kResults);
-  EXPECT_NE(indexOf(found, L"[B] fruits --> fresh --> green apples"), -1);
+  EXPECT_NE(std::find(found.begin(), found.end(), L"[B] fruits --> fresh --> green apples"), found.end());
   e2e::pressDialogButton(search, IDCANCEL);
   EXPECT_TRUE(e2e::waitDestroyed(search));
 

@@ -689,4 +689,40 @@ void logInFirstUser(Qiv& qiv) {
   ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login";
 }
 
+// --- Meal composer: choosing by text, as a click on the item would ----------
+
+namespace {
+
+int indexOf(const std::vector<std::wstring>& items, const std::wstring& item) {
+  const auto it = std::find(items.begin(), items.end(), item);
+  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+}  // namespace
+
+void chooseComboItem(HWND parent, int id, const std::wstring& item) {
+  const int index = indexOf(comboItems(parent, id), item);
+  ASSERT_GE(index, 0) << "no item " << testing::PrintToString(item) << " in combo " << id;
+  selectComboItem(parent, id, index);
+}
+
+void chooseListItem(HWND parent, int id, const std::wstring& item) {
+  const int index = indexOf(listItems(parent, id), item);
+  ASSERT_GE(index, 0) << "no item " << testing::PrintToString(item) << " in list " << id;
+  selectListItem(parent, id, index);
+}
+
+void retypeText(HWND parent, int id, const std::wstring& text) {
+  HWND edit = control(parent, id);
+  ASSERT_TRUE(edit) << "no edit " << id;
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  typeText(parent, id, text);
+}
+
+void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub, const std::wstring& product) {
+  chooseComboItem(window, 124, main);
+  chooseComboItem(window, 125, sub);
+  chooseListItem(window, 126, product);
+}
+
 }  // namespace e2e

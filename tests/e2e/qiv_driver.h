@@ -238,4 +238,18 @@ std::optional<DWORD> gdiObjectCount(HWND window);
 // done with it (a message at the login fails the wait).
 void logInFirstUser(Qiv& qiv);
 
+// --- Meal composer: choosing by text, as a click on the item would ----------
+
+// Selects the combo box item with this text (see selectComboItem); the test
+// fails when there is none.
+void chooseComboItem(HWND parent, int id, const std::wstring& item);
+// Selects the list box item with this text (see selectListItem); the test
+// fails when there is none.
+void chooseListItem(HWND parent, int id, const std::wstring& item);
+// Replaces the edit's text by typing over all of it.
+void retypeText(HWND parent, int id, const std::wstring& text);
+// Chooses the main category (combo 124), the subcategory (combo 125) and the
+// product (list 126) on the composer screen.
+void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub, const std::wstring& product);
+
 }  // namespace e2e

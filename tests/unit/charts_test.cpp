@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -111,11 +113,18 @@ TEST(ChartValue, ReadsItsFieldAndClampsAtTheMaximumOnly) {
       {SCREEN_FAT_CHART, "5.2.2009;2000", 450},              // no such field
       {SCREEN_CALORIE_CHART, "1;99", 450},                   // shorter than 5 characters
       {SCREEN_CALORIE_CHART, "5.2.2009;abc;", 450},          // no number
+      {SCREEN_PROTEIN_CHART, "5.2.2009;0;-1e38;0;0;", 1 << 27},  // far below: at the edge of the coordinates
   };
   for (const Case& c : cases) {
     const ChartRow& chart = *chartOf(c.chart);
     EXPECT_EQ(chartY(chart, chartValue(chart, c.line)), c.y) << c.line;
   }
+}
+
+TEST(ChartY, KeepsNormsBeyondAnyNumberAtTheEdgeOfTheCoordinates) {
+  const ChartRow& chart = *chartOf(SCREEN_CALORIE_CHART);
+  EXPECT_EQ(chartY(chart, -HUGE_VAL), 1 << 27);
+  EXPECT_EQ(chartY(chart, HUGE_VAL), 150);  // the maximum
 }
 
 TEST(DateLabel, IsTheDayAndMonthOfTheLine) {

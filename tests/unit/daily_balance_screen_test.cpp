@@ -17,6 +17,7 @@ constexpr Color kAxis{79, 79, 79}, kNorm{0, 205, 0}, kTolerance{229, 171, 31}, k
     kRed{255, 0, 0}, kExchange{246, 255, 86};
 constexpr FontSpec kScaleFont{12, 0, false}, kTickFont{10, 0, true}, kExchangeFont{12, kBold, false};
 constexpr int kEnergyAxis = 110, kProteinAxis = 240, kFatAxis = 370, kCarbAxis = 500;
+constexpr int kCarbExchangesX = 370, kProteinFatExchangesX = 556;
 
 // A child of five: 1400-1700 kcal, proteins 50, fat 50-60, carbohydrates 196-238.
 const UserProfile kChild{"5", "110", "women", "low", "none"};
@@ -76,10 +77,15 @@ TEST_F(DailyBalanceScreen, AnEmptyDayPutsEveryMarkerAtZeroAndTheEnergyShortfallI
   for (int axis : {kEnergyAxis, kProteinAxis, kFatAxis, kCarbAxis}) EXPECT_EQ(markerOn(canvas, axis).x, 50) << axis;
   EXPECT_EQ(markerOn(canvas, kEnergyAxis).pen, (Pen{1, kGrey}));
   EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
-  EXPECT_EQ(textIn(canvas, 460, 23, kExchange), "0");
-  EXPECT_EQ(textIn(canvas, 600, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "0");
   for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC"}) EXPECT_TRUE(exists(name)) << name;
   EXPECT_TRUE(t.controls.visible(165));
+}
+
+TEST_F(DailyBalanceScreen, AHugeNegativeTotalPutsItsMarkerFarLeftOfTheWindow) {
+  eaten("-1e33", "0", "0", "0");
+  EXPECT_EQ(markerOn(t.paint(), kEnergyAxis).x, -(1 << 27));
 }
 
 TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
@@ -97,9 +103,9 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
     int x, y;
     const char* text;
   };
-  for (const Expected& e : {Expected{300, 23, "Factors +/- 0.1"}, Expected{400, 23, "Carb Exch: "},
-                            Expected{460, 23, "21.05"}, Expected{510, 23, "Protein-Fat Exch: "},
-                            Expected{600, 23, "5.7e-002"}}) {
+  for (const Expected& e : {Expected{220, 23, "Factors +/- 0.1"}, Expected{310, 23, "Carb Exch: "},
+                            Expected{kCarbExchangesX, 23, "21.05"}, Expected{460, 23, "Protein-Fat Exch: "},
+                            Expected{kProteinFatExchangesX, 23, "5.7e-002"}}) {
     EXPECT_EQ(textIn(canvas, e.x, e.y, kExchange), e.text);
     EXPECT_EQ(textAt(canvas, e.x, e.y)->font, kExchangeFont) << e.text;
   }
@@ -241,14 +247,29 @@ TEST_F(DailyBalanceScreen, TheRequirementIsComputedAtEveryPaint) {
   EXPECT_EQ(t.app.ranges.kcalHigh, 0);
 }
 
+// Exchange files hold 8 digits: the widest texts, about 6 pixels a
+// character, end before the next label and the Clear button (x = 705).
+TEST_F(DailyBalanceScreen, TheWidestExchangeTextsOverlapNothing) {
+  const std::string carb = "-1.2345678e-002", proteinFat = "-43.775002";
+  put("z1.ASC", carb);
+  put("z2.ASC", proteinFat);
+  const RecordingCanvas canvas = t.paint();
+  ASSERT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), carb);
+  ASSERT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), proteinFat);
+  const DrawCall* next = canvas.findText("Protein-Fat Exch: ");
+  ASSERT_NE(next, nullptr);
+  EXPECT_GE(next->x - kCarbExchangesX, 6 * static_cast<int>(carb.size()));
+  EXPECT_GE(705 - kProteinFatExchangesX, 6 * static_cast<int>(carb.size()));  // as wide in z2.ASC
+}
+
 TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) {
   put("bilans.ASC", joinLines({"4.2.2009", "1500", "60", "70", "300"}));
   put("z1.ASC", "30.");
   put("z2.ASC", "25.5");
   RecordingCanvas canvas = t.paint();
   EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "1500");
-  EXPECT_EQ(textIn(canvas, 460, 23, kExchange), "30.");
-  EXPECT_EQ(textIn(canvas, 600, 23, kExchange), "25.5");
+  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "30.");
+  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "25.5");
   EXPECT_EQ(file("bilans.ASC"), "5.2.2009");
   EXPECT_EQ(file("z1.ASC"), "");
   EXPECT_EQ(file("z2.ASC"), "");
@@ -256,8 +277,8 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
   canvas = t.paint();
   EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "");
   EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
-  EXPECT_EQ(textIn(canvas, 460, 23, kExchange), "0");
-  EXPECT_EQ(textIn(canvas, 600, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "0");
 }
 
 TEST_F(DailyBalanceScreen, ClearEmptiesTheDayAndTheComposer) {

@@ -126,6 +126,13 @@ TEST_F(EnergyBalanceScreenTest, BmrBurnedAndDigestionAgainstEatenGiveTheDifferen
   EXPECT_EQ(textAt(canvas, 690, 370), "");
 }
 
+TEST_F(EnergyBalanceScreenTest, AHugeNegativeBmrDrawsItsArrowFarLeftOfTheWindow) {
+  open();
+  const RecordingCanvas& canvas = count("-1e38");
+  EXPECT_EQ(arrowsOn(canvas, 300), std::vector<int>{-(1 << 27)});
+  EXPECT_EQ(arrowsOn(canvas, 400), std::vector<int>{50});
+}
+
 TEST_F(EnergyBalanceScreenTest, TheFieldShowsTheBmrRoundedUpAndTheDifferenceUsesItAsTyped) {
   open();
   const RecordingCanvas& canvas = count("1500.4");

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   records(0, "5.2.2008") + kRecord},
                       HistoryCase{"20 records of earlier days gain a 21st", records(20), records(20) + kRecord},
                       HistoryCase{"21 records of earlier days start anew", records(21), kRecord},
+                      HistoryCase{"a last record without its line end keeps a line of its own",
+                                  "4.2.2009;9.;9.;9.;9.;", records(0, "4.2.2009") + kRecord},
                       HistoryCase{"21 records ending today keep 21, the last rewritten", records(20, kToday),
                                   records(20) + kRecord},
                       HistoryCase{"short lines are no records: the last record is today's", records(0, kToday) + "abc\r\n",

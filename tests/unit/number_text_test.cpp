@@ -68,6 +68,15 @@ TEST(AtoiTest, ReadsLeadingInteger) {
   EXPECT_EQ(atoi("-99999999999"), -2147483647 - 1);
 }
 
+TEST(PixelPositionTest, TruncatesAndKeepsFarValuesAtTheEdgeOfTheCoordinates) {
+  EXPECT_EQ(pixelPosition(245.9), 245);
+  EXPECT_EQ(pixelPosition(-7.9), -7);
+  EXPECT_EQ(pixelPosition(1e38), 1 << 27);
+  EXPECT_EQ(pixelPosition(-1e38), -(1 << 27));
+  EXPECT_EQ(pixelPosition(-HUGE_VAL), -(1 << 27));
+  EXPECT_EQ(pixelPosition(std::nan("")), 0);
+}
+
 TEST(TwoDecimalTextTest, CutsTowardMinusInfinityAtTheSecondDecimal) {
   EXPECT_EQ(twoDecimalText("24.6895"), "24.68");
   EXPECT_EQ(twoDecimalText("-1.234"), "-1.24");

@@ -73,5 +73,25 @@ TEST_F(TextFileTest, AppendAndCreateIfMissingKeepExistingContent) {
   EXPECT_EQ(bytes("a.txt"), "x\r\ny");
 }
 
+TEST_F(TextFileTest, AppendedLinesStartOnALineOfTheirOwn) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {nullptr, "new\r\n"},          // no file
+      {"", "new\r\n"},
+      {"old\r\n", "old\r\nnew\r\n"},
+      {"old", "old\r\nnew\r\n"},    // a last line without its line end
+      {"old\r", "old\r\r\nnew\r\n"},  // a carriage return alone ends no line
+      {"old\n", "old\nnew\r\n"},
+  };
+  for (const auto& c : cases) {
+    removeFile(path("a.txt"));
+    if (c.before) write("a.txt", c.before);
+    ASSERT_TRUE(appendLinesToFile(path("a.txt"), "new\r\n"));
+    EXPECT_EQ(bytes("a.txt"), c.after) << (c.before ? c.before : "(none)");
+  }
+}
+
 }  // namespace
 }  // namespace qiv

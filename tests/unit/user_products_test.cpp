@@ -154,6 +154,14 @@ TEST_F(AddProduct, FilesTheProductInLowerCaseAndEmptiesTheFields) {
   EXPECT_EQ(usedNames(t.app.userProducts), Texts{"green apples"});
 }
 
+TEST_F(AddProduct, ALastLineWithoutItsLineEndKeepsItsProduct) {
+  putData("poultry;hen;boiled hen;100;200;20;12;0;");  // edited by hand
+  fill("green apples", "52", "0.4", "0.3", "11.8");
+  press(IDC_OK);
+  EXPECT_EQ(data(), "poultry;hen;boiled hen;100;200;20;12;0;\r\nfruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n");
+  EXPECT_EQ(usedNames(t.app.userProducts), (Texts{"boiled hen", "green apples"}));
+}
+
 TEST_F(AddProduct, OnlyAToZAreLowerCased) {
   EXPECT_EQ(lowerAsciiLetters("ÉCLAIR Żółw Abc"), "\xc3\x89" "clair \xc5\xbb\xc3\xb3\xc5\x82w abc");
 }
