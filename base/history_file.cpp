@@ -29,18 +29,29 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
 }
 
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
+  std::string text;
+  return updatedHistory(path, today, record, text) && writeFileAtomic(path, text);
+}
+
+bool updatedHistory(const std::string& path, const std::string& today, const std::string& record,
+                    std::string& text) {
   std::vector<std::string> lines;
+  text.clear();
   // A history that cannot be read is left alone rather than rewritten short.
   if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
   // A full history starts anew, unless today's record is the one to rewrite.
   const bool startAnew = historyFull(lines);
 
   const std::size_t last = lastRecordIndex(lines);
-
-  if (!lines.empty() && historyDateField(lines[last]) == today)
-    return writeFileAtomic(path, linesBefore(lines, last) + record + kLineEnd);
-  if (startAnew) return writeFileAtomic(path, record + kLineEnd);
-  return appendLinesToFile(path, record + kLineEnd);
+  if (!lines.empty() && historyDateField(lines[last]) == today) {
+    text = linesBefore(lines, last);
+  } else if (!startAnew) {
+    if (!readWholeFile(path, text)) return false;
+    // A last line without its end (an edit by hand) gets one first.
+    if (!text.empty() && text.back() != '\n') text += kLineEnd;
+  }
+  text += record + kLineEnd;
+  return true;
 }
 
 bool removeTodaysRecord(const std::string& path, const std::string& today) {

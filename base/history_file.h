@@ -22,6 +22,9 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
 // Makes today's record of the file at `path` be `record`. False when the file
 // cannot be read or written; it then keeps its old bytes.
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
+// The bytes the file at `path` holds once today's record is `record`, for a
+// writer that stages the history with other files; false when it cannot be read.
+bool updatedHistory(const std::string& path, const std::string& today, const std::string& record, std::string& text);
 
 // Takes today's record out of the file at `path`: when its last record is
 // today's, the file keeps the lines before it; otherwise it stays as it is,

@@ -97,21 +97,41 @@ std::vector<std::string> splitLines(const std::string& text) {
   return pieces;
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& content) {
+namespace {
+
+std::string stagedPath(const std::string& path) { return path + ".new"; }
+
+}  // namespace
+
+bool stageFile(const std::string& path, const std::string& content) {
   FileSystem& files = fileSystem();
-  const std::string temp = path + ".new";
+  const std::string temp = stagedPath(path);
   const std::unique_ptr<File> file = files.open(temp, OpenMode::Write);
   if (!file) return false;
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
-  if (written && closed && files.replace(temp, path)) return true;
+  if (written && closed) return true;
   files.remove(temp);
   return false;
 }
 
+bool commitStaged(const std::string& path) {
+  if (fileSystem().replace(stagedPath(path), path)) return true;
+  dropStaged(path);
+  return false;
+}
+
+void dropStaged(const std::string& path) { fileSystem().remove(stagedPath(path)); }
+
+bool writeFileAtomic(const std::string& path, const std::string& content) {
+  return stageFile(path, content) && commitStaged(path);
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes) { return tryReadFileStart(path, kWholeFile, bytes); }
+
 bool appendToFile(const std::string& path, const std::string& content) {
   std::string old;
-  return tryReadFileStart(path, kWholeFile, old) && writeFileAtomic(path, old + content);
+  return readWholeFile(path, old) && writeFileAtomic(path, old + content);
 }
 
 bool appendLinesToFile(const std::string& path, const std::string& lines) {

@@ -42,6 +42,19 @@ std::vector<std::string> splitLines(const std::string& text);
 // leaves a half-written file.
 bool writeFileAtomic(const std::string& path, const std::string& content);
 
+// writeFileAtomic in its two steps, for a change of several files that must
+// happen whole or not at all: every file is staged before any is committed.
+// stageFile writes the new bytes beside the file and pushes them to the disk,
+// leaving nothing behind when it fails; commitStaged swaps them in (and drops
+// them when it cannot); dropStaged throws away what was staged.
+bool stageFile(const std::string& path, const std::string& content);
+bool commitStaged(const std::string& path);
+void dropStaged(const std::string& path);
+
+// The file's every byte; false, and no bytes, when it is there but cannot be
+// read. A missing file has none.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
 // Adds the content at the end of the file, creating it when missing. The file
 // is rewritten whole through writeFileAtomic, so a failed append never leaves
 // part of the content behind.

@@ -9,13 +9,6 @@
 
 namespace qiv {
 
-namespace {
-
-// More than any history the program writes (21 short entries).
-constexpr std::size_t kHistoryBytesMax = 1 << 20;
-
-}  // namespace
-
 std::string reportValueText(const std::string& text) {
   return std::isfinite(single(atof(text))) ? twoDecimalText(text) : twoDecimalText("");
 }
@@ -34,17 +27,29 @@ std::string whrReportLine(const WhrReport& r) {
 
 bool saveWeightReport(const SessionState& session, const WeightReport& report) {
   const std::string history = UserFilePath(session, kWeightHistoryFile);
+  const std::string reports = UserFilePath(session, kWeightReportFile);
   const bool hadHistory = pathExists(history);
-  const std::string before = readFileStart(history, kHistoryBytesMax);
+  std::string oldHistory, newHistory, oldReports;
+  if (!readWholeFile(history, oldHistory) ||
+      !updatedHistory(history, session.today, historyRecord(session.today, {report.weight, report.bmi}), newHistory) ||
+      !readWholeFile(reports, oldReports))
+    return false;
 
-  // The history first: a day's entry is replaced, not added, so a save tried
-  // again after a failure leaves one entry.
-  if (updateHistoryFile(history, session.today, historyRecord(session.today, {report.weight, report.bmi})) &&
-      appendToFile(UserFilePath(session, kWeightReportFile), weightReportLine(report)))
-    return true;
+  // Both files are on the disk before either replaces its old one, so a full
+  // disk leaves both as they were.
+  if (!stageFile(history, newHistory)) return false;
+  if (!stageFile(reports, oldReports + weightReportLine(report))) {
+    dropStaged(history);
+    return false;
+  }
+  if (!commitStaged(history)) {
+    dropStaged(reports);
+    return false;
+  }
+  if (commitStaged(reports)) return true;
   // No entry without its report: the history goes back to what it was.
   if (hadHistory)
-    writeFileAtomic(history, before);
+    writeFileAtomic(history, oldHistory);
   else
     removeFile(history);
   return false;

@@ -53,24 +53,31 @@ BurnedResult countBurned(const std::string& activity, const std::string& minutes
   return result;
 }
 
-BurnedDay readBurnedDay(const SessionState& session) {
-  BurnedDay day;
-  if (!hasUser(session)) return day;
+bool tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
+  day = BurnedDay();
+  if (!hasUser(session)) return true;
   const std::string path = UserFilePath(session, kTotalFile);
   createIfMissing(path);
-  const std::vector<std::string> lines = readLines(path, 1, kTotalLineChars);
-  if (lines.empty()) return day;
+  std::vector<std::string> lines;
+  if (!tryReadLines(path, 1, kTotalLineChars, lines)) return false;
+  if (lines.empty()) return true;
   const TotalLine fields = parseTotalLine(lines[0]);
   if (fields.date != session.today) {
     // Another day's total: today nothing is burned yet. Should emptying fail,
     // the total still counts as 0 and the next look tries again.
     writeFileAtomic(path, "");
-    return day;
+    return true;
   }
   const float kcal = single(atof(fields.total));
-  if (!fields.hasTotal || !std::isfinite(kcal)) return day;
+  if (!fields.hasTotal || !std::isfinite(kcal)) return true;
   day.text = fields.total;
   day.kcal = kcal;
+  return true;
+}
+
+BurnedDay readBurnedDay(const SessionState& session) {
+  BurnedDay day;
+  tryReadBurnedDay(session, day);
   return day;
 }
 

@@ -38,6 +38,9 @@ struct BurnedDay {
   float kcal = 0;
 };
 BurnedDay readBurnedDay(const SessionState& session);
+// The same with a status: false, and no total, when erg.txt is there but
+// cannot be read, so that nothing is added to a total that was not read.
+bool tryReadBurnedDay(const SessionState& session, BurnedDay& day);
 // erg.txt := today's date and the total, as one line without a line end.
 bool storeBurnedTotal(const SessionState& session, float kcal);
 // erg.txt emptied: no energy burned today.

@@ -98,10 +98,11 @@ void BurnedCaloriesScreen::saveReport() {
 
 void BurnedCaloriesScreen::addToTotal() {
   if (session_.userName.empty()) return;
-  const float stored = readBurnedDay(session_).kcal;
+  BurnedDay stored;
+  const bool read = tryReadBurnedDay(session_, stored);
   const float burned = finiteSingle(atof(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars)));
-  const float total = finiteSingle(static_cast<double>(stored) + burned);
-  if (!storeBurnedTotal(session_, total)) {
+  const float total = finiteSingle(static_cast<double>(stored.kcal) + burned);
+  if (!read || !storeBurnedTotal(session_, total)) {
     tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
     return;
   }

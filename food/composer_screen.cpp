@@ -63,9 +63,11 @@ CurrentProduct productOf(const std::string& mass, const std::string& kcal, const
           productValueText(carbohydrate)};
 }
 
-// The day's totals changed by the signed amounts, stored for today.
+// The day's totals changed by the signed amounts, stored for today; totals
+// that cannot be read are left as they are.
 void changeDayTotals(const SessionState& session, const Nutrients& amounts, int sign) {
-  const DailyBalance day = readDayTotals(session);
+  DailyBalance day;
+  if (!tryReadDayTotals(session, day)) return;
   storeDayTotals(session, sum(day.kcal, sign * static_cast<double>(amounts[0])),
                  sum(day.protein, sign * static_cast<double>(amounts[1])),
                  sum(day.fat, sign * static_cast<double>(amounts[2])),

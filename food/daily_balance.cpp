@@ -69,16 +69,22 @@ bool balanceDayCheck(const SessionState& session) {
          writeFileAtomic(UserFilePath(session, kBalanceFile), today);
 }
 
-DailyBalance readDayTotals(const SessionState& session) {
-  DailyBalance balance;
-  if (!hasUser(session)) return balance;
+bool tryReadDayTotals(const SessionState& session, DailyBalance& balance) {
+  balance = DailyBalance();
+  if (!hasUser(session)) return true;
   std::vector<std::string> lines;
-  readBalanceLines(session, lines);
+  const bool read = readBalanceLines(session, lines);
   balance.date = lines[0];
   balance.kcal = single(atof(lines[1]));
   balance.protein = single(atof(lines[2]));
   balance.fat = single(atof(lines[3]));
   balance.carbohydrate = single(atof(lines[4]));
+  return read;
+}
+
+DailyBalance readDayTotals(const SessionState& session) {
+  DailyBalance balance;
+  tryReadDayTotals(session, balance);
   return balance;
 }
 

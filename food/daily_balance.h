@@ -24,6 +24,9 @@ struct DailyBalance {
 // next check.
 bool balanceDayCheck(const SessionState& session);
 DailyBalance readDayTotals(const SessionState& session);
+// The same with a status: false when bilans.ASC is there but cannot be read,
+// so that no totals are stored over the ones it holds.
+bool tryReadDayTotals(const SessionState& session, DailyBalance& balance);
 // Rewrites bilans.ASC with today's date and the totals, then updateHistory
 // (not when bilans.ASC could not be written).
 bool storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);

@@ -9,14 +9,6 @@ namespace {
 constexpr std::size_t kOfferedLines = 1000;
 constexpr std::size_t kOfferedLineChars = 299;
 
-// The whole of data.txt, however long: a rewrite must not lose any of it.
-std::string readWholeFile(const std::string& path) {
-  for (std::size_t limit = std::size_t{1} << 20;; limit *= 4) {
-    std::string bytes = readFileStart(path, limit);
-    if (bytes.size() < limit) return bytes;
-  }
-}
-
 // The lines of the bytes, line ends (LF, with or without CR) dropped; a last
 // line without a line end counts too.
 std::vector<std::string> linesOf(const std::string& bytes) {
@@ -64,7 +56,11 @@ void RemoveProductDialog::remove(Controls& controls) {
   const int selected = controls.selection(IDC_PRODUCT_LIST);
   if (selected < 0) return;
   const std::string path = userProductsPath(session_);
-  if (!writeFileAtomic(path, withoutUserProduct(readWholeFile(path), controls.itemText(IDC_PRODUCT_LIST, selected)))) {
+  // data.txt is read whole, however long: a rewrite must not lose any of it,
+  // and one that could not be read is not rewritten.
+  std::string products;
+  if (!readWholeFile(path, products) ||
+      !writeFileAtomic(path, withoutUserProduct(products, controls.itemText(IDC_PRODUCT_LIST, selected)))) {
     ports_.prompts.message(kProductsNotRewrittenMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                            PromptOwner::Dialog);
     return;

@@ -101,6 +101,21 @@ bool createUserFiles(const SessionState& session, const std::string& name) {
   return created;
 }
 
+// Deletes the user's files and directory; true when none of the files is
+// left. A directory holding files of somebody else's stays.
+bool removeUserFiles(const SessionState& session, const std::string& name) {
+  bool removed = true;
+  for (const char* file : kUserFiles) {
+    const std::string path = userFile(session, name, file);
+    removed = (removeFile(path) || !pathExists(path)) && removed;
+  }
+  const std::string directory = userDirectory(session, name);
+  std::vector<std::string> others;
+  return (removeDirectory(directory) || !pathExists(directory) ||
+          (fileSystem().listDirectory(directory, others) && !others.empty())) &&
+         removed;
+}
+
 }  // namespace
 
 std::vector<std::string> nameRuleMessages(const std::string& name) {
@@ -151,13 +166,16 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
   if (prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
       PromptAnswer::Yes)
     return;
+  // A name the rules refuse names no directory of ours (an empty entry, a
+  // hand-edited "Ann Smith", "../x"): only its list entry goes. Otherwise the
+  // entry goes with the files: a user whose files could not all be deleted
+  // stays listed, so that removing can be tried again.
+  if (nameRuleMessages(name).empty() && !removeUserFiles(session, name)) {
+    showError(prompts, kFilesNotRemovedMessage);
+    return;
+  }
   dialog.deleteItem(kUserListId, entryOf(dialog, name));
   dialog.setText(kUserNameEditId, "");
-  // A name the rules refuse names no directory of ours (an empty entry, a
-  // hand-edited "Ann Smith", "../x"): only its list entry goes.
-  if (!nameRuleMessages(name).empty()) return;
-  for (const char* file : kUserFiles) removeFile(userFile(session, name, file));
-  removeDirectory(userDirectory(session, name));
   if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();
 }
 

@@ -28,6 +28,8 @@ inline constexpr const char* kUserExistsMessage = "This user already exists";
 inline constexpr const char* kUserListFullMessage = "The list of users is full";
 inline constexpr const char* kNoDirectoryMessage = "The directory of the user could not be created\nThe user was not added";
 inline constexpr const char* kListNotSavedMessage = "The list of users could not be saved";
+inline constexpr const char* kFilesNotRemovedMessage =
+    "The files of the user could not all be deleted\nThe user was not removed";
 inline constexpr const char* kErrorCaption = "ERROR!";
 
 // The eight files a new user gets, created empty in this order.
@@ -51,8 +53,9 @@ bool saveUserList(const SessionState& session, const Controls& controls, int lis
 // the name rules before touching any file.
 void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name);
 // "remove": after "Delete user??" the list entry goes; the user's files and
-// directory too when the name keeps the name rules. Removing the logged-in
-// user ends the session.
+// directory too when the name keeps the name rules. When they cannot all be
+// deleted, the entry stays and kFilesNotRemovedMessage says so. Removing the
+// logged-in user ends the session.
 void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, Controls& dialog,
                 const std::string& name);
 

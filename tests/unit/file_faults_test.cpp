@@ -3,7 +3,6 @@
 // with no temporary file left beside it.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -18,25 +17,10 @@
 #include "food/daily_balance.h"
 #include "support/faulty_file_system.h"
 #include "support/test_app.h"
+#include "support/test_names.h"
 
 namespace qiv {
 namespace {
-
-struct Fault {
-  const char* name;
-  void (*arm)(FaultyFileSystem& faulty, int n);
-};
-
-const Fault kFaults[] = {
-    {"call n fails", [](FaultyFileSystem& f, int n) { f.failCall(n); }},
-    {"open n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Open, n); }},
-    {"read n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Read, n); }},
-    {"write n is short", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Write, n); }},
-    {"flush n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Flush, n); }},
-    {"close n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Close, n); }},
-    {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
-    {"disk full after n - 1 bytes", [](FaultyFileSystem& f, int n) { f.diskFullAfter(n - 1); }},
-};
 
 // The files of the user's directory: name and bytes.
 using Files = std::map<std::string, std::string>;
@@ -143,7 +127,7 @@ TEST_P(WriterUnderFaults, TellsTheTruthAndLeavesEveryFileWhole) {
   const Files after = files();
 
   int faultedRuns = 0;
-  for (const Fault& fault : kFaults) {
+  const auto sweep = [&](const FileFault& fault) {
     faultedRuns += sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
       const bool ok = write(faulty);
       const Files now = files();
@@ -165,17 +149,14 @@ TEST_P(WriterUnderFaults, TellsTheTruthAndLeavesEveryFileWhole) {
             << entry.first << " is neither old nor new: " << run;
       }
     });
-  }
+  };
+  for (const FileFault& fault : kCallFaults) sweep(fault);
+  sweep(kDiskFullFault);
   EXPECT_GT(faultedRuns, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriterUnderFaults, ::testing::ValuesIn(kWriters),
-                         [](const ::testing::TestParamInfo<WriterCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<WriterCase>& info) { return testNameOf(info.param.name); });
 
 }  // namespace
 }  // namespace qiv

@@ -11,6 +11,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/faulty_file_system.h"
 #include "support/native_path.h"
 #include "support/test_app.h"
 #include "users/login.h"
@@ -251,6 +252,25 @@ TEST_F(RemovalTest, ADirectoryHoldingOtherFilesStaysAndTheNameLeavesTheList) {
   t.prompts.answers.push_back(PromptAnswer::Yes);
   press(IDC_REMOVE_USER);
   EXPECT_EQ(entries(dir("anna")), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+}
+
+TEST_F(RemovalTest, AUserWhoseFilesCannotAllBeDeletedStaysListedAndIsTold) {
+  choose("anna");
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  FaultyFileSystem faulty;
+  faulty.failCall(FileCall::Remove, 3);
+  {
+    ScopedFileSystem use(faulty);
+    press(IDC_REMOVE_USER);
+  }
+  EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{"Delete user??", kFilesNotRemovedMessage}));
+  EXPECT_EQ(entries(dir("anna")), std::vector<std::string>{kThirteen[2]});
+  EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
+  // Tried again, the removal ends.
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  press(IDC_REMOVE_USER);
+  EXPECT_FALSE(pathExists(dir("anna")));
   EXPECT_EQ(list(), std::vector<std::string>{"bob"});
 }
 

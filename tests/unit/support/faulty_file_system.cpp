@@ -15,6 +15,7 @@ class FaultyFile final : public File {
   }
 
   std::size_t write(const char* data, std::size_t size) override {
+    files_.writeSizes_.push_back(size);
     const std::size_t take = files_.room(files_.fails(FileCall::Write) ? size / 2 : size);
     return real_->write(data, take);
   }

@@ -63,6 +63,8 @@ class FaultyFileSystem final : public FileSystem {
   // Whether a call failed (a write cut short by the full disk too).
   bool faulted() const { return faulted_; }
   int calls() const { return calls_; }
+  // The size of every write asked for, in order.
+  const std::vector<std::size_t>& writeSizes() const { return writeSizes_; }
   int calls(FileCall kind) const { return kindCalls_[static_cast<std::size_t>(kind)]; }
 
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
@@ -89,7 +91,48 @@ class FaultyFileSystem final : public FileSystem {
   bool faulted_ = false;
   int calls_ = 0;
   std::array<int, kFileCallKinds> kindCalls_{};
+  std::vector<std::size_t> writeSizes_;
 };
+
+// The kinds of single fault a sweep goes through: a name for the failure
+// message and how the nth run is armed.
+struct FileFault {
+  const char* name;
+  void (*arm)(FaultyFileSystem& faulty, int n);
+};
+
+// One call failing.
+inline const FileFault kCallFaults[] = {
+    {"call n fails", [](FaultyFileSystem& f, int n) { f.failCall(n); }},
+    {"open n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Open, n); }},
+    {"read n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Read, n); }},
+    {"write n is short", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Write, n); }},
+    {"flush n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Flush, n); }},
+    {"close n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Close, n); }},
+    {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
+    {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }},
+};
+// The nth call of any kind: every single call failing in turn, what the
+// sweeps of each kind do together.
+inline const FileFault& kAnyCallFault = kCallFaults[0];
+// The disk full at every byte.
+inline const FileFault kDiskFullFault = {"disk full after n - 1 bytes",
+                                         [](FaultyFileSystem& f, int n) { f.diskFullAfter(n - 1); }};
+
+// The room on the disk that cuts the nth of these writes short, counted from
+// 1, and lets the ones before it through; all of them fit when there are
+// fewer. A full disk once at each write of an operation meets what one at
+// each byte meets, in far fewer runs.
+inline std::size_t roomCuttingWrite(const std::vector<std::size_t>& sizes, int n) {
+  std::size_t room = 0;
+  int write = 0;
+  for (std::size_t size : sizes) {
+    if (size == 0) continue;  // an empty write cannot be cut
+    if (++write == n) return room + size / 2;
+    room += size;
+  }
+  return room;
+}
 
 // Runs `run(faulty, n)` for n = 1, 2, 3 ... with a fresh file system armed by
 // `arm(faulty, n)`, until a run meets no fault: every single fault of that
