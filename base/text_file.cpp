@@ -1,7 +1,6 @@
 #include "base/text_file.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "base/file_system.h"

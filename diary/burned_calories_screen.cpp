@@ -63,7 +63,7 @@ void BurnedCaloriesScreen::paint(Canvas& canvas) {
 // chosen, so a repaint between the choice and "Count" loses nothing.
 void BurnedCaloriesScreen::fillActivities() {
   Controls& controls = ports_.controls;
-  const std::string chosen = controls.itemText(IDC_ACTIVITIES, controls.selection(IDC_ACTIVITIES));
+  const std::string chosen = controls.selectedText(IDC_ACTIVITIES);
   controls.clearItems(IDC_ACTIVITIES);
   for (const ActivityEntry& activity : kActivities) controls.addItem(IDC_ACTIVITIES, activity.name);
   if (chosen.empty()) return;
@@ -85,7 +85,7 @@ void BurnedCaloriesScreen::tell(const char* text, const char* caption) {
 
 void BurnedCaloriesScreen::count() {
   Controls& controls = ports_.controls;
-  const std::string activity = controls.itemText(IDC_ACTIVITIES, controls.selection(IDC_ACTIVITIES));
+  const std::string activity = controls.selectedText(IDC_ACTIVITIES);
   result_ = countBurned(activity, controls.text(IDC_MINUTES, kMinutesChars));
   controls.setText(IDC_BURNED_KCAL, formatNumber(result_.kcal, kBurnedDigits));
   controls.setText(IDC_BURNED_FAT, formatNumber(result_.fat, kBurnedDigits));

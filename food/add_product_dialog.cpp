@@ -19,10 +19,6 @@ constexpr int kClearedEdits[] = {IDC_PRODUCT_NAME, IDC_PRODUCT_KCAL, IDC_PRODUCT
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string selectedText(const Controls& controls, int id) {
-  return controls.itemText(id, controls.selection(id));
-}
-
 // A ";" or a line break would move the texts into other fields, or other
 // lines, when data.txt is read back.
 bool breaksTheLine(const std::string& text) { return text.find_first_of(";\r\n") != std::string::npos; }
@@ -70,7 +66,7 @@ void AddProductDialog::command(Controls& controls, int id, int code) {
       if (code != kSelectionChange) break;
       controls.clearItems(IDC_PRODUCT_SUBCATEGORY);
       for (const std::string& subcategory :
-           subcategoriesOf(selectedText(controls, IDC_PRODUCT_MAIN_CATEGORY), MatchSite::MainCategoryProductDialog))
+           subcategoriesOf(controls.selectedText(IDC_PRODUCT_MAIN_CATEGORY), MatchSite::MainCategoryProductDialog))
         controls.addItem(IDC_PRODUCT_SUBCATEGORY, subcategory);
       break;
     case IDC_OK:
@@ -89,8 +85,8 @@ void AddProductDialog::tell(const char* text) {
 }
 
 void AddProductDialog::add(Controls& controls) {
-  NewProduct product{selectedText(controls, IDC_PRODUCT_MAIN_CATEGORY),
-                     selectedText(controls, IDC_PRODUCT_SUBCATEGORY),
+  NewProduct product{controls.selectedText(IDC_PRODUCT_MAIN_CATEGORY),
+                     controls.selectedText(IDC_PRODUCT_SUBCATEGORY),
                      lowerAsciiLetters(controls.text(IDC_PRODUCT_NAME, kNameChars)),
                      controls.text(IDC_PRODUCT_MASS, kValueChars),
                      controls.text(IDC_PRODUCT_KCAL, kValueChars),

@@ -51,7 +51,7 @@ constexpr int kEmptiedListStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL,   IDC_T
                                        IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 
 std::string selectedText(const Controls& controls, int id, int maxChars) {
-  return controls.itemText(id, controls.selection(id)).substr(0, static_cast<std::size_t>(maxChars));
+  return controls.selectedText(id).substr(0, static_cast<std::size_t>(maxChars));
 }
 
 float sum(float a, double b) { return single(static_cast<double>(a) + b); }

@@ -25,6 +25,8 @@ class Controls {
   // The selected index, or -1.
   virtual int selection(int id) const = 0;
   virtual std::string itemText(int id, int index) const = 0;
+  // The text of the selected item; empty when none is selected.
+  std::string selectedText(int id) const { return itemText(id, selection(id)); }
   virtual void deleteItem(int id, int index) = 0;
   // -1 clears the selection.
   virtual void select(int id, int index) = 0;

@@ -15,7 +15,7 @@ void LoginDialog::command(Controls& controls, int id, int code) {
   switch (id) {
     case kUserListId:
       // Kept whole: a name too long for a user is refused at OK, not cut to another one.
-      if (code == kSelectionChange) selectedName_ = controls.itemText(kUserListId, controls.selection(kUserListId));
+      if (code == kSelectionChange) selectedName_ = controls.selectedText(kUserListId);
       break;
     case IDC_OK:
       // A second login dialog left open after a login only closes: switching

@@ -38,10 +38,6 @@ int itemByFirstCharacter(const ComboChoices& combo, const std::string& line) {
   return -1;
 }
 
-std::string selectedText(const Controls& controls, int id) {
-  return controls.itemText(id, controls.selection(id));
-}
-
 bool startsWithOneOf(const std::string& text, const char* firsts) {
   return !text.empty() && std::string(firsts).find(charAt(text, 0)) != std::string::npos;
 }
@@ -70,8 +66,8 @@ void ProfileDialog::command(Controls& controls, int id, int) {
 
 void ProfileDialog::save(Controls& controls) {
   ProfileLines values = {controls.text(kAgeEditId, kProfileFieldMax), controls.text(kHeightEditId, kProfileFieldMax),
-                         selectedText(controls, kSexComboId), selectedText(controls, kLifeStyleComboId),
-                         selectedText(controls, kConditionComboId)};
+                         controls.selectedText(kSexComboId), controls.selectedText(kLifeStyleComboId),
+                         controls.selectedText(kConditionComboId)};
   if (startsWithOneOf(values[2], "m") && startsWithOneOf(values[4], "ps")) {
     ports_.prompts.message(kProfileWrongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                          PromptOwner::Dialog);

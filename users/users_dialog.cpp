@@ -11,7 +11,7 @@ void UsersDialog::command(Controls& controls, int id, int code) {
   switch (id) {
     case kUserListId:
       if (code == kSelectionChange)
-        controls.setText(kUserNameEditId, controls.itemText(kUserListId, controls.selection(kUserListId)));
+        controls.setText(kUserNameEditId, controls.selectedText(kUserListId));
       break;
     case IDC_ADD_USER:
       addUser(ports_.prompts, session_, controls, controls.text(kUserNameEditId, kUserNameEditChars));
