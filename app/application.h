@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "base/session_state.h"
 #include "body/bmi.h"
 #include "body/whr.h"
 #include "diary/burned_calories.h"
-#include "diary/energy_balance_screen.h"
+#include "diary/energy_balance.h"
 #include "food/composer.h"
 #include "food/user_products.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/login.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/session_state.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -3,9 +3,9 @@
 // "Save raport" (103), which opens the weight report dialog.
 #pragma once
 
-#include "base/session_state.h"
 #include "body/bmi.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/user_profile.h"
 
 namespace qiv {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/session_state.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "body/bmi.h"
-#include "body/report_dialog.h"
+#include "ui/report_dialog.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {

@@ -2,8 +2,8 @@
 // in whr.ASC.
 #pragma once
 
-#include "body/report_dialog.h"
 #include "body/whr.h"
+#include "ui/report_dialog.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {

@@ -3,9 +3,9 @@
 // which opens the WHR report dialog.
 #pragma once
 
-#include "base/session_state.h"
 #include "body/whr.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/user_profile.h"
 
 namespace qiv {

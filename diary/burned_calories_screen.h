@@ -3,9 +3,9 @@
 // "ADD" and "CLEAR".
 #pragma once
 
-#include "base/session_state.h"
 #include "diary/burned_calories.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -2,11 +2,11 @@
 // burned-calories counter, dated and with a note, appended to cwiczenia.ASC.
 #pragma once
 
-#include "base/session_state.h"
 #include "diary/burned_calories.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

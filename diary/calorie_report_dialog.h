@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "base/session_state.h"
-#include "body/report_dialog.h"
+#include "ui/report_dialog.h"
 #include "ui/resource_ids.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -3,9 +3,9 @@
 // (dialog 10007). The module paints no screen of its own.
 #pragma once
 
-#include "base/session_state.h"
 #include "food/composer.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

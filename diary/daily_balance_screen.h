@@ -3,9 +3,9 @@
 // z2.ASC in the top line, and "Clear" (165), which empties the day.
 #pragma once
 
-#include "base/session_state.h"
 #include "food/composer.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 

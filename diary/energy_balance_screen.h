@@ -3,21 +3,15 @@
 // difference counted by button 182.
 #pragma once
 
-#include "base/session_state.h"
 #include "diary/burned_calories.h"
+#include "diary/energy_balance.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 
 inline constexpr const char* kNoBmrMessage =
     "Put the value of Your BMR factor!\nIf You don`t know it use our built-in calculator.";
-
-// The values of the energy balance, kept for the run.
-struct EnergyBalance {
-  float bmr = 0;         // typed in edit 181, taken by button 182
-  float eaten = 0;       // today's energy of bilans.ASC
-  float difference = 0;  // BMR + burned + digestion - eaten, as of the last press of 182
-};
 
 class EnergyBalanceScreen : public Screen {
  public:

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/session_state.h"
-#include "body/report_dialog.h"
+#include "ui/report_dialog.h"
 #include "ui/resource_ids.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

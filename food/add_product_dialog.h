@@ -2,11 +2,11 @@
 // user's own in data.txt.
 #pragma once
 
-#include "base/session_state.h"
 #include "food/user_products.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "base/session_state.h"
 #include "food/composer.h"
 #include "food/user_products.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "base/session_state.h"
 #include "food/user_products.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "base/session_state.h"
 #include "reports/charts.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 

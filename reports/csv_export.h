@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/session_state.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

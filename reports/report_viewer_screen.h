@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "base/session_state.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/session_state.h"
 #include "platform/canvas.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

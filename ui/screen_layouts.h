@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/session_state.h"
 #include "platform/canvas.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

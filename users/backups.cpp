@@ -7,10 +7,10 @@
 
 #include "base/file_system.h"
 #include "base/number_text.h"
-#include "base/session_state.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
 #include "base/today.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

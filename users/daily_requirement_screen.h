@@ -2,8 +2,8 @@
 // the user's own limits with "Activate" (174) and "Clear" (175).
 #pragma once
 
-#include "base/session_state.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "base/session_state.h"
 #include "food/composer.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "base/session_state.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/login.h"
 
 namespace qiv {

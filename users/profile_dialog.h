@@ -1,10 +1,10 @@
 // "YOUR PROFILE" (modeless dialog 10003): edits the five values of info.ASC.
 #pragma once
 
-#include "base/session_state.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/user_profile.h"
 
 namespace qiv {

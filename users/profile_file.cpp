@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/session_state.h"
 #include "base/text_file.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

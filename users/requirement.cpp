@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "base/session_state.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
+#include "ui/session_state.h"
 #include "users/user_profile.h"
 
 namespace qiv {

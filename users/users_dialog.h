@@ -2,10 +2,10 @@
 // "remove"; OK writes the list to users.ASC, Cancel leaves it as it was.
 #pragma once
 
-#include "base/session_state.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 #include "users/login.h"
 
 namespace qiv {

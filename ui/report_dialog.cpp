@@ -1,4 +1,4 @@
-#include "body/report_dialog.h"
+#include "ui/report_dialog.h"
 
 #include "ui/resource_ids.h"
 

@@ -1,4 +1,4 @@
-#include "base/session_state.h"
+#include "ui/session_state.h"
 
 #include "base/file_system.h"
 

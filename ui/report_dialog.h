@@ -1,11 +1,11 @@
-// What the two body report dialogs share: they write the logged-in user's
-// files, "Save" (1) writes and closes, "Cancel" (2) closes, and a report that
-// cannot be written is told with the dialog left open.
+// What the report dialogs of the body and diary screens share: they write the
+// logged-in user's files, "Save" (1) writes and closes, "Cancel" (2) closes,
+// and a report that cannot be written is told with the dialog left open.
 #pragma once
 
-#include "base/session_state.h"
 #include "platform/dialog.h"
 #include "ui/screen.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 

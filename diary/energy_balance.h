@@ -1,0 +1,12 @@
+// The values of the energy balance screen, kept for the run.
+#pragma once
+
+namespace qiv {
+
+struct EnergyBalance {
+  float bmr = 0;         // typed in edit 181, taken by button 182
+  float eaten = 0;       // today's energy of bilans.ASC
+  float difference = 0;  // BMR + burned + digestion - eaten, as of the last press of 182
+};
+
+}  // namespace qiv

@@ -1,0 +1,34 @@
+// The screens of the main window, by the number each has always had. The
+// screen layouts, the control table's screen bits and the screen table are
+// indexed by them.
+#pragma once
+
+namespace qiv {
+
+enum ScreenId {
+  SCREEN_START = 0,
+  SCREEN_BMI = 1,
+  SCREEN_WHR = 2,
+  SCREEN_PRODUCT_OVERVIEW = 3,  // reserved: no command selects it
+  SCREEN_WEIGHT_REPORTS = 4,
+  SCREEN_WHR_REPORTS = 5,
+  SCREEN_DAILY_REQUIREMENT = 6,
+  SCREEN_NUTRITIONS = 7,
+  SCREEN_CALORIE_REPORTS = 8,
+  SCREEN_RECIPE_REPORTS = 9,
+  SCREEN_BURN_CALORIES = 10,
+  SCREEN_BURNED_REPORTS = 11,
+  SCREEN_DAILY_BALANCE = 12,
+  SCREEN_WEIGHT_CHART = 13,
+  SCREEN_CALORIE_CHART = 14,
+  SCREEN_PROTEIN_CHART = 15,
+  SCREEN_FAT_CHART = 16,
+  SCREEN_CARB_CHART = 17,
+  SCREEN_BMR = 18,
+  SCREEN_ENERGY_BALANCE = 19,
+  SCREEN_WEIGHT_EXCHANGERS = 20,
+};
+
+inline constexpr int kScreenCount = 21;
+
+}  // namespace qiv
