@@ -6,6 +6,7 @@
 #include "app/screen_table.h"
 #include "base/file_system.h"
 #include "base/today.h"
+#include "food/daily_balance.h"
 #include "ui/screen_layouts.h"
 
 namespace qiv {
@@ -103,6 +104,11 @@ void Application::closeUserFileDialogs() {
     closeDialog(*dialog);
   }
   session.currentDialog = current;  // a dialog left open keeps its keyboard handling
+}
+
+// A login makes the user's day store today's and empties the composer.
+LoginHooks Application::loginHooks() {
+  return {[this] { balanceDayCheck(session); }, [this] { resetComposer(controls, composer); }};
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }

@@ -86,9 +86,10 @@ class Application : public AppHost {
   // reports/ records
 
   // Login and logout.
-  UserSession userSession{ports(), session, profile, limits, composer};
+  UserSession userSession{ports(), session, profile, limits, loginHooks()};
 
  private:
+  LoginHooks loginHooks();
   Screen* screenModule(ScreenId screen) const;
 
   MenuState menuState_ = MENU_LOGGED_OUT;

@@ -2,7 +2,6 @@
 
 #include "base/number_text.h"
 #include "base/text_chars.h"
-#include "food/daily_balance.h"
 #include "users/backups.h"
 #include "users/user_registry.h"
 
@@ -49,9 +48,9 @@ bool UserSession::login(const std::string& name) {
   if (!backupFailure.empty())
     ports_.prompts.message(kBackupFailedMessage + backupFailure, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
                            PromptOwner::Dialog);
-  balanceDayCheck(session_);
+  hooks_.checkDay();
   limits_ = loadUserLimits(session_);
-  resetComposer(ports_.controls, composer_);
+  hooks_.resetComposer();
   ports_.shell.repaintNow();
   return true;
 }
@@ -60,7 +59,7 @@ void UserSession::reloadUserFiles() {
   profile_ = loadProfile(session_);
   if (manMarkedPregnant(profile_)) profile_.condition = "0";
   limits_ = loadUserLimits(session_);
-  resetComposer(ports_.controls, composer_);
+  hooks_.resetComposer();
   session_.currentScreen = SCREEN_START;
   ports_.shell.repaintNow();
 }

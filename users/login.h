@@ -1,9 +1,10 @@
 // The session: login of a registered user and logout.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
-#include "food/composer.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
@@ -20,12 +21,19 @@ inline constexpr const char* kBadUserNameMessage =
 inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
 inline constexpr const char* kBackupFailedMessage = "Today's backup of Your data could not be made:\n";
 
+// What a login does beyond the user's own records, handed in by whoever makes
+// the session, so that this folder knows neither the day store nor the composer.
+struct LoginHooks {
+  std::function<void()> checkDay;       // the day store made today's: after the daily backup
+  std::function<void()> resetComposer;  // the composer emptied: after the limits are read
+};
+
 // The session of the logged-in user: login, logout and their effects on the
 // menu, the profile, the limits, the day store and the composer.
 class UserSession {
  public:
-  UserSession(Ports ports, SessionState& session, UserProfile& profile, UserLimits& limits, ComposerTotals& composer)
-      : ports_(ports), session_(session), profile_(profile), limits_(limits), composer_(composer) {}
+  UserSession(Ports ports, SessionState& session, UserProfile& profile, UserLimits& limits, LoginHooks hooks)
+      : ports_(ports), session_(session), profile_(profile), limits_(limits), hooks_(std::move(hooks)) {}
 
   // Logs `name` in (the login dialog's OK): menu, profile, day store, limits,
   // composer, start screen. False, with a message owned by the dialog, when no
@@ -52,7 +60,7 @@ class UserSession {
   SessionState& session_;
   UserProfile& profile_;
   UserLimits& limits_;
-  ComposerTotals& composer_;
+  LoginHooks hooks_;
 };
 
 }  // namespace qiv
