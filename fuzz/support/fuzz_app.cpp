@@ -17,6 +17,7 @@ void fuzzCheck(bool holds, const char* what) {
 
 FuzzApp::FuzzApp(const std::vector<NamedFile>& workingFiles) : controls(mainWindowControls()) {
   for (const NamedFile& file : workingFiles) files.put(path(file.name), file.bytes);
+  controls.notify = [this](int id, int code) { app.command(id, code, true); };
   app.create(files.root());
   shell.onRepaint = [this] { paint(); };
 }

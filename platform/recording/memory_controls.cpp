@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/control_codes.h"
 
 namespace qiv {
 
@@ -18,7 +19,19 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
 
 const MemoryControls::Control kAbsent{};
 
+bool notifiesOnSetText(const MemoryControls::Control& c) {
+  return c.kind == ControlClass::Edit && !(c.style & style::kEditMultiline);
+}
+
 }  // namespace
+
+void MemoryControls::create(const ControlSpec& row) {
+  Control& c = controls_[row.id];
+  c.kind = row.kind;
+  c.style = row.style;
+  c.sorted = isSortedList(row);
+  if (row.caption) c.text = row.caption;
+}
 
 const MemoryControls::Control& MemoryControls::at(int id) const {
   auto it = controls_.find(id);
@@ -30,7 +43,14 @@ std::string MemoryControls::text(int id, int maxChars) const {
   return maxChars >= 0 && t.size() > static_cast<std::size_t>(maxChars) ? t.substr(0, maxChars) : t;
 }
 
-void MemoryControls::setText(int id, const std::string& text) { controls_[id].text = text; }
+void MemoryControls::setText(int id, const std::string& text) {
+  Control& c = controls_[id];
+  c.text = text;
+  if (notify && notifiesOnSetText(c)) {
+    notify(id, kEditUpdate);
+    notify(id, kEditChange);
+  }
+}
 
 void MemoryControls::show(int id, bool visible) {
   controls_[id].visible = visible;

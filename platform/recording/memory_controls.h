@@ -1,12 +1,16 @@
 // Controls kept in memory, for tests. Sorted lists insert as LBS_SORT and
-// CBS_SORT do (case-insensitive); a text limit cuts what is read.
+// CBS_SORT do (case-insensitive); a text limit cuts what is read; a control
+// tells its parent what its Win32 twin would for the same call.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/control_spec.h"
 #include "platform/controls.h"
 
 namespace qiv {
@@ -21,10 +25,24 @@ class MemoryControls : public Controls {
     int selection = -1;
     std::vector<ScrollRequest> scrolls;
     int formatRectResets = 0;
+    ControlClass kind = ControlClass::Static;
+    std::uint32_t style = 0;
   };
 
-  // Lists created sorted; every other id springs into being on first use.
+  // A control as the backend creates it from its row: caption, class, styles.
+  void create(const ControlSpec& row);
+  // Lists created sorted; every other id springs into being on first use, a
+  // static that tells nothing.
   void makeSorted(int id) { controls_[id].sorted = true; }
+
+  // The WM_COMMAND notifications the controls send their parent, as Win32
+  // sends them for these calls: setText on a single-line edit sends EN_UPDATE,
+  // then EN_CHANGE (a multiline edit neither). Selecting, adding, deleting and
+  // clearing items send nothing, nor does setText on any other control. Left
+  // out: the focus codes (EN_SETFOCUS, LBN_KILLFOCUS, ...), which nothing
+  // handles, and EN_VSCROLL of a scroll, which Win32 sends only when the text
+  // moved.
+  std::function<void(int id, int code)> notify;
 
   std::string text(int id, int maxChars) const override;
   void setText(int id, const std::string& text) override;

@@ -16,7 +16,7 @@ static_assert(style::kComboDropDownList == CBS_DROPDOWNLIST && style::kComboSort
 static_assert(style::kListNotify == LBS_NOTIFY && style::kListSort == LBS_SORT);
 static_assert(style::kButtonGroupBox == BS_GROUPBOX && style::kExClientEdge == WS_EX_CLIENTEDGE);
 static_assert(kButtonClicked == BN_CLICKED && kSelectionChange == LBN_SELCHANGE && kSelectionChange == CBN_SELCHANGE);
-static_assert(kEditUpdate == EN_UPDATE && kEditVScroll == EN_VSCROLL);
+static_assert(kEditChange == EN_CHANGE && kEditUpdate == EN_UPDATE && kEditVScroll == EN_VSCROLL);
 
 namespace {
 

@@ -75,6 +75,32 @@ TEST(ControlTableTest, SortedControlsKeepItemsInAlphabeticalOrder) {
   EXPECT_EQ(controls.items(126), (std::vector<std::string>{"Apple", "apricot", "banana", "pear"}));
 }
 
+// As their Win32 twins: a new text of a single-line edit sends EN_UPDATE, then
+// EN_CHANGE; a new text of the multiline report, a static or a button, and
+// the item calls of lists and combos send nothing.
+TEST(ControlTableTest, ControlsNotifyAsWin32OnesDo) {
+  using Sent = std::vector<std::pair<int, int>>;
+  MemoryControls controls = mainWindowControls();
+  Sent sent;
+  controls.notify = [&](int id, int code) { sent.emplace_back(id, code); };
+  for (int i = 0; i < kControlCount; ++i) {
+    const ControlSpec& row = kControlTable[i];
+    sent.clear();
+    controls.setText(row.id, "150");
+    const bool singleLineEdit = row.kind == ControlClass::Edit && !(row.style & style::kEditMultiline);
+    const Sent expected = singleLineEdit ? Sent{{row.id, kEditUpdate}, {row.id, kEditChange}} : Sent{};
+    EXPECT_EQ(sent, expected) << row.id;
+  }
+  sent.clear();
+  for (int list : {124, 126}) {
+    controls.addItem(list, "pear");
+    controls.select(list, 0);
+    controls.deleteItem(list, 0);
+    controls.clearItems(list);
+  }
+  EXPECT_EQ(sent, Sent{});
+}
+
 // ---- which controls each screen shows: the layouts table ----
 
 struct ScreenControls {
@@ -342,8 +368,9 @@ TEST(NotificationTest, EditUpdatesAndScrollsResetTheReportsFormatRect) {
   t.app.controlNotification(101, kEditVScroll);
   t.app.controlNotification(119, kEditUpdate);
   EXPECT_EQ(t.controls.at(119).formatRectResets, 3);
+  // A click, and a choice in "Your list", which sets no edit's text.
   t.app.controlNotification(128, kButtonClicked);
-  t.app.controlNotification(124, kSelectionChange);
+  t.app.controlNotification(134, kSelectionChange);
   EXPECT_EQ(t.controls.at(119).formatRectResets, 3);
 }
 

@@ -7,15 +7,12 @@ namespace qiv {
 
 MemoryControls mainWindowControls() {
   MemoryControls controls;
-  for (int i = 0; i < kControlCount; ++i) {
-    MemoryControls::Control& c = controls.at(kControlTable[i].id);
-    c.sorted = isSortedList(kControlTable[i]);
-    if (kControlTable[i].caption) c.text = kControlTable[i].caption;
-  }
+  for (int i = 0; i < kControlCount; ++i) controls.create(kControlTable[i]);
   return controls;
 }
 
 TestApp::TestApp() {
+  controls.notify = [this](int id, int code) { app.command(id, code, true); };
   app.create(makeTempDirectory());
   dir = app.session.workingDir;
   shell.onRepaint = [this] { lastPaint = paint(); };

@@ -14,13 +14,14 @@
 namespace qiv {
 
 // The main window's controls as the control table creates them: sorted lists
-// sorted, buttons with their captions.
+// sorted, buttons with their captions, edits that notify as edits do.
 MemoryControls mainWindowControls();
 
 class TestApp {
  public:
   // Creates a fresh temporary directory and the application in it, created as
-  // the window would be (logged out, start screen, 5.2.2009).
+  // the window would be (logged out, start screen, 5.2.2009). The controls'
+  // notifications reach the application as the window's WM_COMMAND would.
   TestApp();
   ~TestApp();
   TestApp(const TestApp&) = delete;
