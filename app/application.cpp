@@ -4,6 +4,7 @@
 
 #include "app/menu_commands.h"
 #include "app/screen_table.h"
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/today.h"
 #include "food/daily_balance.h"
@@ -25,6 +26,7 @@ Application::~Application() = default;
 
 void Application::create(const std::string& currentDirectory) {
   session.workingDir = currentDirectory.substr(0, kWorkingDirMax) + kPathSeparator;
+  ignoreFailure(recoverCommitsBelow(session.workingDir), "what stays unsettled is tried again at the user's login");
   applyMenuState(MENU_LOGGED_OUT);
   rebuildToday();
   session.currentScreen = SCREEN_START;

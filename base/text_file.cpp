@@ -11,18 +11,39 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 4096;
 
-// Hands the file's bytes to `take(chunk, count)` while it returns true. A
-// missing file has no bytes; false when the file is there but cannot be read.
+// Hands the file's bytes to `take(chunk, count)` while it returns true and
+// sets `present` to whether the file is there. A missing file has no bytes;
+// false when the file is there but cannot be read.
 template <typename Take>
-bool readChunks(const std::string& path, Take take) {
+bool readChunks(const std::string& path, Take take, bool& present) {
   FileSystem& files = fileSystem();
   const std::unique_ptr<File> file = files.open(path, OpenMode::Read);
-  if (!file) return !files.exists(path);
+  present = file || files.exists(path);
+  if (!file) return !present;
   char chunk[kChunkBytes];
   for (std::size_t count;;) {
     if (!file->read(chunk, sizeof chunk, count)) return false;
     if (count == 0 || !take(chunk, count)) return true;
   }
+}
+
+template <typename Take>
+bool readChunks(const std::string& path, Take take) {
+  bool present;
+  return readChunks(path, take, present);
+}
+
+bool readStart(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& present) {
+  bytes.clear();
+  const bool read = readChunks(
+      path,
+      [&](const char* chunk, std::size_t count) {
+        bytes.append(chunk, std::min(count, maxBytes - bytes.size()));
+        return bytes.size() < maxBytes;
+      },
+      present);
+  if (!read) bytes.clear();
+  return read;
 }
 
 }  // namespace
@@ -63,13 +84,8 @@ std::vector<std::string> readLines(const std::string& path, std::size_t maxLines
 }
 
 bool tryReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  bytes.clear();
-  const bool read = readChunks(path, [&](const char* chunk, std::size_t count) {
-    bytes.append(chunk, std::min(count, maxBytes - bytes.size()));
-    return bytes.size() < maxBytes;
-  });
-  if (!read) bytes.clear();
-  return read;
+  bool present;
+  return readStart(path, maxBytes, bytes, present);
 }
 
 std::string readFileStart(const std::string& path, std::size_t maxBytes) {
@@ -98,20 +114,23 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 namespace {
 
-std::string stagedPath(const std::string& path) { return path + ".new"; }
+std::string stagedPath(const std::string& path) { return path + kRewriteSuffix; }
 
 }  // namespace
 
-bool stageFile(const std::string& path, const std::string& content) {
+bool writeFileFlushed(const std::string& path, const std::string& content) {
   FileSystem& files = fileSystem();
-  const std::string temp = stagedPath(path);
-  const std::unique_ptr<File> file = files.open(temp, OpenMode::Write);
+  const std::unique_ptr<File> file = files.open(path, OpenMode::Write);
   if (!file) return false;
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
   if (written && closed) return true;
-  files.remove(temp);
+  files.remove(path);
   return false;
+}
+
+bool stageFile(const std::string& path, const std::string& content) {
+  return writeFileFlushed(stagedPath(path), content);
 }
 
 bool commitStaged(const std::string& path) {
@@ -127,6 +146,10 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) { return tryReadFileStart(path, kWholeFile, bytes); }
+
+bool readWholeFile(const std::string& path, std::string& bytes, bool& present) {
+  return readStart(path, kWholeFile, bytes, present);
+}
 
 bool appendToFile(const std::string& path, const std::string& content) {
   std::string old;

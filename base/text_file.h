@@ -37,6 +37,9 @@ std::vector<std::string> splitLines(const std::string& text);
 // The writers return whether the file now holds what they wrote; when they
 // fail, the file keeps its old bytes and no temporary file is left.
 
+// The temporary file of a whole-file rewrite: "name.new" beside the file.
+inline constexpr const char* kRewriteSuffix = ".new";
+
 // Replaces the whole file: writes a temporary file beside it ("name.new"),
 // pushes it to the disk, then swaps it in, so a crash or a full disk never
 // leaves a half-written file.
@@ -51,9 +54,15 @@ bool stageFile(const std::string& path, const std::string& content);
 bool commitStaged(const std::string& path);
 void dropStaged(const std::string& path);
 
+// Writes a file that nothing reads yet (a temporary file) and pushes it to the
+// disk; when that fails, the file is removed again.
+bool writeFileFlushed(const std::string& path, const std::string& content);
+
 // The file's every byte; false, and no bytes, when it is there but cannot be
 // read. A missing file has none.
 bool readWholeFile(const std::string& path, std::string& bytes);
+// The same, telling whether the file is there at all.
+bool readWholeFile(const std::string& path, std::string& bytes, bool& present);
 
 // Adds the content at the end of the file, creating it when missing. The file
 // is rewritten whole through writeFileAtomic, so a failed append never leaves

@@ -1,5 +1,6 @@
 #include "users/login.h"
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "users/backups.h"
@@ -34,6 +35,7 @@ bool UserSession::login(const std::string& name) {
     return false;
   }
   session_.userName = name;
+  ignoreFailure(recoverCommits(userDirectory(session_, name)), "what stays unsettled is tried again at the next start and login");
   ports_.host.applyMenuState(MENU_LOGGED_IN);
   profile_ = loadProfile(session_);
   if (profileIncomplete(profile_)) tell(kFillUpProfileMessage, PromptOwner::Dialog);

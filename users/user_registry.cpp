@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/controls.h"
@@ -102,9 +103,10 @@ bool createUserFiles(const SessionState& session, const std::string& name) {
 }
 
 // Deletes the user's files and directory; true when none of the files is
-// left. A directory holding files of somebody else's stays.
+// left. A directory holding files of somebody else's stays; the temporary
+// files of an unfinished change are the user's and go first.
 bool removeUserFiles(const SessionState& session, const std::string& name) {
-  bool removed = true;
+  bool removed = recoverCommits(userDirectory(session, name)).isOk() || !pathExists(userDirectory(session, name));
   for (const char* file : kUserFiles) {
     const std::string path = userFile(session, name, file);
     removed = (removeFile(path) || !pathExists(path)) && removed;

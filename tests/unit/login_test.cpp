@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "support/test_app.h"
+#include "users/backups.h"
 #include "users/login_dialog.h"
 #include "users/user_registry.h"
 
@@ -176,6 +178,22 @@ TEST_F(LoginTest, LoginOnALaterDayStartsTheDayStoreAnew) {
   logInAs("anna");
   EXPECT_EQ(readFileStart(file("anna", "bilans.ASC"), 1000), "5.2.2009");
   EXPECT_EQ(readFileStart(file("anna", "z1.ASC"), 1000), "");
+}
+
+TEST_F(LoginTest, AChangeACrashLeftIsSettledBeforeTheFilesAreReadOrBackedUp) {
+  writeFileAtomic(file("anna", "bilans.ASC"), "5.2.2009\r\n100.");
+  writeFileAtomic(file("anna", "bilans.ASC.staged"), "5.2.2009\r\n200.");
+  writeFileAtomic(file("anna", kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n");
+  writeFileAtomic(file("anna", "z1.ASC.new"), "half");
+  logInAs("anna");
+  EXPECT_EQ(readFileStart(file("anna", "bilans.ASC"), 1000), "5.2.2009\r\n200.");
+  const std::string backup = joinPath(joinPath(userBackupsDirectory(t.app.session, "anna"), "2009-02-05"), "anna");
+  EXPECT_EQ(readFileStart(joinPath(backup, "bilans.ASC"), 1000), "5.2.2009\r\n200.");
+  for (const std::string& directory : {t.dir + "anna", backup}) {
+    std::vector<std::string> names;
+    ASSERT_TRUE(fileSystem().listDirectory(directory, names));
+    for (const std::string& name : names) EXPECT_FALSE(isCommitFile(name)) << directory << ": " << name;
+  }
 }
 
 TEST_F(LoginTest, LoginLoadsTheUsersLimits) {

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "app/menu_commands.h"
+#include "base/file_commit.h"
 #include "base/file_system.h"
+#include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "support/test_app.h"
 #include "ui/control_table.h"
@@ -279,6 +281,18 @@ TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
   EXPECT_EQ(t.app.session.today, "5.2.2009");
   EXPECT_EQ(t.app.session.workingDir.back(), kPathSeparator);
   EXPECT_FALSE(t.app.loggedIn());
+}
+
+TEST(CreationTest, FirstSettlesWhatACrashLeftInTheUsersDirectories) {
+  TestApp t;
+  const std::string ann = t.dir + "ann";
+  makeDirectory(ann);
+  writeFileAtomic(joinPath(ann, "bilans.ASC"), "old");
+  writeFileAtomic(joinPath(ann, "bilans.ASC.staged"), "new");
+  writeFileAtomic(joinPath(ann, kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n");
+  t.app.create(t.dir.substr(0, t.dir.size() - 1));
+  EXPECT_EQ(readFileStart(joinPath(ann, "bilans.ASC"), 100), "new");
+  EXPECT_FALSE(pathExists(joinPath(ann, kCommitIntentFile)));
 }
 
 const std::vector<int> kMenuIds = {200, 201, 202, 203, 204, 210, 212, 213, 214, 215, 221, 224, 225,

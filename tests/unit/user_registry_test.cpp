@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
@@ -252,6 +253,18 @@ TEST_F(RemovalTest, ADirectoryHoldingOtherFilesStaysAndTheNameLeavesTheList) {
   t.prompts.answers.push_back(PromptAnswer::Yes);
   press(IDC_REMOVE_USER);
   EXPECT_EQ(entries(dir("anna")), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+}
+
+// A kill during a change leaves its temporary files, which are the user's too.
+TEST_F(RemovalTest, TheFilesOfAChangeThatNeverFinishedGoWithTheUser) {
+  writeFileAtomic(annaFile("bilans.ASC.new"), "half");
+  writeFileAtomic(annaFile("z1.ASC.staged"), "1.");
+  writeFileAtomic(annaFile(kCommitIntentFile), "commit\r\nreplace z1.ASC\r\nend\r\n");
+  choose("anna");
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  press(IDC_REMOVE_USER);
+  EXPECT_FALSE(pathExists(dir("anna")));
   EXPECT_EQ(list(), std::vector<std::string>{"bob"});
 }
 

@@ -16,18 +16,26 @@ class FaultyFile final : public File {
 
   std::size_t write(const char* data, std::size_t size) override {
     files_.writeSizes_.push_back(size);
-    const std::size_t take = files_.room(files_.fails(FileCall::Write) ? size / 2 : size);
+    const bool fail = files_.fails(FileCall::Write);
+    if (files_.halted()) return 0;
+    if (mode_ == OpenMode::Write) files_.unflushed_.insert(path_);
+    const std::size_t take = files_.room(fail ? size / 2 : size);
     return real_->write(data, take);
   }
 
   bool flush() override {
-    if (!files_.fails(FileCall::Flush)) return real_->flush();
-    loseWrittenBytes();
+    if (!files_.fails(FileCall::Flush)) {
+      if (files_.diskFlushes_ && !real_->flush()) return false;
+      files_.unflushed_.erase(path_);
+      return true;
+    }
+    if (!files_.halted()) loseWrittenBytes();
     return false;
   }
 
   bool close() override {
     const bool fail = files_.fails(FileCall::Close);
+    if (files_.halted()) return false;  // the system closes the file of a stopped program
     const bool closed = real_->close();
     if (!fail) return closed;
     loseWrittenBytes();
@@ -47,11 +55,25 @@ class FaultyFile final : public File {
   OpenMode mode_;
 };
 
+void FaultyFileSystem::fault(FileCall kind) {
+  if (!faulted_) firstFailure_ = kind;
+  faulted_ = true;
+}
+
 bool FaultyFileSystem::fails(FileCall kind) {
   ++calls_;
   const int n = ++kindCalls_[static_cast<std::size_t>(kind)];
+  if (halted()) {
+    if (!faulted_ && powerLoss_) {
+      // What only the system's buffers held is gone.
+      for (const std::string& path : unflushed_)
+        if (real_.exists(path)) real_.open(path, OpenMode::Write);
+    }
+    fault(kind);
+    return true;
+  }
   const bool fail = failKind_ ? *failKind_ == kind && n == failAt_ : calls_ == failAt_;
-  faulted_ = faulted_ || fail;
+  if (fail) fault(kind);
   return fail;
 }
 
@@ -59,12 +81,12 @@ std::size_t FaultyFileSystem::room(std::size_t size) {
   if (diskRoom_ == kUnlimited) return size;
   const std::size_t taken = std::min(size, diskRoom_);
   diskRoom_ -= taken;
-  faulted_ = faulted_ || taken < size;
+  if (taken < size) fault(FileCall::Write);
   return taken;
 }
 
 std::unique_ptr<File> FaultyFileSystem::open(const std::string& path, OpenMode mode) {
-  if (fails(FileCall::Open)) return nullptr;
+  if (fails(FileCall::Open) || (mode != OpenMode::Read && readOnly_.count(path))) return nullptr;
   std::unique_ptr<File> file = real_.open(path, mode);
   if (!file) return nullptr;
   return std::make_unique<FaultyFile>(*this, std::move(file), path, mode);
@@ -73,10 +95,17 @@ std::unique_ptr<File> FaultyFileSystem::open(const std::string& path, OpenMode m
 bool FaultyFileSystem::exists(const std::string& path) { return !fails(FileCall::Exists) && real_.exists(path); }
 
 bool FaultyFileSystem::replace(const std::string& from, const std::string& to) {
-  return !fails(FileCall::Replace) && real_.replace(from, to);
+  if (fails(FileCall::Replace) || readOnly_.count(to) || !real_.replace(from, to)) return false;
+  unflushed_.erase(to);
+  if (unflushed_.erase(from)) unflushed_.insert(to);
+  return true;
 }
 
-bool FaultyFileSystem::remove(const std::string& path) { return !fails(FileCall::Remove) && real_.remove(path); }
+bool FaultyFileSystem::remove(const std::string& path) {
+  if (fails(FileCall::Remove) || readOnly_.count(path) || !real_.remove(path)) return false;
+  unflushed_.erase(path);
+  return true;
+}
 
 bool FaultyFileSystem::makeDirectory(const std::string& path) {
   return !fails(FileCall::MakeDirectory) && real_.makeDirectory(path);

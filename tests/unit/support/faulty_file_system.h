@@ -1,6 +1,7 @@
 // A file system for tests that passes every call to the real one, counts the
 // calls and fails the one it is told to: the nth call of any kind or of one
-// kind, or every write once a disk-full budget of bytes is spent.
+// kind, or every write once a disk-full budget of bytes is spent; or stops
+// the run after the nth call, as a crash does.
 //
 //   FaultyFileSystem faulty;
 //   faulty.failCall(FileCall::Replace, 1);
@@ -19,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,11 @@ inline constexpr std::size_t kFileCallKinds = 12;
 
 class FaultyFileSystem final : public FileSystem {
  public:
+  // Over another FaultyFileSystem, for two faults in one run, the other is
+  // passed as a FileSystem&.
   explicit FaultyFileSystem(FileSystem& real = platformFileSystem()) : real_(real) {}
+  FaultyFileSystem(const FaultyFileSystem&) = delete;
+  FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
 
   // Fails the nth call, counted from 1, of any kind.
   void failCall(int n) {
@@ -59,9 +65,27 @@ class FaultyFileSystem final : public FileSystem {
   // Writes fail once `bytes` bytes are written: the write that reaches the
   // limit is short, later ones write nothing.
   void diskFullAfter(std::size_t bytes) { diskRoom_ = bytes; }
+  // Stops the run after the nth call, counted from 1, as killing the program
+  // would: every later call fails and does nothing. With `powerLoss`, what
+  // was written but not flushed is lost too, as when the power goes: such a
+  // file (under the name a replace gave it, if one did) is left empty. A
+  // replace or a remove that returned counts as done on the disk.
+  void crashAfter(int n, bool powerLoss = false) {
+    crashAt_ = n;
+    powerLoss_ = powerLoss;
+  }
+  // The file at `path` is read-only, as Windows keeps such a file: opening it
+  // to be written, replacing it and removing it fail every time (no fault).
+  void makeReadOnly(const std::string& path) { readOnly_.insert(path); }
+  // Flushes count and fail as armed but do not wait for the disk: for sweeps
+  // of many runs, whose files need not outlive the test.
+  void skipDiskFlushes() { diskFlushes_ = false; }
 
-  // Whether a call failed (a write cut short by the full disk too).
+  // Whether a call failed (a write cut short by the full disk too, or a call
+  // stopped by the crash).
   bool faulted() const { return faulted_; }
+  // The kind of the first call that failed, if one did.
+  std::optional<FileCall> firstFailure() const { return firstFailure_; }
   int calls() const { return calls_; }
   // The size of every write asked for, in order.
   const std::vector<std::size_t>& writeSizes() const { return writeSizes_; }
@@ -78,17 +102,27 @@ class FaultyFileSystem final : public FileSystem {
 
  private:
   friend class FaultyFile;
-  // Counts the call; true when it is the one to fail.
+  // Counts the call; true when it is the one to fail or comes after the crash.
   bool fails(FileCall kind);
+  // Whether the crash has come: the call does nothing at all.
+  bool halted() const { return crashAt_ > 0 && calls_ > crashAt_; }
   // How many of `size` bytes the disk takes.
   std::size_t room(std::size_t size);
+  void fault(FileCall kind);
 
   FileSystem& real_;
   int failAt_ = 0;
   std::optional<FileCall> failKind_;
   static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
   std::size_t diskRoom_ = kUnlimited;
+  int crashAt_ = 0;
+  bool powerLoss_ = false;
+  bool diskFlushes_ = true;
+  // The files written to be replaced whole whose bytes are not flushed yet.
+  std::set<std::string> unflushed_;
+  std::set<std::string> readOnly_;
   bool faulted_ = false;
+  std::optional<FileCall> firstFailure_;
   int calls_ = 0;
   std::array<int, kFileCallKinds> kindCalls_{};
   std::vector<std::size_t> writeSizes_;
@@ -115,6 +149,11 @@ inline const FileFault kCallFaults[] = {
 // The nth call of any kind: every single call failing in turn, what the
 // sweeps of each kind do together.
 inline const FileFault& kAnyCallFault = kCallFaults[0];
+// A crash after the nth call: the program killed, or the power gone.
+inline const FileFault kCrashFaults[] = {
+    {"killed after call n", [](FaultyFileSystem& f, int n) { f.crashAfter(n); }},
+    {"power lost after call n", [](FaultyFileSystem& f, int n) { f.crashAfter(n, true); }},
+};
 // The disk full at every byte.
 inline const FileFault kDiskFullFault = {"disk full after n - 1 bytes",
                                          [](FaultyFileSystem& f, int n) { f.diskFullAfter(n - 1); }};

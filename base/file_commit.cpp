@@ -1,0 +1,273 @@
+#include "base/file_commit.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "base/file_system.h"
+#include "base/text_chars.h"
+#include "base/text_file.h"
+
+namespace qiv {
+
+namespace {
+
+using Change = FileCommit::Change;
+using Changes = std::vector<Change>;
+
+// Which way an intent goes: forward to the staged bytes, or back to the old
+// ones after a change failed half-way. Each way has the first line of its
+// record and the suffix of its staged files.
+enum class Way { Forward, Back };
+struct WayTexts {
+  const char* heading;
+  const char* suffix;
+};
+constexpr WayTexts kWays[] = {{"commit", ".staged"}, {"undo", ".undo"}};
+const WayTexts& texts(Way way) { return kWays[static_cast<int>(way)]; }
+
+// The files that only ever stand for a moment: a rewrite's and the staged ones.
+const char* const kTemporarySuffixes[] = {kRewriteSuffix, kWays[0].suffix, kWays[1].suffix};
+
+// A record: the way's heading, a line per change, "end"; each line ended.
+constexpr const char* kReplaceWord = "replace ";
+constexpr const char* kRemoveWord = "remove ";
+constexpr const char* kEndLine = "end";
+// An intent names a handful of files; anything longer is none of ours.
+constexpr std::size_t kIntentBytesMax = 1 << 16;
+
+constexpr const char* kNotRead = "could not be read";
+constexpr const char* kNotWritten = "could not be written";
+
+bool isTemporary(const std::string& name) {
+  return std::any_of(std::begin(kTemporarySuffixes), std::end(kTemporarySuffixes),
+                     [&](const char* suffix) { return endsWith(name, suffix); });
+}
+
+// A file of the directory itself that a record line can hold: no path, no
+// control character, neither the intent nor a temporary file.
+bool isStageableName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name != kCommitIntentFile && !isTemporary(name) &&
+         std::none_of(name.begin(), name.end(), [](char c) {
+           return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32;
+         });
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The directory may end with its separator, as the working directory does.
+std::string pathIn(const std::string& directory, const std::string& name) {
+  return !directory.empty() && directory.back() == kPathSeparator ? directory + name : joinPath(directory, name);
+}
+
+std::string stagedName(const Change& change, Way way) { return change.name + texts(way).suffix; }
+
+Status failedChange(const std::string& directory, const Change& change) {
+  return Status::failed(pathIn(directory, change.name), change.removal ? "could not be removed" : "could not be replaced");
+}
+
+std::string intentRecord(Way way, const Changes& changes) {
+  std::string record = std::string(texts(way).heading) + kLineEnd;
+  for (const Change& change : changes)
+    record += (change.removal ? kRemoveWord : kReplaceWord) + change.name + kLineEnd;
+  return record + kEndLine + kLineEnd;
+}
+
+// The way and the changes (names only) of a record; false for a record that
+// is not whole, which never committed anything.
+bool readIntentRecord(const std::string& record, Way& way, Changes& changes) {
+  const std::vector<std::string> lines = splitLines(record);
+  // The heading, the changes, "end", and the empty piece after its line end.
+  if (lines.size() < 3 || lines[lines.size() - 2] != kEndLine || !lines.back().empty()) return false;
+  const auto heading =
+      std::find_if(std::begin(kWays), std::end(kWays), [&](const WayTexts& w) { return lines[0] == w.heading; });
+  if (heading == std::end(kWays)) return false;
+  way = static_cast<Way>(heading - std::begin(kWays));
+  changes.clear();
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    Change change;
+    change.removal = startsWith(lines[i], kRemoveWord);
+    const std::string word = change.removal ? kRemoveWord : kReplaceWord;
+    if (!startsWith(lines[i], word)) return false;
+    change.name = lines[i].substr(word.size());
+    changes.push_back(std::move(change));
+  }
+  return true;
+}
+
+// Removes the staged files of changes [from, to); one that stays is removed
+// by the next recovery.
+void removeStaged(const std::string& directory, Way way, const Changes& changes, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) removeFile(pathIn(directory, stagedName(changes[i], way)));
+}
+
+// Writes every change's staged file, a removal's empty, each pushed to the
+// disk. When one fails, the ones written go again.
+Status stageAll(const std::string& directory, Way way, const Changes& changes) {
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    if (writeFileFlushed(pathIn(directory, stagedName(changes[i], way)), changes[i].bytes)) continue;
+    removeStaged(directory, way, changes, 0, i);
+    return Status::failed(pathIn(directory, changes[i].name), kNotWritten);
+  }
+  return Status::ok();
+}
+
+// Whether the directory surely holds no file `name`: a removal that failed
+// may have found nothing to remove. Not knowing counts as holding it.
+bool isGone(const std::string& directory, const std::string& name) {
+  std::vector<std::string> names;
+  return fileSystem().listDirectory(directory, names) && !contains(names, name);
+}
+
+// Makes the changes whose staged file is still there (`pending`): the staged
+// file replaces its file, or the file goes and then its marker. Returns the
+// index of the change that failed, or the count of changes when none did.
+template <typename Pending>
+std::size_t carryOut(const std::string& directory, Way way, const Changes& changes, Pending pending) {
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const std::string name = stagedName(changes[i], way);
+    if (!pending(name)) continue;
+    const std::string staged = pathIn(directory, name);
+    const std::string file = pathIn(directory, changes[i].name);
+    if (!changes[i].removal) {
+      if (!replaceFile(staged, file)) return i;
+    } else {
+      if (!removeFile(file) && !isGone(directory, changes[i].name)) return i;
+      removeFile(staged);  // a marker that stays is inert: its intent goes next
+    }
+  }
+  return changes.size();
+}
+
+bool allPending(const std::string&) { return true; }
+
+// Change `made` failed after the commit: the files changed before it get
+// their old bytes back by a commit of their own, going back. When that
+// cannot be recorded, finishing the commit is the way left, tried at once.
+Status putBack(const std::string& directory, const Changes& changes, const Changes& before, std::size_t made) {
+  const Status failure = failedChange(directory, changes[made]);
+  const Changes undo(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(made));
+  const std::string intent = pathIn(directory, kCommitIntentFile);
+  if (!stageAll(directory, Way::Back, undo) || !writeFileAtomic(intent, intentRecord(Way::Back, undo))) {
+    removeStaged(directory, Way::Back, undo, 0, undo.size());
+    return recoverCommits(directory) ? Status::ok() : failure;
+  }
+  // When a file cannot be put back, the intent stays for the next recovery.
+  if (carryOut(directory, Way::Back, undo, allPending) < undo.size()) return failure;
+  removeFile(intent);
+  removeStaged(directory, Way::Forward, changes, made, changes.size());
+  return failure;
+}
+
+// Carries out the intent of the directory, whose entries are `names`, and
+// removes it.
+Status settleIntent(const std::string& directory, const std::vector<std::string>& names) {
+  const std::string intent = pathIn(directory, kCommitIntentFile);
+  std::string record;
+  if (!tryReadFileStart(intent, kIntentBytesMax, record)) return Status::failed(intent, kNotRead);
+  Way way;
+  Changes changes;
+  // A record that is not whole was never written to the end: nothing was
+  // committed, and its staged files go with the other temporary files. Only
+  // changes whose staged file the listing holds are made, so no name of a
+  // record reaches out of the directory.
+  if (readIntentRecord(record, way, changes)) {
+    const std::size_t made =
+        carryOut(directory, way, changes, [&](const std::string& staged) { return contains(names, staged); });
+    if (made < changes.size()) return failedChange(directory, changes[made]);
+  }
+  return Status::from(removeFile(intent), intent, "could not be removed");
+}
+
+Status recoverListed(const std::string& directory, std::vector<std::string> names) {
+  if (contains(names, kCommitIntentFile)) {
+    const Status settled = settleIntent(directory, names);
+    if (!settled) return settled;
+    if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
+  }
+  Status swept;
+  for (const std::string& name : names) {
+    const std::string path = pathIn(directory, name);
+    if (isTemporary(name) && !removeFile(path)) swept.andThen(Status::failed(path, "could not be removed"));
+  }
+  return swept;
+}
+
+}  // namespace
+
+FileCommit::FileCommit(std::string directory) : directory_(std::move(directory)) {}
+
+void FileCommit::stage(const std::string& name, std::string bytes) { add({name, std::move(bytes), false}); }
+
+void FileCommit::stageRemoval(const std::string& name) { add({name, {}, true}); }
+
+void FileCommit::add(Change change) {
+  const auto same =
+      std::find_if(changes_.begin(), changes_.end(), [&](const Change& c) { return c.name == change.name; });
+  if (same != changes_.end())
+    *same = std::move(change);
+  else
+    changes_.push_back(std::move(change));
+}
+
+Status FileCommit::apply() {
+  const Changes changes = std::move(changes_);
+  changes_.clear();
+  for (const Change& change : changes)
+    if (!isStageableName(change.name)) return Status::failed(pathIn(directory_, change.name), "is no plain file name");
+  if (changes.empty()) return Status::ok();
+  const std::string intent = pathIn(directory_, kCommitIntentFile);
+  // An intent left behind is settled first, so that it never meets these staged files.
+  if (pathExists(intent)) {
+    const Status settled = recoverCommits(directory_);
+    if (!settled) return settled;
+  }
+
+  // What each file holds now, to put it back if a later change fails.
+  Changes before;
+  for (const Change& change : changes) {
+    Change old{change.name, {}, false};
+    bool present = false;
+    const std::string path = pathIn(directory_, change.name);
+    if (!readWholeFile(path, old.bytes, present)) return Status::failed(path, kNotRead);
+    old.removal = !present;
+    before.push_back(std::move(old));
+  }
+
+  const Status staged = stageAll(directory_, Way::Forward, changes);
+  if (!staged) return staged;
+  if (!writeFileAtomic(intent, intentRecord(Way::Forward, changes))) {
+    removeStaged(directory_, Way::Forward, changes, 0, changes.size());
+    return Status::failed(intent, kNotWritten);
+  }
+  // Committed: the intent stands for the changes until they are made, or put back.
+  const std::size_t made = carryOut(directory_, Way::Forward, changes, allPending);
+  if (made < changes.size()) return putBack(directory_, changes, before, made);
+  removeFile(intent);  // one that stays finds nothing staged and goes at the next recovery
+  return Status::ok();
+}
+
+bool isCommitFile(const std::string& name) { return name == kCommitIntentFile || isTemporary(name); }
+
+Status recoverCommits(const std::string& directory) {
+  std::vector<std::string> names;
+  if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
+  return recoverListed(directory, std::move(names));
+}
+
+Status recoverCommitsBelow(const std::string& directory) {
+  std::vector<std::string> entries;
+  if (!fileSystem().listDirectory(directory, entries)) return Status::failed(directory, kNotRead);
+  Status recovered;
+  for (const std::string& entry : entries) {
+    const std::string inner = pathIn(directory, entry);
+    std::vector<std::string> names;
+    // A file lists nothing.
+    if (fileSystem().listDirectory(inner, names)) recovered.andThen(recoverListed(inner, std::move(names)));
+  }
+  return recovered;
+}
+
+}  // namespace qiv

@@ -1,0 +1,87 @@
+// One commit for a change of several files of one directory: after a crash,
+// a power loss or a failed write the files are all as they were or all as
+// the change made them, the way a database journal keeps its pages.
+//
+//   FileCommit commit(userDirectory(session, session.userName));
+//   commit.stage("bilans.ASC", totals);
+//   commit.stage("wykoda.txt", history);
+//   commit.stageRemoval("erg.txt");
+//   const Status saved = commit.apply();
+//
+// How it is kept: every file's new bytes are written beside it
+// ("bilans.ASC.staged"; an empty one marks a removal) and pushed to the
+// disk. Then the intent record ("commit.intent", written whole through a
+// temporary file and swapped in) names them: its arrival is the commit. Each
+// staged file then replaces its file (or the file is removed and then its
+// marker), and the intent goes. A change stays to be made while its staged
+// file is there, so making the commit's changes again is always harmless.
+//
+// When a change cannot be made half-way (a read-only file, a file held open
+// by another program), the files already changed get their old bytes back
+// the same way, staged as "name.undo" under an intent that says so, and
+// apply reports the failure.
+//
+// Everything stays in the one directory and goes through the file seam:
+// no hard links, no renames between directories, nothing that needs more of
+// the disk than that a flushed file and a replace survive a power loss.
+// Only the intent and the staged files are new; nothing else reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/status.h"
+
+namespace qiv {
+
+inline constexpr const char* kCommitIntentFile = "commit.intent";
+
+class FileCommit {
+ public:
+  explicit FileCommit(std::string directory);
+
+  // The file `name` of the directory (a plain file name) is to hold `bytes`;
+  // it need not be there yet. A name staged again keeps the last change.
+  void stage(const std::string& name, std::string bytes);
+  // The file `name` is to be gone; a missing file stays missing.
+  void stageRemoval(const std::string& name);
+
+  // Makes every staged change, or none, and forgets them. Ok when every file
+  // holds its new state. Otherwise the status names the file that could not
+  // be read, written, replaced or removed (its path; the intent's when the
+  // commit could not be recorded) and every file is as it was. Only when
+  // putting the files back fails as well (a second failure) may they stay
+  // mixed; the intent left then has the next recoverCommits settle them.
+  Status apply();
+
+  // One file's staged change.
+  struct Change {
+    std::string name;
+    std::string bytes;
+    bool removal = false;
+  };
+
+ private:
+  void add(Change change);
+
+  std::string directory_;
+  std::vector<Change> changes_;
+};
+
+// Settles what a crash left in the directory, before anything reads its
+// files: a recorded commit is finished (or a recorded putting back), staged
+// files without an intent are dropped, and the temporary files of writes that
+// never finished ("*.new", "*.staged", "*.undo") are removed. Ok when nothing
+// is left to do; otherwise names the file that could not be settled, and a
+// later call tries again.
+Status recoverCommits(const std::string& directory);
+
+// Whether the name is the intent's or a temporary file's ("*.new", "*.staged",
+// "*.undo"): files that only recovery reads, and no copy should keep.
+bool isCommitFile(const std::string& name);
+
+// recoverCommits for every directory in `directory` (a working directory with
+// the users' directories), all of them even when one fails; the first failure.
+Status recoverCommitsBelow(const std::string& directory);
+
+}  // namespace qiv
