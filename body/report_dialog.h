@@ -1,6 +1,6 @@
-// What the two body report dialogs share: they write the logged-in user's
-// files, "Save" (1) writes and closes, "Cancel" (2) closes, and a report that
-// cannot be written is told with the dialog left open.
+// What the report dialogs share: they write the logged-in user's files,
+// "Save" (1) writes, tells the screen shown, and closes, "Cancel" (2) closes,
+// and a report that cannot be written is told with the dialog left open.
 #pragma once
 
 #include "base/session_state.h"
