@@ -49,8 +49,8 @@ constexpr const char* kTooLongMessage =
     "Saving would cut off the rest, so nothing was saved.";
 constexpr const char* kSaveFailedMessage = "The changes could not be saved.\nThe report was left as it was.";
 constexpr const char* kChangedSinceShownMessage =
-    "This report was changed since it was shown here, so nothing was saved.\n"
-    "Do You want to see the report as it is now? What You typed will be LOST!\n"
+    "The report was changed since it was shown:\nnothing was saved.\n"
+    "Do You want to see the report as it is now?\nWhat You typed will be LOST!\n"
     "(No: You keep editing.)";
 constexpr const char* kClearFailedMessage = "The report could not be erased.\nIt was left as it was.";
 

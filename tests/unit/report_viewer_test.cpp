@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
 
 const char* const kChangedSinceShown =
-    "This report was changed since it was shown here, so nothing was saved.\n"
-    "Do You want to see the report as it is now? What You typed will be LOST!\n"
+    "The report was changed since it was shown:\nnothing was saved.\n"
+    "Do You want to see the report as it is now?\nWhat You typed will be LOST!\n"
     "(No: You keep editing.)";
 
 // A report that changed on disk after it was shown is not written over: No
