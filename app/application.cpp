@@ -69,6 +69,10 @@ void Application::mouseWheel(int delta) {
   if (Screen* module = screenModule(session.currentScreen)) module->mouseWheel(delta);
 }
 
+void Application::filesWritten() {
+  if (Screen* module = screenModule(session.currentScreen)) module->filesWritten();
+}
+
 void Application::enterScreen(ScreenId screen) {
   if (Screen* module = screenModule(screen)) module->enter();
   switchScreen(screen);

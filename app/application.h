@@ -59,6 +59,7 @@ class Application : public AppHost {
   void closeUserFileDialogs() override;
   void applyMenuState(MenuState state) override;
   bool loggedIn() const override { return menuState_ == MENU_LOGGED_IN; }
+  void filesWritten() override;
 
   Ports ports() { return Ports{controls, prompts, shell, *this}; }
 

@@ -170,4 +170,13 @@ bool createIfMissing(const std::string& path) {
   return files.open(path, OpenMode::Append) != nullptr;
 }
 
+Status rewriteFile(const std::string& path, const std::function<Status(std::string& bytes)>& change) {
+  std::string old;
+  if (!readWholeFile(path, old)) return Status::failed(path, "could not be read");
+  std::string bytes = old;
+  const Status changed = change(bytes);
+  if (!changed || bytes == old) return changed;
+  return Status::from(writeFileAtomic(path, bytes), path, "could not be written");
+}
+
 }  // namespace qiv

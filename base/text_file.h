@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "base/status.h"
 
 namespace qiv {
 
@@ -76,5 +79,13 @@ bool appendLinesToFile(const std::string& path, const std::string& lines);
 
 // Creates the file empty when it does not exist; an existing file is kept.
 bool createIfMissing(const std::string& path);
+
+// Changes a file that others change too, from its bytes as they are now:
+// reads it whole (a missing file has none), lets `change` turn the bytes into
+// the new ones, and writes them through writeFileAtomic. Every byte `change`
+// leaves alone stays as it stands. Nothing is written when the file cannot be
+// read, when `change` refuses (its status is returned) or when the bytes stay
+// the same.
+Status rewriteFile(const std::string& path, const std::function<Status(std::string& bytes)>& change);
 
 }  // namespace qiv

@@ -37,6 +37,7 @@ void BurnedReportDialog::save(Controls& controls) {
                            PromptOwner::Dialog);
     return;
   }
+  ports_.host.filesWritten();  // a viewer showing the reports shows the new one
   ports_.host.closeDialog(*this);
 }
 

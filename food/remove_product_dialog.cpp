@@ -55,12 +55,14 @@ void RemoveProductDialog::remove(Controls& controls) {
     return;
   const int selected = controls.selection(IDC_PRODUCT_LIST);
   if (selected < 0) return;
-  const std::string path = userProductsPath(session_);
-  // data.txt is read whole, however long: a rewrite must not lose any of it,
-  // and one that could not be read is not rewritten.
-  std::string products;
-  if (!readWholeFile(path, products) ||
-      !writeFileAtomic(path, withoutUserProduct(products, controls.itemText(IDC_PRODUCT_LIST, selected)))) {
+  // data.txt as it is now, read whole however long: a rewrite must not lose
+  // any of it, nor a product another dialog added since this one opened.
+  const std::string name = controls.itemText(IDC_PRODUCT_LIST, selected);
+  const Status removed = rewriteFile(userProductsPath(session_), [&](std::string& products) {
+    products = withoutUserProduct(products, name);
+    return Status::ok();
+  });
+  if (!removed) {
     ports_.prompts.message(kProductsNotRewrittenMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                            PromptOwner::Dialog);
     return;

@@ -1,11 +1,14 @@
 // users.ASC, the user list: the users dialog lists it, adds a user, removes
 // the first one and saves the list; the login dialog lists the saved list and
-// logs its first user in. No name the dialog listed is lost on the way.
+// logs its first user in. No name the dialog listed is lost on the way, and a
+// list read whole lists exactly the names kept (a longer one may bring names
+// into view that were past the bytes read).
 #include <algorithm>
 
 #include "platform/control_codes.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
+#include "users/user_registry.h"
 
 using namespace qiv;
 
@@ -22,7 +25,8 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApp f;
-  f.files.put(f.path("users.ASC"), fuzzBytes(data, size));
+  const std::string bytes = fuzzBytes(data, size);
+  f.files.put(f.path("users.ASC"), bytes);
 
   f.menu(IDM_USERS);
   MemoryControls users;
@@ -44,7 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryControls login;
   DialogHandler* loginDialog = f.openDialog(IDD_LOGIN, login);
   fuzzCheck(loginDialog != nullptr, "the login dialog opens");
-  if (saved) fuzzCheck(sorted(login.items(IDC_USER_LIST)) == sorted(kept), "the saved list lists every name kept");
+  if (saved) {
+    const std::vector<std::string> listed = sorted(login.items(IDC_USER_LIST)), names = sorted(kept);
+    fuzzCheck(std::includes(listed.begin(), listed.end(), names.begin(), names.end()),
+              "the saved list lists every name kept");
+    fuzzCheck(bytes.size() > kUserListBytes || listed == names, "a list read whole lists just the names kept");
+  }
   if (login.itemCount(IDC_USER_LIST) > 0) {
     login.select(IDC_USER_LIST, 0);
     loginDialog->command(login, IDC_USER_LIST, kSelectionChange);

@@ -48,6 +48,10 @@ constexpr const char* kTooLongMessage =
     "This report is longer than the part shown here.\n"
     "Saving would cut off the rest, so nothing was saved.";
 constexpr const char* kSaveFailedMessage = "The changes could not be saved.\nThe report was left as it was.";
+constexpr const char* kChangedSinceShownMessage =
+    "The report was changed since it was shown:\nnothing was saved.\n"
+    "Do You want to see the report as it is now?\nWhat You typed will be LOST!\n"
+    "(No: You keep editing.)";
 constexpr const char* kClearFailedMessage = "The report could not be erased.\nIt was left as it was.";
 
 // More than the edit takes from the keyboard (32,767 characters) or from a load.
@@ -81,9 +85,20 @@ std::string ReportViewerScreen::reportPath() const {
 
 void ReportViewerScreen::load() {
   loadPending_ = false;
+  loadedPath_ = reportPath();
+  loaded_ = loadedPath_.empty() ? std::string() : readFileStart(loadedPath_, kReportShownBytes + 1);
+  shown_ = shownPart(loaded_);
+  ports_.controls.setText(IDC_REPORT_TEXT, shown_);
+}
+
+bool ReportViewerScreen::untouched() const { return ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax) == shown_; }
+
+void ReportViewerScreen::filesWritten() {
   const std::string path = reportPath();
-  ports_.controls.setText(IDC_REPORT_TEXT,
-                          path.empty() ? std::string() : shownPart(readFileStart(path, kReportShownBytes)));
+  if (loadPending_ || path.empty() || path != loadedPath_ || !untouched()) return;
+  if (readFileStart(path, kReportShownBytes + 1) == loaded_) return;  // not this report: the place in it stays
+  load();
+  ports_.shell.invalidate();
 }
 
 std::vector<Route> ReportViewerScreen::routes() {
@@ -122,8 +137,11 @@ void ReportViewerScreen::clearReport() {
 }
 
 // Writes the edit's text back over the report, which must exist. A report
-// longer than what the edit was given is left alone: writing would drop the
-// rest. On any failure the edit keeps the typed text.
+// that changed on disk since it was shown (a dialog appended to it, another
+// program wrote it) is not written over: the user chooses between seeing it
+// as it is now and going on typing. A report longer than what the edit was
+// given is left alone: writing would drop the rest. On any failure the edit
+// keeps the typed text.
 void ReportViewerScreen::saveChanges() {
   const std::string path = reportPath();
   if (path.empty()) return;
@@ -131,7 +149,19 @@ void ReportViewerScreen::saveChanges() {
                              PromptOwner::None) != PromptAnswer::Yes)
     return;
   const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
-  const std::string onDisk = readFileStart(path, kReportShownBytes + 1);
+  std::string onDisk;
+  if (!tryReadFileStart(path, kReportShownBytes + 1, onDisk)) {
+    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    return;
+  }
+  if (path != loadedPath_ || onDisk != loaded_) {
+    if (ports_.prompts.message(kChangedSinceShownMessage, kWindowTitle, PromptButtons::YesNo, PromptIcon::Warning,
+                               PromptOwner::None) == PromptAnswer::Yes) {
+      load();
+      ports_.shell.invalidate();
+    }
+    return;
+  }
   if (shownPart(onDisk).size() != onDisk.size()) {
     ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
     return;

@@ -27,17 +27,26 @@ class ReportViewerScreen : public Screen {
   std::vector<Route> routes() override;
   // One wheel notch scrolls the report one line: down when turned towards the user.
   void mouseWheel(int delta) override;
+  // A dialog wrote the user's files: a report that changed on disk is shown
+  // anew, unless something was typed into the edit (Save then tells).
+  void filesWritten() override;
 
  private:
   // The file of the current screen; empty when it is no viewer or nobody is logged in.
   std::string reportPath() const;
   void load();
+  // Whether the edit still holds what the last load put into it.
+  bool untouched() const;
   void clearReport();
   void saveChanges();
 
   Ports ports_;
   const SessionState& session_;
   bool loadPending_ = false;
+  // What the last load read, and of which file: the report's first bytes
+  // (one more than is shown, so that a longer report tells), and the part
+  // the edit was given. A save checks that the file still holds these bytes.
+  std::string loadedPath_, loaded_, shown_;
 };
 
 }  // namespace qiv

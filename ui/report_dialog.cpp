@@ -5,7 +5,12 @@
 namespace qiv {
 
 void ReportDialog::command(Controls& controls, int id, int) {
-  if ((id == IDC_OK && save(controls)) || id == IDC_CANCEL) ports_.host.closeDialog(*this);
+  if (id == IDC_OK && save(controls)) {
+    ports_.host.filesWritten();  // a viewer showing the report shows the new one
+    ports_.host.closeDialog(*this);
+  } else if (id == IDC_CANCEL) {
+    ports_.host.closeDialog(*this);
+  }
 }
 
 void ReportDialog::tell(const char* text, const char* caption) {

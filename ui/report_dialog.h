@@ -1,5 +1,6 @@
 // What the report dialogs of the body and diary screens share: they write the
-// logged-in user's files, "Save" (1) writes and closes, "Cancel" (2) closes,
+// logged-in user's files, "Save" (1) writes, tells the screen shown, and
+// closes, "Cancel" (2) closes,
 // and a report that cannot be written is told with the dialog left open.
 #pragma once
 

@@ -30,6 +30,9 @@ class AppHost {
   virtual void closeUserFileDialogs() = 0;
   virtual void applyMenuState(MenuState state) = 0;
   virtual bool loggedIn() const = 0;
+  // A dialog wrote files of the logged-in user: the screen shown catches up
+  // with them (Screen::filesWritten).
+  virtual void filesWritten() = 0;
 };
 
 // The ports of the main window and the application's services.
@@ -67,6 +70,9 @@ class Screen {
   virtual std::vector<Route> routes() { return {}; }
   // WM_MOUSEWHEEL while the screen is shown, with the signed wheel delta.
   virtual void mouseWheel(int delta) { (void)delta; }
+  // While the screen is shown, a dialog wrote files of the user that it may
+  // show (a report appended to).
+  virtual void filesWritten() {}
 };
 
 }  // namespace qiv

@@ -111,13 +111,27 @@ std::pair<std::string, int> backupOrder(const std::string& name) {
   return {name.substr(0, 10), number.empty() ? 1 : qiv::atoi(number.substr(1))};
 }
 
-// "<today>-before-restore", or with "-2", "-3", ... when that one is taken.
+// "<today>-before-restore" for the day's first, then "-2", "-3", ...: one
+// past the newest of the day, so that the new one is the newest even when
+// older ones were pruned.
 std::string safetyBackupName(const SessionState& session, const std::string& today) {
+  int newest = 0;
+  for (const std::string& name : listBackups(session))
+    if (backupOrder(name).first == today) newest = std::max(newest, backupOrder(name).second);
   const std::string base = today + kBeforeRestoreSuffix;
+  return newest == 0 ? base : base + "-" + integerText(newest + 1);
+}
+
+// Keeps the newest kBackupsKept daily backups of the logged-in user and,
+// counted apart, the newest kSafetyBackupsKept of those made before restores,
+// so that a day of restores pushes out no day.
+void pruneBackups(const SessionState& session) {
   const std::string mine = userBackupsDirectory(session, session.userName);
-  std::string name = base;
-  for (int n = 2; pathExists(joinPath(mine, name)); ++n) name = base + "-" + integerText(n);
-  return name;
+  std::size_t days = 0, safety = 0;
+  for (const std::string& name : listBackups(session)) {  // newest first
+    const bool beforeRestore = backupOrder(name).second > 0;
+    if (beforeRestore ? ++safety > kSafetyBackupsKept : ++days > kBackupsKept) removeBackupFolder(joinPath(mine, name));
+  }
 }
 
 bool allDigits(const std::string& text) {
@@ -127,9 +141,10 @@ bool allDigits(const std::string& text) {
 
 // A restore in two steps. Staging writes the new bytes of every file that
 // changes beside it ("<name>.restore") and the old bytes of every file that
-// changes or goes ("<name>.old"); nothing the program reads has changed yet.
-// Swapping then only renames and removes, each file replaced in one step, and
-// undoing it is renaming the old bytes back, which needs no room on the disk.
+// changes ("<name>.old"); nothing the program reads has changed yet.
+// Swapping then only renames, each file replaced in one step, and undoing it
+// is renaming the old bytes back, which needs no room on the disk. The files
+// the backup does not hold are left as they are.
 class Restore {
  public:
   Restore(std::string directory, const Files& before, const Files& target)
@@ -138,27 +153,20 @@ class Restore {
       auto old = before_.find(name);
       if (old == before_.end() || old->second != bytes) changed_.push_back(name);
     }
-    for (const auto& entry : before_)
-      if (!target_.count(entry.first)) dropped_.push_back(entry.first);
   }
 
   // False, with the file that failed, when a staged file could not be written.
   bool stage(std::string& failed) {
     for (const std::string& name : changed_)
       if (!writeFileAtomic(path(name) + kStaged, target_.at(name))) return fail(failed, name);
-    for (const std::vector<std::string>* names : {&changed_, &dropped_})
-      for (const std::string& name : *names)
-        if (before_.count(name) && !writeFileAtomic(path(name) + kKept, before_.at(name))) return fail(failed, name);
+    for (const std::string& name : changed_)
+      if (before_.count(name) && !writeFileAtomic(path(name) + kKept, before_.at(name))) return fail(failed, name);
     return true;
   }
 
   bool swap(std::string& failed) {
     for (const std::string& name : changed_) {
       if (!replaceFile(path(name) + kStaged, path(name))) return fail(failed, name);
-      done_.push_back(name);
-    }
-    for (const std::string& name : dropped_) {
-      if (!removeFile(path(name))) return fail(failed, name);
       done_.push_back(name);
     }
     return true;
@@ -179,10 +187,9 @@ class Restore {
 
   // Removes what staging left.
   void clean() {
-    for (const std::vector<std::string>* names : {&changed_, &dropped_})
-      for (const std::string& name : *names)
-        for (const char* suffix : {kStaged, kKept})
-          if (pathExists(path(name) + suffix)) removeFile(path(name) + suffix);
+    for (const std::string& name : changed_)
+      for (const char* suffix : {kStaged, kKept})
+        if (pathExists(path(name) + suffix)) removeFile(path(name) + suffix);
   }
 
  private:
@@ -195,7 +202,7 @@ class Restore {
   std::string directory_;
   const Files& before_;
   const Files& target_;
-  std::vector<std::string> changed_, dropped_, done_;
+  std::vector<std::string> changed_, done_;
 };
 
 }  // namespace
@@ -228,19 +235,18 @@ std::vector<std::string> listBackups(const SessionState& session) {
   return names;
 }
 
-std::string makeDailyBackup(const SessionState& session) {
+Status makeDailyBackup(const SessionState& session) {
   const std::string today = isoDate(session.today);
-  if (today.empty()) return "today's date " + session.today + " could not be read";
-  const std::string mine = userBackupsDirectory(session, session.userName);
-  if (pathExists(joinPath(mine, today))) return "";
+  if (today.empty()) return Status::failed("today's date " + session.today + " could not be read");
+  if (pathExists(joinPath(userBackupsDirectory(session, session.userName), today))) return Status::ok();
   Files files;
   std::string failure;
-  if (!readFiles(userDirectory(session, session.userName), session.userName, files, failure)) return failure;
+  if (!readFiles(userDirectory(session, session.userName), session.userName, files, failure))
+    return Status::failed(failure);
   failure = writeBackup(session, today, files);
-  if (!failure.empty()) return failure;
-  const std::vector<std::string> backups = listBackups(session);
-  for (std::size_t i = kBackupsKept; i < backups.size(); ++i) removeBackupFolder(joinPath(mine, backups[i]));
-  return "";
+  if (!failure.empty()) return Status::failed(failure);
+  pruneBackups(session);
+  return Status::ok();
 }
 
 RestoreResult restoreBackup(const SessionState& session, const std::string& name) {
@@ -267,7 +273,10 @@ RestoreResult restoreBackup(const SessionState& session, const std::string& name
   result.failure = writeBackup(session, safety, before);
   if (!result.failure.empty()) return result;
   result.safetyBackup = safety;
+  pruneBackups(session);
 
+  for (const auto& entry : before)
+    if (!target.count(entry.first)) result.notInBackup.push_back(entry.first);
   Restore restore(directory, before, target);
   std::string failed;
   if (!restore.stage(failed)) {

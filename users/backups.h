@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
+
 namespace qiv {
 
 struct SessionState;
 
-inline constexpr std::size_t kBackupsKept = 14;
+inline constexpr std::size_t kBackupsKept = 14;       // daily backups
+inline constexpr std::size_t kSafetyBackupsKept = 5;  // "-before-restore" ones, counted apart
 inline constexpr const char* kBackupsFolder = "backups";
 inline constexpr const char* kBeforeRestoreSuffix = "-before-restore";
 
@@ -27,8 +30,10 @@ bool isBackupName(const std::string& name);
 std::vector<std::string> listBackups(const SessionState& session);
 
 // At login: today's backup of the logged-in user unless there is one, then
-// only the newest 14 are kept. An empty text when done, else what failed.
-std::string makeDailyBackup(const SessionState& session);
+// only the newest 14 days and, apart from them, the newest 5 backups made
+// before restores are kept. A failure names what failed (`what`), as the
+// message says it.
+Status makeDailyBackup(const SessionState& session);
 
 enum class RestoreOutcome {
   Restored,
@@ -41,13 +46,15 @@ struct RestoreResult {
   RestoreOutcome outcome = RestoreOutcome::NotStarted;
   std::string failure;       // what failed, for the message
   std::string safetyBackup;  // the "-before-restore" backup made first, if any
+  std::vector<std::string> notInBackup;  // the user's files the backup lacks, kept as they are
 };
 
 // Puts the user's files of backup `name` back in the user's directory: first
-// backs up the present state as "<today>-before-restore", then writes each
-// file atomically and removes the files the backup does not hold. A failure
-// half-way puts the files from before back. users.ASC and data.txt are shared
-// by every user and stay as they are.
+// backs up the present state as "<today>-before-restore" (then the backups are
+// pruned as at login), then writes each file the backup holds atomically. A
+// file the backup does not hold (it did not exist yet that day) is kept as it
+// is. A failure half-way puts the files from before back. users.ASC and
+// data.txt are shared by every user and stay as they are.
 RestoreResult restoreBackup(const SessionState& session, const std::string& name);
 
 }  // namespace qiv

@@ -46,9 +46,8 @@ bool UserSession::login(const std::string& name) {
   session_.currentScreen = SCREEN_START;
   // Before the day check changes anything. A failed backup is told once and
   // never stops the login.
-  const std::string backupFailure = makeDailyBackup(session_);
-  if (!backupFailure.empty())
-    ports_.prompts.message(kBackupFailedMessage + backupFailure, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
+  if (const Status backup = makeDailyBackup(session_); !backup)
+    ports_.prompts.message(kBackupFailedMessage + backup.what(), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
                            PromptOwner::Dialog);
   hooks_.checkDay();
   limits_ = loadUserLimits(session_);

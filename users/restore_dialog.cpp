@@ -4,6 +4,17 @@
 
 namespace qiv {
 
+namespace {
+
+// The files a restore kept because the backup lacked them, for the message; none, no text.
+std::string notInBackupText(const std::vector<std::string>& files) {
+  std::string text;
+  for (const std::string& file : files) text += (text.empty() ? kNotInBackupMessage : ", ") + file;
+  return text;
+}
+
+}  // namespace
+
 void RestoreDialog::init(Controls& controls) {
   controls.clearItems(IDC_BACKUP_LIST);
   for (const std::string& name : listBackups(session_)) controls.addItem(IDC_BACKUP_LIST, name);
@@ -34,7 +45,7 @@ void RestoreDialog::restore(Controls& controls) {
   const RestoreResult result = restoreBackup(session_, name);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
-      tell(kRestoredMessage + result.safetyBackup, PromptIcon::Information);
+      tell(kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup), PromptIcon::Information);
       // Open dialogs hold values of the files that are gone (this one included).
       ports_.host.closeUserFileDialogs();
       userSession_.reloadUserFiles();

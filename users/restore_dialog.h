@@ -16,6 +16,8 @@ inline constexpr const char* kNoBackupChosenMessage = "Choose a backup from the 
 inline constexpr const char* kRestoreQuestion = "Bring back the backup of ";
 inline constexpr const char* kRestoredMessage =
     "The backup was restored.\nYour data from before it are kept in the backup ";
+// After kRestoredMessage: the files the backup did not hold follow, kept as they were.
+inline constexpr const char* kNotInBackupMessage = "\nThese files were not in the backup\nand were kept as they are:\n";
 inline constexpr const char* kRestoreNotStartedMessage = "The backup could not be restored:\n";
 inline constexpr const char* kRolledBackMessage = "The restore failed half-way and was undone:\n";
 inline constexpr const char* kDamagedMessage = "The restore failed half-way and could not be undone:\n";

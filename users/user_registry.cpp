@@ -57,6 +57,48 @@ bool sameName(const std::string& a, const std::string& b) {
          });
 }
 
+// Whether `a` comes before `b` in a sorted list, whatever the letter case.
+bool sortsBefore(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return upperCase(static_cast<unsigned char>(x)) < upperCase(static_cast<unsigned char>(y));
+  });
+}
+
+// The name a line of users.ASC shows in a list: the list takes it up to its
+// first zero byte.
+std::string shownName(const std::string& line) { return line.substr(0, line.find('\0')); }
+
+// The names of `from` beyond those of `taken`: each name of `taken` takes one
+// equal name out of `from`.
+std::vector<std::string> namesBeyond(std::vector<std::string> from, const std::vector<std::string>& taken) {
+  for (const std::string& name : taken) {
+    const auto same = std::find(from.begin(), from.end(), name);
+    if (same != from.end()) from.erase(same);
+  }
+  return from;
+}
+
+// users.ASC after the names `removed` and `added`: a removed name takes out
+// the first line showing it, an added one not there already goes before the
+// first line that sorts after it. Every other line stays as it stands.
+std::string withUserListChanges(const std::string& bytes, const std::vector<std::string>& removed,
+                                const std::vector<std::string>& added) {
+  std::vector<std::string> lines = bytes.empty() ? std::vector<std::string>() : splitLines(bytes);
+  for (const std::string& name : removed) {
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return shownName(l) == name; });
+    if (line != lines.end()) lines.erase(line);
+  }
+  for (const std::string& name : added) {
+    if (std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return sameName(shownName(l), name); }))
+      continue;
+    lines.insert(std::find_if(lines.begin(), lines.end(),
+                              [&](const std::string& l) { return sortsBefore(name, shownName(l)); }),
+                 name);
+  }
+  return joinLines(lines);
+}
+
 bool isDeviceName(const std::string& name) {
   return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
                      [&](const char* device) { return sameName(name, device); });
@@ -131,16 +173,39 @@ std::vector<std::string> nameRuleMessages(const std::string& name) {
   return {};
 }
 
-std::string userListPath(const SessionState& session) { return session.workingDir + "users.ASC"; }
+std::string userListPath(const SessionState& session) { return session.workingDir + kUserListFile; }
 
-void loadUserList(const SessionState& session, Controls& controls, int listId) {
-  const std::string text = readFileStart(userListPath(session), kUserListBytes);
-  if (text.empty()) return;
-  for (const std::string& name : splitLines(text)) controls.addItem(listId, name);
+std::vector<std::string> readUserList(const SessionState& session) {
+  // Two bytes more tell whether the last line read ends within the limit.
+  std::string text = readFileStart(userListPath(session), kUserListBytes + 2);
+  if (text.empty()) return {};
+  if (text.size() > kUserListBytes) {
+    const std::size_t end = text.rfind(kLineEnd, kUserListBytes);
+    if (end == std::string::npos) return {};
+    text.resize(end);
+  }
+  std::vector<std::string> names;
+  for (const std::string& line : splitLines(text)) names.push_back(shownName(line));
+  return names;
 }
 
-bool saveUserList(const SessionState& session, const Controls& controls, int listId) {
-  return writeFileAtomic(userListPath(session), joinLines(listItems(controls, listId)));
+void loadUserList(const SessionState& session, Controls& controls, int listId) {
+  for (const std::string& name : readUserList(session)) controls.addItem(listId, name);
+}
+
+Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,
+                    int listId) {
+  const std::vector<std::string> listed = listItems(controls, listId);
+  const std::vector<std::string> added = namesBeyond(listed, shown), removed = namesBeyond(shown, listed);
+  const std::string path = userListPath(session);
+  if (added.empty() && removed.empty()) return Status::from(createIfMissing(path), kUserListFile, "could not be created");
+  const Status saved = rewriteFile(path, [&](std::string& bytes) {
+    bytes = withUserListChanges(bytes, removed, added);
+    // The names added must be read back: they stay within the limit.
+    return Status::from(added.empty() || bytes.size() <= kUserListBytes, kUserListFile,
+                        "would be too long to be read back whole");
+  });
+  return saved ? saved : Status::failed(kUserListFile, saved.why());
 }
 
 void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
 #include "ui/resource_ids.h"
 
 namespace qiv {
@@ -14,6 +15,7 @@ class Prompts;
 class UserSession;
 struct SessionState;
 
+inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
 inline constexpr int kUserListId = IDC_USER_LIST;    // the list of the users and login dialogs
 inline constexpr int kUserNameEditId = IDC_USER_NAME;  // the name edit of the users dialog
@@ -42,12 +44,24 @@ extern const char* const kUserFiles[13];
 // characters among them, give one message per character.
 std::vector<std::string> nameRuleMessages(const std::string& name);
 
-// workingDir + "users.ASC".
+// workingDir + kUserListFile.
 std::string userListPath(const SessionState& session);
-// Fills list `listId` with the names of users.ASC; an empty piece is an empty entry.
+// The names of users.ASC as the lists show them: the lines of its first 1000
+// bytes that end within them (a line the limit cuts is no name), each up to
+// its first zero byte. An empty line is an empty entry.
+std::vector<std::string> readUserList(const SessionState& session);
+// Fills list `listId` with the names of readUserList.
 void loadUserList(const SessionState& session, Controls& controls, int listId);
-// Writes the entries of list `listId` to users.ASC, CR LF between them.
-bool saveUserList(const SessionState& session, const Controls& controls, int listId);
+// OK of the users dialog: the entries of list `listId` against the names the
+// dialog was `shown`. Only the names added and removed since change users.ASC,
+// as it is on disk now: every other line stays exactly as it stands, however
+// long the file, and the lines other dialogs added or removed meanwhile stay
+// so. A new name goes before the first name that sorts after it, CR LF
+// between the names. Nothing is written without a change; a missing file is
+// created empty. Refused when names were added and the list would no longer
+// be read back whole.
+Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,
+                    int listId);
 
 // "add" of the users dialog (list 700, edit 701): refuses a name that breaks
 // the name rules before touching any file.

@@ -5,7 +5,10 @@
 
 namespace qiv {
 
-void UsersDialog::init(Controls& controls) { loadUserList(session_, controls, kUserListId); }
+void UsersDialog::init(Controls& controls) {
+  shown_ = readUserList(session_);
+  for (const std::string& name : shown_) controls.addItem(kUserListId, name);
+}
 
 void UsersDialog::command(Controls& controls, int id, int code) {
   switch (id) {
@@ -20,9 +23,9 @@ void UsersDialog::command(Controls& controls, int id, int code) {
       removeUser(ports_.prompts, session_, userSession_, controls, controls.text(kUserNameEditId, kUserNameEditChars));
       break;
     case IDC_OK:
-      if (!saveUserList(session_, controls, kUserListId)) {
-        ports_.prompts.message(kListNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                               PromptOwner::Dialog);
+      if (const Status saved = saveUserList(session_, shown_, controls, kUserListId); !saved) {
+        ports_.prompts.message(std::string(kListNotSavedMessage) + "\n" + saved.what() + " " + saved.why(),
+                               kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
         break;
       }
       ports_.host.closeDialog(*this);

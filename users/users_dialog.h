@@ -1,6 +1,11 @@
 // "ADD/REMOVE USER" (modeless dialog 10001): the list of users, "add" and
-// "remove"; OK writes the list to users.ASC, Cancel leaves it as it was.
+// "remove"; OK writes what changed in the list to users.ASC, Cancel leaves it
+// as it was. Several may be open at once: each OK brings only its own
+// additions and removals to the list as it is on disk then.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
@@ -22,6 +27,7 @@ class UsersDialog : public DialogHandler {
   Ports ports_;
   const SessionState& session_;
   UserSession& userSession_;
+  std::vector<std::string> shown_;  // the names the list was filled with
 };
 
 }  // namespace qiv

@@ -113,14 +113,18 @@ TEST(Backup, LoginBacksUpAndTheDialogRestoresAnEarlierDay) {
                         L"Bring back the backup of 2000-01-01?\nYour files now are replaced by those of the "
                         L"backup;\na backup of them is made first.",
                         kTitle, IDYES);
-  e2e::answerMessageBox(
-      qiv, L"The backup was restored.\nYour data from before it are kept in the backup " + today + L"-before-restore",
-      kTitle);
+  // The day's backup lacks erg.txt and the files the login made: they are
+  // kept, and named.
+  e2e::answerMessageBox(qiv,
+                        L"The backup was restored.\nYour data from before it are kept in the backup " + today +
+                            L"-before-restore\nThese files were not in the backup\nand were kept as they are:\n"
+                            L"bilans.ASC, erg.txt, z1.ASC, z2.ASC, zapot.ASC",
+                        kTitle);
   EXPECT_TRUE(e2e::waitDestroyed(dialog)) << "the restore dialog stays open";
 
   EXPECT_EQ(qiv.file(L"anna\\info.ASC"), kInfoThen);
   EXPECT_EQ(qiv.file(L"anna\\waga.ASC"), kWeightThen);
-  EXPECT_FALSE(qiv.file(L"anna\\erg.txt")) << "a file the day did not have stays";
+  EXPECT_EQ(qiv.file(L"anna\\erg.txt"), std::string("4.2.2009;300;")) << "a file the backup lacks is gone";
   const std::wstring safety = L"backups\\anna\\" + today + L"-before-restore\\anna\\";
   EXPECT_EQ(qiv.file(safety + L"info.ASC"), kInfoNow);
   EXPECT_EQ(qiv.file(safety + L"erg.txt"), std::string("4.2.2009;300;"));

@@ -153,4 +153,32 @@ TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {
   EXPECT_TRUE(e2e::waitDestroyed(remove));
 }
 
+// Product dialogs open side by side: each ADD and REMOVE changes data.txt as
+// the others left it, never from what the dialog read when it opened.
+TEST(UserProducts, DialogsOpenAtOnceKeepEachOthersChanges) {
+  const std::string apples = "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n";
+  const std::string pears = "fruits;fresh;pears;100;57;0.4;0.1;15.2;\r\n";
+  Qiv qiv({{L"data.txt", apples + pears}});
+  ASSERT_TRUE(qiv.window());
+  HWND firstRemove = qiv.commandOpeningDialog(241);
+  HWND secondRemove = qiv.commandOpeningDialog(241);
+  HWND add = qiv.commandOpeningDialog(240);
+  ASSERT_TRUE(firstRemove && secondRemove && add);
+
+  e2e::chooseListItem(firstRemove, kProductList, L"pears");
+  e2e::pressDialogButton(firstRemove, IDOK);
+  e2e::answerMessageBox(qiv, L"Are You sure??", kTitle, IDYES);
+  e2e::typeText(add, kProductName, L"figs");
+  e2e::chooseComboItem(add, kProductMain, L"fruits");
+  e2e::chooseComboItem(add, kProductSub, L"fresh");
+  for (int id : {kProductKcal, kProductProtein, kProductFat, kProductCarb}) e2e::typeText(add, id, L"1");
+  e2e::pressDialogButton(add, IDOK);
+  e2e::answerMessageBox(qiv, L"New product was added to database", kTitle);
+  // Its list still shows pears and no figs.
+  e2e::chooseListItem(secondRemove, kProductList, L"green apples");
+  e2e::pressDialogButton(secondRemove, IDOK);
+  e2e::answerMessageBox(qiv, L"Are You sure??", kTitle, IDYES);
+  EXPECT_EQ(qiv.file(L"data.txt"), std::string("fruits;fresh;figs;100;1;1;1;1;\r\n"));
+}
+
 }  // namespace

@@ -445,6 +445,19 @@ std::optional<DWORD> Qiv::waitForExit(DWORD timeoutMs) {
 
 std::vector<HWND> Qiv::dialogs() const { return topLevelWindows(pi_.dwProcessId, L"#32770"); }
 
+HWND Qiv::commandOpeningDialog(int id) {
+  const std::vector<HWND> before = dialogs();
+  command(id);
+  HWND opened = nullptr;
+  pollUntil(kTimeoutMs, [&] {
+    for (HWND dialog : dialogs())
+      if (std::find(before.begin(), before.end(), dialog) == before.end()) opened = dialog;
+    return opened != nullptr;
+  });
+  if (opened) waitIdle(opened);
+  return opened;
+}
+
 HWND Qiv::waitForDialog(const std::wstring& text, DWORD timeoutMs) const {
   return waitForDialogOf(pi_.dwProcessId, text, timeoutMs);
 }
@@ -574,7 +587,9 @@ void pressDialogButton(HWND dialog, int id) {
 void answerMessageBox(const Qiv& qiv, const std::wstring& text, const std::wstring& caption, int id) {
   HWND box = qiv.waitForDialog(text);
   if (!box) {
-    ADD_FAILURE() << "no message box saying " << testing::PrintToString(text);
+    std::string open;
+    for (HWND dialog : qiv.dialogs()) open += " " + testing::PrintToString(messageBoxText(dialog));
+    ADD_FAILURE() << "no message box saying " << testing::PrintToString(text) << "; open:" << open;
     return;
   }
   EXPECT_EQ(messageBoxText(box), text);

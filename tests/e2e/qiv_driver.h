@@ -105,6 +105,9 @@ class Qiv {
   bool waitNoDialog(DWORD timeoutMs = kTimeoutMs) const;
   // Every visible top-level dialog window of the program.
   std::vector<HWND> dialogs() const;
+  // Sends the menu command and returns the dialog it opened, one that was not
+  // open before (beside others of its kind), within the timeout, or nullptr.
+  HWND commandOpeningDialog(int id);
 
  private:
   TempDir dir_;

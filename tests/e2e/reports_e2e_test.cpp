@@ -134,6 +134,62 @@ TEST(Reports, AReportLongerThanShownIsCutAndNotSavedOver) {
   EXPECT_EQ(qiv.file(L"ewa\\zjadlik.ASC"), report);
 }
 
+const std::wstring kChangedSinceShown =
+    L"The report was changed since it was shown:\nnothing was saved.\n"
+    L"Do You want to see the report as it is now?\nWhat You typed will be LOST!\n"
+    L"(No: You keep editing.)";
+
+// "Save raport" of the composer (dialog 10006) left open, the eaten-calories
+// viewer chosen, then the report saved in the dialog: an untouched viewer
+// shows it; typed changes stay, and "Save changes" neither writes over the
+// new report nor drops the typing.
+TEST(Reports, AReportSavedBesideTheViewerIsShownAndNeverWrittenOver) {
+  const std::string first = "1.2.2009  food weight[g]: 100.  ||an earlier report\r\n";
+  Qiv qiv(userFiles({{L"ewa\\zjadlik.ASC", first}}));
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+  logIn(qiv);
+  auto openReportThenViewer = [&] {
+    qiv.command(231);
+    e2e::clickButton(window, 145);
+    HWND report = qiv.waitForDialog(L"SAVE REPORT - CALORIES");
+    qiv.command(212);
+    return report;
+  };
+
+  HWND report = openReportThenViewer();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(reportText(window), widen(first));
+  e2e::pressDialogButton(report, IDOK);
+  ASSERT_TRUE(e2e::waitDestroyed(report));
+  qiv.sync();
+  const std::string second = qiv.file(L"ewa\\zjadlik.ASC").value_or("");
+  ASSERT_GT(second.size(), first.size());
+  EXPECT_EQ(reportText(window), widen(second));
+
+  report = openReportThenViewer();
+  ASSERT_TRUE(report);
+  e2e::setControlText(window, kReport, L"typed, not saved");
+  e2e::pressDialogButton(report, IDOK);
+  ASSERT_TRUE(e2e::waitDestroyed(report));
+  qiv.sync();
+  const std::string third = qiv.file(L"ewa\\zjadlik.ASC").value_or("");
+  ASSERT_GT(third.size(), second.size());
+  EXPECT_EQ(reportText(window), L"typed, not saved");
+
+  e2e::clickButton(window, kSave);
+  e2e::answerMessageBox(qiv, kSaveQuestion, kTitle, IDYES);
+  e2e::answerMessageBox(qiv, kChangedSinceShown, kTitle, IDNO);
+  EXPECT_EQ(qiv.file(L"ewa\\zjadlik.ASC"), third);
+  EXPECT_EQ(reportText(window), L"typed, not saved");
+
+  e2e::clickButton(window, kSave);
+  e2e::answerMessageBox(qiv, kSaveQuestion, kTitle, IDYES);
+  e2e::answerMessageBox(qiv, kChangedSinceShown, kTitle, IDYES);
+  EXPECT_EQ(qiv.file(L"ewa\\zjadlik.ASC"), third);
+  EXPECT_EQ(reportText(window), widen(third));
+}
+
 TEST(Reports, ScrollButtonsAndTheWheelMoveTheReportAndStopAtItsEnds) {
   std::string report;
   for (int i = 1; i <= 200; ++i) report += "report line " + std::to_string(i) + "\r\n";

@@ -147,6 +147,53 @@ TEST(Users, AddLogInSaveTheProfileLogOutAndRemove) {
   EXPECT_EQ(qiv.file(L"users.ASC"), std::string());
 }
 
+void removeChosen(Qiv& qiv, HWND users, const std::wstring& name) {
+  e2e::chooseListItem(users, kList, name);
+  e2e::clickButton(users, kRemove);
+  e2e::answerMessageBox(qiv, L"Delete user??", L"CAUTION", IDYES);
+}
+
+void addTyped(HWND users, const std::wstring& name) {
+  e2e::setControlText(users, kNameEdit, name);
+  e2e::clickButton(users, kAdd);
+}
+
+// Command 202 twice: two dialogs, each OK brings only its own additions and
+// removals to users.ASC as the other one left it.
+TEST(Users, TwoDialogsAtOnceKeepEachOthersChanges) {
+  Qiv qiv({{L"users.ASC", "carl\r\ndora"}});
+  ASSERT_TRUE(qiv.window());
+  HWND first = qiv.commandOpeningDialog(202);
+  HWND second = qiv.commandOpeningDialog(202);
+  ASSERT_TRUE(first && second);
+  ASSERT_NE(first, second);
+  addTyped(first, L"anna");
+  removeChosen(qiv, first, L"carl");
+  addTyped(second, L"bob");
+  EXPECT_EQ(e2e::listItems(second, kList), (std::vector<std::wstring>{L"bob", L"carl", L"dora"}));
+  closeWith(qiv, first, IDOK);
+  EXPECT_EQ(qiv.file(L"users.ASC"), std::string("anna\r\ndora"));
+  closeWith(qiv, second, IDOK);
+  EXPECT_EQ(qiv.file(L"users.ASC"), std::string("anna\r\nbob\r\ndora"));
+}
+
+// OK keeps every line it did not read as it stands: past the first 1000
+// bytes, and one holding a zero byte, which the list shows up to it.
+TEST(Users, OkKeepsALongListAndALineWithAZeroByteAsTheyStand) {
+  std::string list = std::string("anna\r\nb\0inary\r\ncarl", 19);
+  for (int i = 0; i < 300; ++i) list += "\r\nuser" + std::to_string(i);
+  Qiv qiv({{L"users.ASC", list}});
+  ASSERT_TRUE(qiv.window());
+  HWND users = openDialog(qiv, 202, L"ADD/REMOVE USER");
+  ASSERT_TRUE(users);
+  const std::vector<std::wstring> listed = e2e::listItems(users, kList);
+  ASSERT_GE(listed.size(), 3u);
+  EXPECT_EQ(listed[1], L"b");
+  removeChosen(qiv, users, L"carl");
+  closeWith(qiv, users, IDOK);
+  EXPECT_EQ(qiv.file(L"users.ASC"), std::string("anna\r\nb\0inary", 13) + list.substr(19));
+}
+
 TEST(Users, RefusedNamesCreateAndDeleteNothing) {
   Qiv qiv({{L"victim\\waga.ASC", "70;"}});
   ASSERT_TRUE(qiv.window());

@@ -125,6 +125,22 @@ TEST_F(BackupTest, TheFifteenthDayDropsTheOldest) {
   EXPECT_EQ(kept.back(), "2009-01-15");
 }
 
+// A day of restores left seven safety copies beside fourteen days: the next
+// day's backup keeps the fourteen newest days and the five newest copies.
+TEST_F(BackupTest, SafetyCopiesAreKeptApartFromTheFourteenDays) {
+  std::vector<std::string> made;
+  for (int day = 1; day <= 14; ++day) made.push_back("2009-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  made.push_back("2009-01-14-before-restore");
+  for (int n = 2; n <= 7; ++n) made.push_back("2009-01-14-before-restore-" + std::to_string(n));
+  for (const std::string& name : made) put(backups() + name, backupOf(kAnna));
+  logIn();  // 5 February
+  std::vector<std::string> kept(made.begin() + 1, made.begin() + 14);  // 2 to 14 January
+  for (int n = 3; n <= 7; ++n) kept.push_back("2009-01-14-before-restore-" + std::to_string(n));
+  kept.push_back("2009-02-05");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(days(), kept);
+}
+
 TEST_F(BackupTest, RemovingTheUserLeavesTheBackups) {
   logIn();
   MemoryControls dialog;
@@ -184,6 +200,13 @@ const Tree kLater = {
     {"erg.txt", "5.2.2009;300;"},
 };
 
+// The user's files after restoring `backup` over `before`: those the backup
+// holds come back, the others stay as they were.
+Tree restoredOver(const Tree& backup, Tree before) {
+  for (const auto& [name, bytes] : backup) before[name] = bytes;
+  return before;
+}
+
 struct RestoreTest : BackupTest {
   void SetUp() override {
     BackupTest::SetUp();
@@ -197,7 +220,10 @@ struct RestoreTest : BackupTest {
 TEST_F(RestoreTest, ARestoreBringsTheFilesBackByteForByteAndKeepsThoseBefore) {
   const RestoreResult result = restoreBackup(t.app.session, "2009-02-05");
   EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
-  EXPECT_EQ(tree(t.dir + "anna"), kAnna);
+  // erg.txt, which the backup lacks, stays as it was.
+  EXPECT_EQ(tree(t.dir + "anna"), restoredOver(kAnna, kLater));
+  EXPECT_EQ(tree(t.dir + "anna").at("erg.txt"), kLater.at("erg.txt"));
+  EXPECT_EQ(result.notInBackup, std::vector<std::string>{"erg.txt"});
   EXPECT_EQ(result.safetyBackup, "2009-02-05-before-restore");
   EXPECT_EQ(tree(backups() + "2009-02-05-before-restore"), backupOf(kLater));
   EXPECT_EQ(tree(t.dir).count("users.ASC"), 1u);
@@ -209,10 +235,28 @@ TEST_F(RestoreTest, RestoringTheSafetyBackupMakesANewOneAndLosesNothing) {
   const RestoreResult back = restoreBackup(t.app.session, "2009-02-05-before-restore");
   EXPECT_EQ(back.outcome, RestoreOutcome::Restored);
   EXPECT_EQ(back.safetyBackup, "2009-02-05-before-restore-2");
-  EXPECT_EQ(tree(t.dir + "anna"), kLater);
-  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore-2"), backupOf(kAnna));
+  // kLater again, and zestaw.ASC of the first backup, which kLater lacks.
+  EXPECT_EQ(tree(t.dir + "anna"), restoredOver(kLater, kAnna));
+  EXPECT_EQ(back.notInBackup, std::vector<std::string>{"zestaw.ASC"});
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore-2"), backupOf(restoredOver(kAnna, kLater)));
   EXPECT_EQ(listBackups(t.app.session),
             (std::vector<std::string>{"2009-02-05-before-restore-2", "2009-02-05-before-restore", "2009-02-05"}));
+}
+
+// Each restore prunes too; the copy it made is the newest, also once the
+// day's first copies are gone.
+TEST_F(RestoreTest, RestoresKeepTheFiveNewestSafetyCopiesAndTheDays) {
+  for (int i = 1; i <= 7; ++i) {
+    const RestoreResult result = restoreBackup(t.app.session, "2009-02-05");
+    ASSERT_EQ(result.outcome, RestoreOutcome::Restored);
+    EXPECT_EQ(result.safetyBackup, i == 1 ? "2009-02-05-before-restore" : "2009-02-05-before-restore-" + std::to_string(i));
+  }
+  EXPECT_EQ(listBackups(t.app.session),
+            (std::vector<std::string>{"2009-02-05-before-restore-7", "2009-02-05-before-restore-6",
+                                      "2009-02-05-before-restore-5", "2009-02-05-before-restore-4",
+                                      "2009-02-05-before-restore-3", "2009-02-05"}));
+  // The newest copy holds the files from before the last restore.
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore-7"), backupOf(restoredOver(kAnna, kLater)));
 }
 
 TEST_F(RestoreTest, OnlyListedBackupsAreRestored) {
@@ -229,12 +273,15 @@ TEST_F(RestoreTest, AFaultAtAnyStepLeavesTheStateFromBeforeIt) {
   struct Fault {
     const char* name;
     void (*arm)(FaultyFileSystem& faulty, int n);
+    // A restore removes no file of the user: only the clean-up of its staged
+    // copies does, which a restore never fails for.
+    bool failsTheRestore = true;
   };
   const Fault faults[] = {
       {"call n fails", [](FaultyFileSystem& f, int n) { f.failCall(n); }},
       {"write n is short", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Write, n); }},
       {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
-      {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }},
+      {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }, false},
       // Every 61st byte: the files are small, a full sweep of bytes would only repeat itself.
       {"disk full after 61 (n - 1) bytes",
        [](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(61 * (n - 1))); }},
@@ -262,12 +309,16 @@ TEST_F(RestoreTest, AFaultAtAnyStepLeavesTheStateFromBeforeIt) {
       }
       SCOPED_TRACE(std::string(fault.name) + ", n = " + std::to_string(n));
       ASSERT_NE(result.outcome, RestoreOutcome::Damaged) << result.failure;
-      EXPECT_EQ(withoutStaged(tree(t.dir + "anna")), result.outcome == RestoreOutcome::Restored ? kAnna : kLater)
+      EXPECT_EQ(withoutStaged(tree(t.dir + "anna")),
+                result.outcome == RestoreOutcome::Restored ? restoredOver(kAnna, kLater) : kLater)
           << result.failure;
       failed += result.outcome != RestoreOutcome::Restored;
       rolledBack += result.outcome == RestoreOutcome::RolledBack;
     });
-    EXPECT_GT(failed, 0) << fault.name << " never made the restore fail";
+    if (fault.failsTheRestore)
+      EXPECT_GT(failed, 0) << fault.name << " never made the restore fail";
+    else
+      EXPECT_EQ(failed, 0) << fault.name << " made the restore fail";
   }
   EXPECT_GT(rolledBack, 0) << "no fault came half-way";
 }
@@ -302,9 +353,12 @@ TEST_F(RestoreDialogTest, YesRestoresReloadsTheProfileAndShowsTheStartScreen) {
   ASSERT_EQ(t.prompts.shown.size(), 2u);
   EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
   EXPECT_NE(t.prompts.shown[0].text.find("2009-01-31"), std::string::npos);
-  EXPECT_EQ(t.prompts.shown[1].text, std::string(kRestoredMessage) + "2009-02-05-before-restore");
-  // zapot.ASC as the limits' reload makes it.
-  EXPECT_EQ(tree(t.dir + "anna"), (Tree{{"info.ASC", "40\r\n180\r\nmen\r\nlow\r\nnone"}, {"zapot.ASC", ""}}));
+  // The backup holds info.ASC alone: the message names the files it lacks,
+  // and they are kept.
+  EXPECT_EQ(t.prompts.shown[1].text, std::string(kRestoredMessage) + "2009-02-05-before-restore" +
+                                         kNotInBackupMessage +
+                                         "bilans.ASC, erg.txt, waga.ASC, wykoda.txt, zapot.ASC");
+  EXPECT_EQ(tree(t.dir + "anna"), restoredOver({{"info.ASC", "40\r\n180\r\nmen\r\nlow\r\nnone"}}, kLater));
   EXPECT_EQ(t.app.profile.age, "40");
   EXPECT_EQ(t.app.profile.sex, "men");
   EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);

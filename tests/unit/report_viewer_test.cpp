@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <memory>
+
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "diary/burned_report_dialog.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -181,6 +185,143 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveRefusal{"FileMissing", true, "", false, kSaveFailed},
                       SaveRefusal{"WriteFails", false, "old\r\n", true, kSaveFailed}),
     [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
+
+const char* const kChangedSinceShown =
+    "The report was changed since it was shown:\nnothing was saved.\n"
+    "Do You want to see the report as it is now?\nWhat You typed will be LOST!\n"
+    "(No: You keep editing.)";
+
+// A report that changed on disk after it was shown is not written over: No
+// keeps the typing, Yes shows the report as it is now; neither writes.
+struct ChangedOnDisk {
+  const char* name;
+  std::string now;  // the report's bytes on disk at "Save changes"
+};
+
+class SaveChangedReport : public ReportViewer, public ::testing::WithParamInterface<ChangedOnDisk> {};
+
+TEST_P(SaveChangedReport, AsksWhetherToShowItAndWritesNothing) {
+  const std::string now = GetParam().now;
+  put("zjadlik.ASC", "report one\r\n");
+  open(IDM_CALORIE_REPORTS);
+  t.controls.setText(kEdit, "typed");
+  put("zjadlik.ASC", now);
+
+  t.prompts.answers = {PromptAnswer::Yes, PromptAnswer::No};
+  press(kSave);
+  ASSERT_EQ(t.prompts.texts(), (std::vector<std::string>{kSaveQuestion, kChangedSinceShown}));
+  const PromptRecord& box = t.prompts.shown[1];
+  EXPECT_EQ(box.caption, "QIV calorie counter");
+  EXPECT_EQ(box.buttons, PromptButtons::YesNo);
+  EXPECT_EQ(box.icon, PromptIcon::Warning);
+  EXPECT_EQ(read("zjadlik.ASC"), now);
+  EXPECT_EQ(edit(), "typed");
+
+  t.prompts.shown.clear();
+  t.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  press(kSave);
+  EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{kSaveQuestion, kChangedSinceShown}));
+  EXPECT_EQ(read("zjadlik.ASC"), now);
+  EXPECT_EQ(edit(), now.substr(0, kReportShownBytes));
+
+  // Shown again, it saves (or, longer than shown, says so).
+  const bool tooLong = now.size() > kReportShownBytes;
+  t.prompts.shown.clear();
+  t.controls.setText(kEdit, "typed again");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kSave);
+  EXPECT_EQ(t.prompts.texts().back(), tooLong ? std::string(kTooLong) : kSaveQuestion);
+  EXPECT_EQ(read("zjadlik.ASC"), tooLong ? now : "typed again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportViewer, SaveChangedReport,
+    ::testing::Values(ChangedOnDisk{"Appended", "report one\r\nreport two\r\n"},
+                      ChangedOnDisk{"SameSizeOtherBytes", "report 1!\r\n"},
+                      ChangedOnDisk{"Emptied", ""},
+                      ChangedOnDisk{"GrownPastWhatIsShown", std::string(kReportShownBytes + 5, 'x')}),
+    [](const ::testing::TestParamInfo<ChangedOnDisk>& info) { return std::string(info.param.name); });
+
+// A dialog that appends to the report the viewer shows, opened before the
+// viewer was chosen: "Save raport" of the composer, "Save" of the burned
+// calories' report.
+struct AppendingDialog {
+  const char* name;
+  int viewer;        // the menu command of the viewer of its file
+  const char* file;
+  std::function<DialogHandler*(TestApp&)> open;  // opens it from where the user would
+};
+
+DialogHandler* newestDialog(TestApp& t) { return t.shell.dialogs.empty() ? nullptr : t.shell.dialogs.back().get(); }
+
+const AppendingDialog kAppendingDialogs[] = {
+    {"SaveRaportOfTheComposer", IDM_CALORIE_REPORTS, "zjadlik.ASC",
+     [](TestApp& t) {
+       t.app.menuCommand(IDM_NUTRITIONS);
+       t.paint();
+       t.app.controlNotification(IDC_SAVE_CALORIE_REPORT, 0);
+       return newestDialog(t);
+     }},
+    {"BurnedCaloriesReport", IDM_BURNED_REPORTS, "cwiczenia.ASC",
+     [](TestApp& t) {
+       t.app.openModelessDialog(std::make_unique<BurnedReportDialog>(t.app.ports(), t.app.session, t.app.burned));
+       return newestDialog(t);
+     }},
+};
+
+class ViewerBesideADialog : public ReportViewer, public ::testing::WithParamInterface<AppendingDialog> {
+ protected:
+  // The dialog opened, then the viewer chosen: it shows the report of before.
+  DialogHandler* openBoth() {
+    const AppendingDialog& d = GetParam();
+    t.app.applyMenuState(MENU_LOGGED_IN);
+    put(d.file, "the first report\r\n");
+    DialogHandler* dialog = d.open(t);
+    if (dialog) dialog->init(dialogControls);
+    open(d.viewer);
+    t.prompts.shown.clear();
+    return dialog;
+  }
+  MemoryControls dialogControls;
+};
+
+TEST_P(ViewerBesideADialog, AnUntouchedViewerShowsTheAppendedReport) {
+  DialogHandler* dialog = openBoth();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(edit(), "the first report\r\n");
+  dialog->command(dialogControls, IDC_OK, 0);
+  const std::string grown = read(GetParam().file);
+  ASSERT_GT(grown.size(), std::string("the first report\r\n").size());
+  EXPECT_EQ(edit(), grown);
+  EXPECT_TRUE(t.prompts.shown.empty());
+
+  // Saving now writes over nothing new.
+  t.controls.setText(kEdit, "edited");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kSave);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kSaveQuestion});
+  EXPECT_EQ(read(GetParam().file), "edited");
+}
+
+TEST_P(ViewerBesideADialog, TypingIsKeptAndSaveThenNeitherWritesOverTheNewReportNorLosesIt) {
+  DialogHandler* dialog = openBoth();
+  ASSERT_NE(dialog, nullptr);
+  t.controls.setText(kEdit, "the first report, edited\r\n");
+  dialog->command(dialogControls, IDC_OK, 0);
+  const std::string grown = read(GetParam().file);
+  EXPECT_EQ(edit(), "the first report, edited\r\n");
+
+  t.prompts.answers = {PromptAnswer::Yes, PromptAnswer::No};
+  press(kSave);
+  EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{kSaveQuestion, kChangedSinceShown}));
+  EXPECT_EQ(read(GetParam().file), grown);
+  EXPECT_EQ(edit(), "the first report, edited\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportViewer, ViewerBesideADialog, ::testing::ValuesIn(kAppendingDialogs),
+                         [](const ::testing::TestParamInfo<AppendingDialog>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ReportViewer, ClearRaportEmptiesOnlyTheReportAfterAsking) {
   put("waga.ASC", kWeightReport);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 
 namespace qiv {
@@ -90,6 +93,51 @@ TEST_F(TextFileTest, AppendedLinesStartOnALineOfTheirOwn) {
     if (c.before) write("a.txt", c.before);
     ASSERT_TRUE(appendLinesToFile(path("a.txt"), "new\r\n"));
     EXPECT_EQ(bytes("a.txt"), c.after) << (c.before ? c.before : "(none)");
+  }
+}
+
+// A rewrite of a shared file starts from its bytes on disk and writes only
+// when they change: not for a change that leaves them, a refused one, or a
+// file that cannot be read.
+TEST_F(TextFileTest, RewriteChangesTheBytesAsTheyAreNowAndOnlyWhenTheyChange) {
+  const auto appendB = [](std::string& bytes) {
+    bytes += "b";
+    return Status::ok();
+  };
+  const auto leave = [](std::string&) { return Status::ok(); };
+  const auto refuse = [](std::string& bytes) {
+    bytes = "refused";
+    return Status::failed("a.txt", "is full");
+  };
+  enum Before { NoFile, Bytes, Directory };
+  struct Case {
+    const char* name;
+    Before before;
+    std::function<Status(std::string&)> change;
+    bool ok, written;
+    std::string after;
+  };
+  const std::string binary("a\r\n\0x", 5);
+  const Case cases[] = {
+      {"changed", Bytes, appendB, true, true, binary + "b"},
+      {"missing", NoFile, appendB, true, true, "b"},
+      {"unchanged", Bytes, leave, true, false, binary},
+      {"refused", Bytes, refuse, false, false, binary},
+      {"unreadable", Directory, appendB, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before == Bytes) write(c.name, binary);
+    if (c.before == Directory) ASSERT_TRUE(makeDirectory(path(c.name)));
+    FaultyFileSystem counted;
+    Status status;
+    {
+      ScopedFileSystem use(counted);
+      status = rewriteFile(path(c.name), c.change);
+    }
+    EXPECT_EQ(status.isOk(), c.ok);
+    EXPECT_EQ(counted.calls(FileCall::Replace) > 0, c.written);
+    EXPECT_EQ(bytes(c.name), c.after);
   }
 }
 

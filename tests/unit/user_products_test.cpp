@@ -275,6 +275,47 @@ TEST_F(RemoveProduct, AFailedRewriteLeavesDataTxtAndSaysSo) {
   EXPECT_EQ(usedNames(t.app.userProducts), (Texts{"green apples", "pears"}));
 }
 
+// Product dialogs open side by side (each command twice): every ADD and
+// REMOVE changes data.txt as the others left it, never from what the dialog
+// read when it opened.
+TEST_F(ProductDialogs, SeveralOpenAtOnceKeepEachOthersChanges) {
+  const std::string plums = "fruits;fresh;plums;100;46;0.7;0.3;11.4;\r\n";
+  putData(kApples + kPears + plums);
+  struct Opened {
+    MemoryControls controls;
+    DialogHandler* dialog = nullptr;
+  };
+  auto openNew = [&](int command) {
+    Opened opened;
+    opened.controls.makeSorted(IDC_PRODUCT_LIST);
+    t.app.menuCommand(command);
+    opened.dialog = t.shell.dialogs.back().get();
+    opened.dialog->init(opened.controls);
+    return opened;
+  };
+  auto removeIn = [&](Opened& o, const std::string& name) {
+    ASSERT_TRUE(o.controls.selectText(IDC_PRODUCT_LIST, name));
+    t.prompts.answers.push_back(PromptAnswer::Yes);
+    o.dialog->command(o.controls, IDC_OK, kButtonClicked);
+  };
+  auto addIn = [&](Opened& o, const std::string& name) {
+    ASSERT_TRUE(o.controls.selectText(IDC_PRODUCT_MAIN_CATEGORY, "fruits"));
+    o.dialog->command(o.controls, IDC_PRODUCT_MAIN_CATEGORY, kSelectionChange);
+    ASSERT_TRUE(o.controls.selectText(IDC_PRODUCT_SUBCATEGORY, "fresh"));
+    o.controls.setText(IDC_PRODUCT_NAME, name);
+    for (int id : {IDC_PRODUCT_KCAL, IDC_PRODUCT_PROTEIN, IDC_PRODUCT_FAT, IDC_PRODUCT_CARB}) o.controls.setText(id, "1");
+    o.dialog->command(o.controls, IDC_OK, kButtonClicked);
+  };
+  Opened firstRemove = openNew(IDM_REMOVE_PRODUCT), secondRemove = openNew(IDM_REMOVE_PRODUCT);
+  Opened firstAdd = openNew(IDM_ADD_PRODUCT), secondAdd = openNew(IDM_ADD_PRODUCT);
+  removeIn(firstRemove, "pears");
+  addIn(secondAdd, "cherries");
+  addIn(firstAdd, "figs");
+  removeIn(secondRemove, "plums");  // its list still shows pears, and neither cherries nor figs
+  EXPECT_EQ(data(), kApples + "fruits;fresh;cherries;100;1;1;1;1;\r\nfruits;fresh;figs;100;1;1;1;1;\r\n");
+  EXPECT_EQ(usedNames(t.app.userProducts), (Texts{"green apples", "cherries", "figs"}));
+}
+
 TEST_F(RemoveProduct, WithNoDataTxtTheListIsEmpty) {
   dialog = open(IDM_REMOVE_PRODUCT, IDD_REMOVE_PRODUCT);
   ASSERT_NE(dialog, nullptr);

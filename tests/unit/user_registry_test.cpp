@@ -140,10 +140,28 @@ TEST_F(UsersDialogTest, AFinalLineEndGivesAnExtraEmptyEntry) {
   EXPECT_EQ(list(), (std::vector<std::string>{"", "anna", "bob"}));  // the sorted list puts it first
 }
 
-TEST_F(UsersDialogTest, OnlyTheFirstThousandBytesAreRead) {
-  writeFileAtomic(t.path("users.ASC"), std::string(998, 'a') + "\r\nbob");
-  open();
-  EXPECT_EQ(list(), (std::vector<std::string>{"", std::string(998, 'a')}));
+// The lines that end within the first 1000 bytes are listed; the one the
+// limit cuts is no name.
+TEST_F(UsersDialogTest, OnlyTheLinesEndingWithinTheFirstThousandBytesAreListed) {
+  struct Case {
+    std::string file;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {std::string(998, 'a') + "\r\nbob", {std::string(998, 'a')}},
+      {std::string(995, 'a') + "\r\nbob\r\ncarl", {std::string(995, 'a'), "bob"}},
+      {std::string(999, 'a') + "\r\nbob", {std::string(999, 'a')}},
+      {std::string(1000, 'a') + "\r\nbob", {std::string(1000, 'a')}},
+      {std::string(1001, 'a'), {}},
+  };
+  for (const Case& c : cases) {
+    writeFileAtomic(t.path("users.ASC"), c.file);
+    MemoryControls listed;
+    listed.makeSorted(kUserListId);
+    t.app.menuCommand(IDM_USERS);
+    t.shell.dialogs.back()->init(listed);
+    EXPECT_EQ(listed.items(kUserListId), c.listed) << c.file.size() << " bytes";
+  }
 }
 
 TEST_F(UsersDialogTest, MissingOrEmptyRegistryGivesAnEmptyList) {
@@ -174,6 +192,105 @@ TEST_F(UsersDialogTest, AddThenCancelKeepsTheDirectoryButNotTheName) {
   for (const std::string& file : kEight) EXPECT_EQ(contents(dir("anna") + kPathSeparator + file), "") << file;
   EXPECT_EQ(contents(t.path("users.ASC")), "bob");
   EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
+}
+
+// ---- OK writes only what changed, to users.ASC as it is then ----
+
+// Far longer than the 1000 bytes read, a name cut by the limit, a line with a
+// zero byte (listed up to it, as a list box takes it).
+const std::string kUnreadTail = [] {
+  std::string tail;
+  for (int i = 0; i < 5000; ++i) tail += "user" + std::to_string(i) + "\r\n";
+  return tail + "zoe";
+}();
+const std::string kZeroByteLine("b\0inary", 8);
+
+TEST_F(UsersDialogTest, OkKeepsEveryLineItDidNotReadAsItStands) {
+  writeFileAtomic(t.path("users.ASC"), "anna\r\n" + kZeroByteLine + "\r\nbob\r\n" + kUnreadTail);
+  open();
+  EXPECT_EQ(list()[1], "b");
+  removeTyped("bob", PromptAnswer::Yes);
+  press(IDC_OK);
+  EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
+  EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\n" + kZeroByteLine + "\r\n" + kUnreadTail);
+}
+
+TEST_F(UsersDialogTest, OkAddsAndRemovesBesideALineWithAZeroByte) {
+  writeFileAtomic(t.path("users.ASC"), "anna\r\n" + kZeroByteLine + "\r\ncarl");
+  open();
+  add("bert");
+  press(IDC_OK);
+  EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\n" + kZeroByteLine + "\r\nbert\r\ncarl");
+  // The entry it shows removes the line.
+  open();
+  removeTyped("b", PromptAnswer::Yes);
+  press(IDC_OK);
+  EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\nbert\r\ncarl");
+}
+
+TEST_F(UsersDialogTest, OkWithoutAChangeWritesNothing) {
+  writeFileAtomic(t.path("users.ASC"), "bob\r\nanna\r\n");  // by hand: unsorted, a final line end
+  open();
+  add("carl");
+  removeTyped("carl", PromptAnswer::Yes);  // added and removed again
+  FaultyFileSystem faulty;
+  {
+    ScopedFileSystem use(faulty);
+    press(IDC_OK);
+  }
+  EXPECT_EQ(faulty.calls(FileCall::Write), 0);
+  EXPECT_EQ(faulty.calls(FileCall::Replace), 0);
+  EXPECT_EQ(contents(t.path("users.ASC")), "bob\r\nanna\r\n");
+  EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
+}
+
+// Two dialogs of command 202 at once: each OK brings its own additions and
+// removals to the list as the other left it.
+TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
+  writeFileAtomic(t.path("users.ASC"), "carl\r\ndora");
+  open();
+  DialogHandler* first = dialog;
+  MemoryControls firstControls = dialogControls;
+  open();
+  ASSERT_NE(dialog, first);
+  add("bob");
+  add("eve");
+  removeTyped("dora", PromptAnswer::Yes);
+  std::swap(dialog, first);
+  std::swap(dialogControls, firstControls);
+  add("anna");
+  add("Eve");
+  removeTyped("carl", PromptAnswer::Yes);
+  press(IDC_OK);
+  EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\ndora\r\nEve");
+  std::swap(dialog, first);
+  std::swap(dialogControls, firstControls);
+  press(IDC_OK);  // its list still shows carl and no anna; Eve is there already
+  EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\nbob\r\nEve");
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>(2, "Delete user??"));
+}
+
+TEST_F(UsersDialogTest, AnOkThatWouldPutANamePastTheThousandthByteIsRefused) {
+  writeFileAtomic(t.path("users.ASC"), std::string(990, 'a'));
+  open();
+  DialogHandler* first = dialog;
+  MemoryControls firstControls = dialogControls;
+  open();
+  add("carl");  // 990 + 2 + 4 bytes: fits beside what this dialog was shown
+  std::swap(dialog, first);
+  std::swap(dialogControls, firstControls);
+  add("bobby");
+  press(IDC_OK);
+  const std::string saved = std::string(990, 'a') + "\r\nbobby";
+  ASSERT_EQ(contents(t.path("users.ASC")), saved);
+  std::swap(dialog, first);
+  std::swap(dialogControls, firstControls);
+  press(IDC_OK);  // beside bobby, carl would end past the 1000th byte
+  ASSERT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kListNotSavedMessage) +
+                                                         "\nusers.ASC would be too long to be read back whole"});
+  EXPECT_EQ(t.prompts.shown[0].caption, "ERROR!");
+  EXPECT_EQ(contents(t.path("users.ASC")), saved);
+  EXPECT_EQ(t.shell.openDialog(IDD_USERS), dialog) << "the refused dialog closed";
 }
 
 // ---- adding ----
