@@ -1,37 +1,72 @@
 #include "app/single_instance.h"
 
+#include <vector>
+
+#include "base/number_text.h"
+#include "base/text_chars.h"
+#include "base/text_file.h"
+
 namespace qiv {
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr const char* kTitleLine = "QIV calorie counter has this folder open:";
 
-char16_t folded(char16_t c) {
-  if (c == u'/') return u'\\';
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
-  return c;
+// The lines of the file, by key.
+struct Field {
+  const char* key;
+  std::string LockHolder::*text;
+};
+constexpr Field kFields[] = {
+    {"computer: ", &LockHolder::computer},
+    {"user: ", &LockHolder::user},
+    {"started: ", &LockHolder::started},
+    {"process: ", &LockHolder::process},
+};
+
+// The rest of the first line that starts with `key`, or nothing.
+std::optional<std::string> valueOf(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& line : lines)
+    if (startsWith(line, key)) return line.substr(key.size());
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::uint64_t workingFolderKey(const std::u16string& directory) {
-  std::size_t length = directory.size();
-  while (length > 0 && folded(directory[length - 1]) == u'\\') --length;
-  // FNV-1a over the two bytes of every folded code unit.
-  std::uint64_t hash = kFnvOffset;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char16_t c = folded(directory[i]);
-    for (const unsigned byte : {c & 0xFFu, (c >> 8) & 0xFFu}) hash = (hash ^ byte) * kFnvPrime;
-  }
-  return hash;
+std::string startedText(const LocalDate& date, int hour, int minute) {
+  return makeToday(date) + " " + integerText(hour) + (minute < 10 ? ":0" : ":") + integerText(minute);
 }
 
-std::string instanceMutexName(std::uint64_t key) {
-  std::string name = "Local\\QIV calorie counter ";
-  for (int shift = 60; shift >= 0; shift -= 4) name += kHexDigits[(key >> shift) & 0xF];
-  return name;
+std::string lockFileText(const LockHolder& holder) {
+  std::vector<std::string> lines{kTitleLine};
+  for (const Field& field : kFields) lines.push_back(field.key + holder.*field.text);
+  return joinLines(lines) + kLineEnd;
+}
+
+std::optional<LockHolder> parseLockFile(const std::string& text) {
+  std::vector<std::string> lines = splitLines(text);
+  lines.pop_back();  // not ended by CR LF: still being written, or empty
+  LockHolder holder;
+  for (const Field& field : kFields) {
+    const std::optional<std::string> value = valueOf(lines, field.key);
+    if (!value) return std::nullopt;
+    holder.*field.text = *value;
+  }
+  return holder;
+}
+
+StartDecision decideStart(LockState state, const std::optional<LockHolder>& holder, const LockHolder& me) {
+  if (state != LockState::HeldByAnother) return StartDecision::Run;
+  const bool mine = holder && holder->computer == me.computer && holder->user == me.user;
+  return mine ? StartDecision::HandOver : StartDecision::Refuse;
+}
+
+std::string folderInUseMessage(const std::optional<LockHolder>& holder) {
+  const std::string where =
+      holder ? "on the computer " + holder->computer + " (user " + holder->user + ", since " + holder->started + ")"
+             : "on another computer";
+  return "This data folder is in use by QIV calorie counter " + where +
+         ".\n\nClose the program there, then start it here again.";
 }
 
 }  // namespace qiv

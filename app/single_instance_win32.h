@@ -1,39 +1,40 @@
-// The Win32 side of one running copy per working directory
-// (app/single_instance.h): the named mutex, the mark on the main window and
-// handing over to the copy already running.
+// The Win32 side of one running copy per data folder (app/single_instance.h):
+// the lock file with its byte-range lock, handing over to the copy already
+// running on this computer, and the message of a refused start.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
+#include <optional>
+
+#include "app/single_instance.h"
 
 namespace qiv {
 
 class SingleInstance {
  public:
-  // Claims the current working directory for this copy. The mutex is held
-  // until the program ends.
+  // Takes the lock file of the current directory for this copy, or finds out
+  // who holds it. Touches no other file, so it comes before anything reads or
+  // writes the data. The lock is held until the program ends.
   SingleInstance();
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when another copy already works in this directory.
-  bool anotherIsRunning() const { return anotherIsRunning_; }
+  StartDecision decision() const { return decision_; }
 
-  // Marks this copy's main window, so that later copies find it; the mark
-  // goes with unmarkMainWindow before the window is destroyed.
-  void markMainWindow(HWND window) const;
-  static void unmarkMainWindow(HWND window);
+  // Brings the holder's main window, or the dialog open over it, to the
+  // front. A copy that is still starting gets a moment to show its window;
+  // false when none came.
+  bool bringHolderToFront(const wchar_t* windowClass) const;
 
-  // Brings the other copy's main window, or the dialog open over it, to the
-  // front. A copy that is still starting gets a moment to show its window.
-  void bringOtherToFront(const wchar_t* windowClass) const;
+  // Tells the user who has the folder open.
+  void showFolderInUse() const;
 
  private:
-  std::uint64_t key_;
-  HANDLE mutex_ = nullptr;
-  bool anotherIsRunning_ = false;
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+  std::optional<LockHolder> holder_;
+  StartDecision decision_ = StartDecision::Run;
 };
 
 }  // namespace qiv

@@ -81,8 +81,7 @@ struct MessageHandler {
 
 const MessageHandler kMessageHandlers[] = {
     {WM_CREATE, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onCreate(w, window); }},
-    {WM_DESTROY, [](MainWindow&, HWND window, WPARAM, LPARAM) -> LRESULT {
-       SingleInstance::unmarkMainWindow(window);
+    {WM_DESTROY, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT {
        PostQuitMessage(0);
        return 0;
      }},
@@ -145,7 +144,7 @@ int runMessageLoop(const Application& app, Win32Shell& shell) {
   return static_cast<int>(message.wParam);
 }
 
-int runProgram(HINSTANCE instance, int showCommand, const SingleInstance& singleInstance) {
+int runProgram(HINSTANCE instance, int showCommand) {
   HBRUSH backgroundBrush = CreateSolidBrush(RGB(179, 179, 179));
   if (!registerWindowClass(instance, backgroundBrush)) return 0;
 
@@ -160,7 +159,6 @@ int runProgram(HINSTANCE instance, int showCommand, const SingleInstance& single
   HWND window = CreateWindowExW(0, kWindowClass, toWide(kWindowTitle).c_str(), kMainWindowStyle, CW_USEDEFAULT,
                                 CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, &mainWindow);
   if (!window) return 0;
-  singleInstance.markMainWindow(window);
   ShowWindow(window, showCommand);
   const int exitCode = runMessageLoop(app, shell);
   DeleteObject(backgroundBrush);
@@ -171,12 +169,19 @@ int runProgram(HINSTANCE instance, int showCommand, const SingleInstance& single
 
 }  // namespace qiv
 
-// A second copy in the same working directory hands over to the first and ends.
+// The program works in its folder only while it holds the folder's lock: a
+// second start on the same computer hands over to the copy running there, one
+// on another computer says who has the folder open; both end without touching
+// a file.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   const qiv::SingleInstance singleInstance;
-  if (singleInstance.anotherIsRunning()) {
-    singleInstance.bringOtherToFront(qiv::kWindowClass);
-    return 0;
+  switch (singleInstance.decision()) {
+    case qiv::StartDecision::Run: return qiv::runProgram(instance, showCommand);
+    case qiv::StartDecision::HandOver:
+      if (singleInstance.bringHolderToFront(qiv::kWindowClass)) return 0;
+      break;  // its window is out of reach (another session): say who has the folder
+    case qiv::StartDecision::Refuse: break;
   }
-  return qiv::runProgram(instance, showCommand, singleInstance);
+  singleInstance.showFolderInUse();
+  return 0;
 }

@@ -294,26 +294,9 @@ bool isTemporary(const std::wstring& name) {
   }
 }
 
-void listFiles(const std::wstring& root, const std::wstring& under, Files& files) {
-  WIN32_FIND_DATAW found;
-  HANDLE find = FindFirstFileW((root + L"\\" + under + L"*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      files[under + name] = "<directory>";
-      listFiles(root, under + name + L"\\", files);
-    } else {
-      files[under + name] = e2e::readFile(root + L"\\" + under + name).value_or("<unreadable>");
-    }
-  } while (FindNextFileW(find, &found));
-  FindClose(find);
-}
-
 Files filesOf(const Qiv& qiv) {
-  Files files;
-  listFiles(qiv.workingDir().path(), L"", files);
+  Files files = e2e::filesUnder(qiv.workingDir().path());
+  files.erase(e2e::kLockFile);  // who runs in the folder, rewritten at every start
   return files;
 }
 

@@ -15,20 +15,6 @@ namespace e2e {
 
 namespace {
 
-// How often the waits look again.
-constexpr DWORD kPollMs = 2;
-
-// Calls `done` until it returns true or the timeout ends; true when it did.
-template <typename Done>
-bool pollUntil(DWORD timeoutMs, Done done) {
-  const double end = nowMs() + timeoutMs;
-  for (;;) {
-    if (done()) return true;
-    if (nowMs() > end) return false;
-    Sleep(kPollMs);
-  }
-}
-
 std::wstring widen(const char* text) {
   std::wstring out;
   for (; text && *text; ++text) out += static_cast<wchar_t>(static_cast<unsigned char>(*text));
@@ -38,15 +24,11 @@ std::wstring widen(const char* text) {
 // qiv.exe under test: $QIV_EXE, or the one this program was built with. A
 // Unix path (from CTest) becomes a path on Wine's drive Z:.
 std::wstring qivExePath() {
-  std::wstring path = widen(std::getenv("QIV_EXE"));
+  const char* path = std::getenv("QIV_EXE");
 #ifdef QIV_EXE_DEFAULT
-  if (path.empty()) path = widen(QIV_EXE_DEFAULT);
+  if (!path || !*path) path = QIV_EXE_DEFAULT;
 #endif
-  if (!path.empty() && path[0] == L'/') {
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    path = L"Z:" + path;
-  }
-  return path;
+  return path && path[0] == '/' ? windowsPath(path) : widen(path);
 }
 
 void removeTree(const std::wstring& dir) {
@@ -263,10 +245,10 @@ double nowMs() {
 
 // --- TempDir ------------------------------------------------------------------
 
-TempDir::TempDir() {
+TempDir::TempDir(const std::wstring& parent) {
   wchar_t base[MAX_PATH + 1];
   GetTempPathW(MAX_PATH, base);
-  std::wstring root = base;
+  std::wstring root = parent.empty() ? base : parent;
   if (!root.empty() && root.back() == L'\\') root.pop_back();
   for (unsigned attempt = 0;; ++attempt) {
     wchar_t name[80];
@@ -285,6 +267,33 @@ TempDir::~TempDir() {
 }
 
 std::wstring TempDir::file(const std::wstring& relative) const { return path_ + L"\\" + relative; }
+
+namespace {
+
+void listFiles(const std::wstring& root, const std::wstring& under, std::map<std::wstring, std::string>& files) {
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileW((root + L"\\" + under + L"*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      files[under + name] = "<directory>";
+      listFiles(root, under + name + L"\\", files);
+    } else {
+      files[under + name] = readFile(root + L"\\" + under + name).value_or("<unreadable>");
+    }
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+}
+
+}  // namespace
+
+std::map<std::wstring, std::string> filesUnder(const std::wstring& dir) {
+  std::map<std::wstring, std::string> files;
+  listFiles(dir, L"", files);
+  return files;
+}
 
 std::optional<std::string> readFile(const std::wstring& path) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -366,7 +375,7 @@ void ScreenSlot::release() {
   *this = ScreenSlot{};
 }
 
-Qiv::Qiv(const Files& files) {
+Qiv::Qiv(const Files& files, const std::wstring& parent) : dir_(parent) {
   for (const auto& [name, bytes] : files)
     EXPECT_TRUE(writeFile(dir_.file(name), bytes)) << "cannot write the start file";
 
@@ -712,6 +721,16 @@ void logInFirstUser(Qiv& qiv) {
   ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login";
 }
 
+void addUser(Qiv& qiv, const std::wstring& name) {
+  qiv.command(202);
+  HWND users = qiv.waitForDialog(L"ADD/REMOVE USER");
+  ASSERT_TRUE(users) << "no user dialog";
+  setControlText(users, 701, name);
+  clickButton(users, 702);
+  pressDialogButton(users, IDOK);
+  EXPECT_TRUE(waitDestroyed(users)) << "the user dialog stays open";
+}
+
 // --- Meal composer: choosing by text, as a click on the item would ----------
 
 namespace {
@@ -751,6 +770,75 @@ void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub,
 // --- Single instance and the installed program --------------------------------
 
 std::wstring qivUnderTest() { return qivExePath(); }
+
+std::wstring computerName() {
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+  DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+  return GetComputerNameW(name, &length) ? std::wstring(name, length) : L"";
+}
+
+std::wstring userName() {
+  wchar_t name[257];
+  DWORD length = 257;
+  return GetUserNameW(name, &length) && length > 0 ? std::wstring(name, length - 1) : L"";
+}
+
+std::wstring folderInUseText(const std::wstring& computer, const std::wstring& user, const std::wstring& started) {
+  return L"This data folder is in use by QIV calorie counter on the computer " + computer + L" (user " + user +
+         L", since " + started + L").\n\nClose the program there, then start it here again.";
+}
+
+// --- The Unix side of Wine ----------------------------------------------------
+
+std::string unixPath(const std::wstring& windowsPath) {
+  using UnixFileName = char* (*)(const wchar_t*);
+  const auto unixFileName =
+      reinterpret_cast<UnixFileName>(reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  char* name = unixFileName ? unixFileName(windowsPath.c_str()) : nullptr;
+  if (!name) return std::string();
+  const std::string path = name;
+  HeapFree(GetProcessHeap(), 0, name);
+  return path;
+}
+
+std::wstring windowsPath(const std::string& unixPath) {
+  std::wstring path = L"Z:" + widen(unixPath.c_str());
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return path;
+}
+
+void startUnixCommand(const std::string& command) {
+  // One argument by the rules Wine splits a command line with: backslashes
+  // count only before a quote.
+  std::wstring commandLine = L"/bin/sh -c \"";
+  std::size_t backslashes = 0;
+  for (const char c : command) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    commandLine.append(c == '"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    commandLine += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  commandLine.append(2 * backslashes, L'\\');
+  commandLine += L'"';
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &pi)) {
+    ADD_FAILURE() << "cannot start /bin/sh (error " << GetLastError() << ")";
+    return;
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+}
+
+std::string shellWord(const std::string& text) {
+  std::string word = "'";
+  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
 
 Program::Program(const std::wstring& exe, const std::wstring& workingDir, const std::wstring& arguments) {
   job_ = newKillOnCloseJob();

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,12 +26,25 @@ inline constexpr DWORD kTimeoutMs = 15000;
 
 // The main window's class and title.
 inline constexpr wchar_t kMainClass[] = L"QIV calorie counter";
+// The lock file that a running copy holds in its working directory.
+inline constexpr wchar_t kLockFile[] = L"qiv.lock";
 
-// A fresh empty directory under the temporary folder; removed with its content
-// on destruction.
+// Calls `done` until it returns true or the timeout ends; true when it did.
+template <typename Done>
+bool pollUntil(DWORD timeoutMs, Done done) {
+  const double end = nowMs() + timeoutMs;
+  for (;;) {
+    if (done()) return true;
+    if (nowMs() > end) return false;
+    Sleep(2);
+  }
+}
+
+// A fresh empty directory under the temporary folder, or under `parent`;
+// removed with its content on destruction.
 class TempDir {
  public:
-  TempDir();
+  explicit TempDir(const std::wstring& parent = L"");
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -43,6 +57,10 @@ class TempDir {
  private:
   std::wstring path_;
 };
+
+// Every file under the directory (relative path, bytes) and every folder
+// (relative path, "<directory>").
+std::map<std::wstring, std::string> filesUnder(const std::wstring& dir);
 
 // The whole content of a file as bytes, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::wstring& path);
@@ -70,9 +88,10 @@ class Qiv {
   // Files (name relative to the working directory, bytes) to place there before the start.
   using Files = std::vector<std::pair<std::wstring, std::string>>;
 
-  // Starts qiv.exe in a new temporary working directory holding `files` and
-  // waits until its main window is shown and painted.
-  explicit Qiv(const Files& files = {});
+  // Starts qiv.exe in a new temporary working directory (under `parent`, see
+  // TempDir) holding `files` and waits until its main window is shown and
+  // painted.
+  explicit Qiv(const Files& files = {}, const std::wstring& parent = L"");
   ~Qiv();
   Qiv(const Qiv&) = delete;
   Qiv& operator=(const Qiv&) = delete;
@@ -232,6 +251,25 @@ std::string waitForHeaderLine(HWND window, int y);
 // The qiv.exe under test ($QIV_EXE, or the one this program was built with).
 std::wstring qivUnderTest();
 
+// This computer's name and the Windows user, as the program's lock file names them.
+std::wstring computerName();
+std::wstring userName();
+// The message of a start refused because `computer` has the folder open for
+// `user` since `started`.
+std::wstring folderInUseText(const std::wstring& computer, const std::wstring& user, const std::wstring& started);
+
+// --- The Unix side of Wine ----------------------------------------------------
+
+// Where a Windows path lies on the Unix side, or an empty text.
+std::string unixPath(const std::wstring& windowsPath);
+// A Unix path as Wine's drive Z: shows it.
+std::wstring windowsPath(const std::string& unixPath);
+// Starts `/bin/sh -c command` on the Unix side. Wine cannot wait for a Unix
+// process, so the caller waits for what the command does.
+void startUnixCommand(const std::string& command);
+// The text as one word of a Unix shell command.
+std::string shellWord(const std::string& text);
+
 // A program started in a working directory that the test chooses: a second
 // copy beside a running one, the installed program started the way its
 // shortcut does. It is killed, with what it started, when this goes out of
@@ -271,11 +309,13 @@ HWND waitForDialogOf(DWORD processId, const std::wstring& text, DWORD timeoutMs 
 // the probe, since Wine's GetGuiResources counts none), or nothing.
 std::optional<DWORD> gdiObjectCount(HWND window);
 
-// --- Logging in (with the daily balance tests) ------------------------------
+// --- Users: logging in, adding one --------------------------------------------
 
 // Logs in the first user of the login list and waits until the program is
 // done with it (a message at the login fails the wait).
 void logInFirstUser(Qiv& qiv);
+// Adds the user in User > Add/Remove... and presses OK.
+void addUser(Qiv& qiv, const std::wstring& name);
 
 // --- Meal composer: choosing by text, as a click on the item would ----------
 

@@ -1,10 +1,14 @@
 // One running copy per working directory: a second start in the same folder,
-// however it is spelt, brings the running window to the front and ends; a
-// copy in another folder runs beside it.
+// however it is spelt or reached (another drive letter, a symbolic link),
+// brings the running window to the front and ends; a copy in another folder
+// runs beside it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cwctype>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "qiv_driver.h"
 
@@ -44,6 +48,42 @@ std::optional<DWORD> waitForExitWatching(e2e::Program& program, HWND window, boo
   }
 }
 
+// Another way to a folder for the length of a test, made on the Unix side:
+// `link` (a Unix path) becomes a link to the folder, and `path` reaches the
+// folder through it.
+class OtherWay {
+ public:
+  OtherWay(const std::wstring& folder, std::string link, std::wstring path)
+      : link_(std::move(link)), path_(std::move(path)) {
+    e2e::startUnixCommand("ln -s " + e2e::shellWord(e2e::unixPath(folder)) + " " + e2e::shellWord(link_));
+    EXPECT_TRUE(e2e::pollUntil(kHandOverMs, [&] {
+      return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES;
+    })) << "the link did not come";
+  }
+  ~OtherWay() {
+    e2e::startUnixCommand("rm -f " + e2e::shellWord(link_));
+    e2e::pollUntil(kHandOverMs, [&] { return GetFileAttributesW(path_.c_str()) == INVALID_FILE_ATTRIBUTES; });
+  }
+  OtherWay(const OtherWay&) = delete;
+  OtherWay& operator=(const OtherWay&) = delete;
+
+  const std::wstring& path() const { return path_; }
+
+ private:
+  std::string link_;
+  std::wstring path_;
+};
+
+// A drive letter no drive has yet: Wine's drives are the links in the
+// prefix's dosdevices folder.
+OtherWay otherDriveLetter(const std::wstring& folder) {
+  wchar_t letter = L'q';
+  while (letter < L'y' && (GetLogicalDrives() & (1u << (letter - L'a')))) ++letter;
+  const char* prefix = std::getenv("WINEPREFIX");
+  return OtherWay(folder, std::string(prefix ? prefix : "") + "/dosdevices/" + static_cast<char>(letter) + ":",
+                  std::wstring(1, static_cast<wchar_t>(std::towupper(letter))) + L":\\");
+}
+
 TEST(SingleInstance, ASecondStartInTheSameFolderBringsTheRunningWindowToTheFrontAndEnds) {
   Qiv first;
   ASSERT_TRUE(first.window());
@@ -52,11 +92,15 @@ TEST(SingleInstance, ASecondStartInTheSameFolderBringsTheRunningWindowToTheFront
   EXPECT_FALSE(first.waitForExit(0));
 
   const std::wstring folder = first.workingDir().path();
+  const OtherWay drive = otherDriveLetter(folder);
+  const e2e::TempDir links;
+  const OtherWay link(folder, e2e::unixPath(links.path()) + "/folder", links.file(L"folder"));
   // The running window behind another one, or minimised.
   const struct {
     std::wstring spelling;
     bool minimised;
-  } starts[] = {{folder, false}, {upperCase(folder), true}, {folder + L"\\", false}};
+  } starts[] = {{folder, false}, {upperCase(folder), true}, {folder + L"\\", false},
+                {drive.path(), false}, {link.path(), true}};
   for (const auto& [spelling, minimised] : starts) {
     SCOPED_TRACE(testing::PrintToString(spelling));
     // On the shared test display other tests' windows take the front at any
@@ -83,13 +127,7 @@ TEST(SingleInstance, ASecondStartInTheSameFolderBringsTheRunningWindowToTheFront
   EXPECT_FALSE(other.waitForExit(0));
 
   // The first copy goes on as before.
-  first.command(202);
-  HWND users = first.waitForDialog(L"ADD/REMOVE USER");
-  ASSERT_TRUE(users);
-  e2e::setControlText(users, 701, L"anna");
-  e2e::clickButton(users, 702);
-  e2e::pressDialogButton(users, IDOK);
-  EXPECT_TRUE(e2e::waitDestroyed(users));
+  e2e::addUser(first, L"anna");
   EXPECT_EQ(first.file(L"users.ASC"), std::string("anna"));
 }
 
@@ -105,6 +143,36 @@ TEST(SingleInstance, TheFolderIsFreeAgainOnceItsCopyHasEnded) {
   e2e::Program again(e2e::qivUnderTest(), dir.path());
   EXPECT_TRUE(again.waitForMainWindow()) << "a copy in a folder whose copy has ended does not start";
   EXPECT_FALSE(again.waitForExit(0));
+}
+
+// A copy of this computer and user whose window a start cannot reach (one in
+// another session of the same account): the start says who has the folder
+// rather than ending unseen. The test holds the lock as such a copy would:
+// the byte every copy locks, its text before it.
+TEST(SingleInstance, ACopyOfThisUserWhoseWindowIsOutOfReachIsNamedInstead) {
+  e2e::TempDir dir;
+  const HANDLE lock = CreateFileW(dir.file(e2e::kLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const std::unique_ptr<void, decltype(&CloseHandle)> closeAtTheEnd(lock, &CloseHandle);
+  OVERLAPPED lockedByte{};
+  lockedByte.Offset = 0x40000000;
+  ASSERT_TRUE(LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &lockedByte));
+  const std::wstring computer = e2e::computerName(), user = e2e::userName();
+  const std::string text = "QIV calorie counter has this folder open:\r\ncomputer: " +
+                           std::string(computer.begin(), computer.end()) + "\r\nuser: " +
+                           std::string(user.begin(), user.end()) + "\r\nstarted: 5.2.2009 14:03\r\nprocess: " +
+                           std::to_string(GetCurrentProcessId()) + "\r\n";  // this test: no window of the program
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(lock, text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
+
+  e2e::Program second(e2e::qivUnderTest(), dir.path());
+  HWND box = second.waitForDialog(L"");
+  ASSERT_TRUE(box) << "the start ended without a word";
+  EXPECT_EQ(e2e::messageBoxText(box), e2e::folderInUseText(computer, user, L"5.2.2009 14:03"));
+  e2e::pressDialogButton(box, IDOK);
+  EXPECT_EQ(second.waitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(e2e::readFile(dir.file(e2e::kLockFile)), text) << "the refused start changed the lock file";
 }
 
 }  // namespace

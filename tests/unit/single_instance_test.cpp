@@ -1,49 +1,99 @@
-// The key and the mutex name that let a second copy of the program find the
-// one already working in the same folder.
+// The lock file that lets a start find the copy that has its data folder open:
+// its text, reading it back while it may be half-written, and what a start does.
 #include "app/single_instance.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace qiv {
 namespace {
 
-TEST(SingleInstance, EverySpellingOfOneFolderHasOneKey) {
-  const std::uint64_t key = workingFolderKey(u"C:\\Users\\Anna\\QIV calorie counter");
-  for (const std::u16string& spelling : {
-           std::u16string(u"c:\\users\\anna\\qiv CALORIE counter"),
-           std::u16string(u"C:/Users/Anna/QIV calorie counter"),
-           std::u16string(u"C:\\Users\\Anna\\QIV calorie counter\\"),
-           std::u16string(u"C:\\Users\\Anna\\QIV calorie counter//"),
-       })
-    EXPECT_EQ(workingFolderKey(spelling), key) << std::string(spelling.begin(), spelling.end());
-  EXPECT_EQ(workingFolderKey(u"C:\\"), workingFolderKey(u"c:"));
+// The holder's fields, for comparing and printing.
+std::string fields(const LockHolder& holder) {
+  return holder.computer + "|" + holder.user + "|" + holder.started + "|" + holder.process;
 }
 
-TEST(SingleInstance, OtherFoldersHaveOtherKeys) {
-  const std::vector<std::u16string> folders{
-      u"C:\\data",       u"D:\\data",         u"C:\\data2",  u"C:\\dat",
-      u"C:\\data\\anna", u"C:\\data\\\u0105", u"C:\\data\\\u0119",
-      u"C:\\d\\ata",     u"",  // an unknown folder still has a key of its own
+const LockHolder kAnna{"LAPTOP-ANNA", "anna", "5.2.2009 14:03", "1234"};
+
+TEST(SingleInstance, TheLockFileTextNamesTheComputerTheUserTheStartAndTheProcess) {
+  EXPECT_EQ(lockFileText(kAnna),
+            "QIV calorie counter has this folder open:\r\n"
+            "computer: LAPTOP-ANNA\r\n"
+            "user: anna\r\n"
+            "started: 5.2.2009 14:03\r\n"
+            "process: 1234\r\n");
+}
+
+TEST(SingleInstance, TheLockFileTextReadsBackAsItsHolder) {
+  const LockHolder holders[] = {
+      kAnna,
+      {"PC", "\xA3ukasz \xAF\xF3\xB3w", "31.12.2010 0:00", "4294967292"},  // Windows-1250 letters
+      {"", "", "", ""},
+      {"SERVER: 2", "user: x", "started: y", "8"},  // texts that look like keys
   };
-  std::set<std::uint64_t> keys;
-  for (const std::u16string& folder : folders) keys.insert(workingFolderKey(folder));
-  EXPECT_EQ(keys.size(), folders.size());
-  // Letters outside ASCII are compared as given: the Windows API folds them first.
-  EXPECT_NE(workingFolderKey(u"C:\\\u0104"), workingFolderKey(u"C:\\\u0105"));
+  for (const LockHolder& holder : holders) {
+    SCOPED_TRACE(holder.user);
+    const std::optional<LockHolder> read = parseLockFile(lockFileText(holder));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(fields(*read), fields(holder));
+  }
 }
 
-TEST(SingleInstance, TheMutexNameHoldsTheKeyAndNoBackslashButThePrefix) {
-  EXPECT_EQ(instanceMutexName(0x0123456789abcdefull), "Local\\QIV calorie counter 0123456789abcdef");
-  EXPECT_EQ(instanceMutexName(0), "Local\\QIV calorie counter 0000000000000000");
-  const std::string name = instanceMutexName(workingFolderKey(u"C:\\Users\\Anna\\data"));
-  EXPECT_EQ(std::count(name.begin(), name.end(), '\\'), 1);
-  EXPECT_EQ(name.rfind("Local\\", 0), 0u);
-  EXPECT_LT(name.size(), 260u);  // MAX_PATH, the limit of object names
+TEST(SingleInstance, AHalfWrittenOrForeignLockFileNamesNobody) {
+  const std::string whole = lockFileText(kAnna);
+  // Every cut of the text the holder is writing: the last line is only done with its CR LF.
+  for (std::size_t size = 0; size < whole.size(); ++size)
+    EXPECT_FALSE(parseLockFile(whole.substr(0, size))) << whole.substr(0, size);
+  for (const std::string& foreign : {
+           std::string("LOCK"),
+           std::string("computer: PC\r\nuser: anna\r\nstarted: 1.1.2009 1:00\r\n"),  // no process line
+           std::string("computer: PC\nuser: anna\nstarted: 1.1.2009 1:00\nprocess: 8\n"),  // no CR
+       })
+    EXPECT_FALSE(parseLockFile(foreign)) << foreign;
+  // Order and other lines do not matter.
+  const std::optional<LockHolder> reordered =
+      parseLockFile("process: 1234\r\nnote\r\nstarted: 5.2.2009 14:03\r\nuser: anna\r\ncomputer: LAPTOP-ANNA\r\n");
+  ASSERT_TRUE(reordered);
+  EXPECT_EQ(fields(*reordered), fields(kAnna));
+}
+
+TEST(SingleInstance, TheStartIsTheDateAndTheTimeInHoursAndMinutes) {
+  EXPECT_EQ(startedText(LocalDate{5, 2, 2009}, 14, 3), "5.2.2009 14:03");
+  EXPECT_EQ(startedText(LocalDate{31, 12, 2010}, 0, 0), "31.12.2010 0:00");
+  EXPECT_EQ(startedText(LocalDate{1, 1, 2011}, 9, 59), "1.1.2011 9:59");
+}
+
+TEST(SingleInstance, OnlyTheSameComputerAndUserHandOverAndAFreeOrUnlockableFolderRuns) {
+  const LockHolder otherComputer{"OFFICE", "anna", "5.2.2009 8:00", "40"};
+  const LockHolder otherUser{"LAPTOP-ANNA", "piotr", "5.2.2009 8:00", "40"};
+  const LockHolder sameAgain{"LAPTOP-ANNA", "anna", "5.2.2009 8:00", "40"};
+  const struct {
+    LockState state;
+    std::optional<LockHolder> holder;
+    StartDecision decision;
+  } cases[] = {
+      {LockState::Taken, std::nullopt, StartDecision::Run},
+      {LockState::Taken, otherComputer, StartDecision::Run},  // a lock file left over: taken over
+      {LockState::Unavailable, std::nullopt, StartDecision::Run},
+      {LockState::HeldByAnother, sameAgain, StartDecision::HandOver},
+      {LockState::HeldByAnother, otherComputer, StartDecision::Refuse},
+      {LockState::HeldByAnother, otherUser, StartDecision::Refuse},  // another session: no window to reach
+      {LockState::HeldByAnother, std::nullopt, StartDecision::Refuse},  // held, but its text cannot be read
+  };
+  for (const auto& [state, holder, decision] : cases) {
+    SCOPED_TRACE(holder ? holder->computer + " " + holder->user : "nobody named");
+    EXPECT_EQ(decideStart(state, holder, kAnna), decision) << static_cast<int>(state);
+  }
+}
+
+TEST(SingleInstance, TheRefusalNamesTheHolderWhenItsLockFileDoes) {
+  EXPECT_EQ(folderInUseMessage(kAnna),
+            "This data folder is in use by QIV calorie counter on the computer LAPTOP-ANNA (user anna, since "
+            "5.2.2009 14:03).\n\nClose the program there, then start it here again.");
+  EXPECT_EQ(folderInUseMessage(std::nullopt),
+            "This data folder is in use by QIV calorie counter on another computer.\n\n"
+            "Close the program there, then start it here again.");
 }
 
 }  // namespace
