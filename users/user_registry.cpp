@@ -142,6 +142,10 @@ bool saveUserList(const SessionState& session, const Controls& controls, int lis
 }
 
 void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name) {
+  if (!dialog.textConverts(kUserNameEditId)) {
+    showError(prompts, kUnconvertibleNameMessage);
+    return;
+  }
   if (!passesNameRules(prompts, name)) return;
   std::vector<std::string> names = listItems(dialog, kUserListId);
   if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameName(n, name); })) {

@@ -30,7 +30,15 @@ std::string MemoryControls::text(int id, int maxChars) const {
   return maxChars >= 0 && t.size() > static_cast<std::size_t>(maxChars) ? t.substr(0, maxChars) : t;
 }
 
-void MemoryControls::setText(int id, const std::string& text) { controls_[id].text = text; }
+void MemoryControls::setText(int id, const std::string& text) {
+  controls_[id].text = text;
+  controls_[id].converts = true;
+}
+
+void MemoryControls::typeUnconvertible(int id, const std::string& text) {
+  controls_[id].text = text;
+  controls_[id].converts = false;
+}
 
 void MemoryControls::show(int id, bool visible) {
   controls_[id].visible = visible;
