@@ -52,6 +52,7 @@ LRESULT onPaint(MainWindow& w, HWND window) {
   Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush);
   w.app.paint(canvas);  // invalidates the whole window first ...
   canvas.present();     // ... so the BeginPaint in here validates all of it
+  w.shell.paintShown();
   if (!w.firstPaintDone) {
     w.firstPaintDone = true;
     PostMessageW(window, kCreateRemainingControls, 0, 0);

@@ -87,19 +87,20 @@ std::string formatNumber(double value, int digits) {
   return text + d.substr(0, e + 1) + "." + withoutTrailingZeros(d.substr(e + 1));
 }
 
-double atof(const std::string& text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  const bool negative = skipBlanksAndSign(text, i);
+namespace {
 
-  std::string number;  // the part that reads as a number, without sign
+// The number without sign at text[i]: digits, point, digits, exponent, as a
+// text for from_chars; i ends after it. Empty when it holds no digit.
+std::string unsignedNumberAt(const std::string& text, std::size_t& i) {
+  const std::size_t n = text.size();
+  std::string number;
   bool anyDigit = false;
   while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
   if (i < n && text[i] == '.') {
     number.push_back(text[i++]);
     while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
   }
-  if (!anyDigit) return 0.0;
+  if (!anyDigit) return std::string();
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     std::string exp = "e";
@@ -107,8 +108,25 @@ double atof(const std::string& text) {
     if (j < n && isDigit(text[j])) {
       while (j < n && isDigit(text[j])) exp.push_back(text[j++]);
       number += exp;
+      i = j;
     }
   }
+  return number;
+}
+
+}  // namespace
+
+bool isNumberText(const std::string& text) {
+  std::size_t i = 0;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++i;
+  return !unsignedNumberAt(text, i).empty() && i == text.size();
+}
+
+double atof(const std::string& text) {
+  std::size_t i = 0;
+  const bool negative = skipBlanksAndSign(text, i);
+  const std::string number = unsignedNumberAt(text, i);  // the part that reads as a number
+  if (number.empty()) return 0.0;
 
   double value = 0.0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), value);

@@ -18,6 +18,11 @@ std::string formatNumber(double value, int digits = 6);
 // "263,7" reads 263, "???" reads 0. No hex, no inf, no nan.
 double atof(const std::string& text);
 
+// Whether the whole text is one number as atof reads it, nothing before or
+// after: sign, digits, point, digits, exponent ("-5", "+3.5", "150.",
+// "5.7e-002"; not " 5", "5 " or "-").
+bool isNumberText(const std::string& text);
+
 // Classic atoi: leading blanks, sign, decimal digits; clamps on overflow.
 int atoi(const std::string& text);
 

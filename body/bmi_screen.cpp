@@ -9,6 +9,7 @@
 #include "ui/resource_ids.h"
 #include "ui/screen_layouts.h"
 #include "ui/screen_texts.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -198,6 +199,8 @@ std::vector<Route> BmiScreen::routes() {
 }
 
 void BmiScreen::countBmi() {
+  // The weight goes into the report as typed.
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
   result_.weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
   result_.bmi = computeBmi(result_.weightText, profile_.height);
   result_.bmiClass = classifyBmi(result_.bmi, profile_.sex, result_.bmiClass);

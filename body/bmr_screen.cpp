@@ -7,6 +7,7 @@
 #include "body/bmr.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_texts.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -47,6 +48,8 @@ const char* bmrSexWord(char sex) { return sex == 'w' ? "woman" : sex == 'm' ? "m
 std::vector<Route> BmrScreen::routes() { return {{IDC_COUNT_BMR, kAnyCode, [this] { countBmr(); }}}; }
 
 void BmrScreen::countBmr() {
+  // The weight goes into the weight report as typed.
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
   bmiResult_.weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
   bmr_ = computeBmr(bmiResult_.weightText, profile_.height, profile_.age, profile_.sex);
   ports_.shell.repaintNow();

@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "body/body_reports.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -21,6 +22,9 @@ void WeightReportDialog::init(Controls& controls) {
 }
 
 bool WeightReportDialog::save(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls,
+                         {IDC_REPORT_DATE, IDC_REPORT_WEIGHT, IDC_REPORT_BMI, IDC_REPORT_OTHER}))
+    return false;
   const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
                             controls.text(IDC_REPORT_WEIGHT, kReportFieldMax),
                             reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax)),

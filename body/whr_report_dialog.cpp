@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "body/body_reports.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -22,6 +23,9 @@ void WhrReportDialog::init(Controls& controls) {
 }
 
 bool WhrReportDialog::save(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls,
+                         {IDC_REPORT_DATE, IDC_REPORT_WAIST, IDC_REPORT_HIP, IDC_REPORT_WHR, IDC_REPORT_OTHER}))
+    return false;
   const WhrReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
                          reportValueText(controls.text(IDC_REPORT_WAIST, kReportFieldMax)),
                          reportValueText(controls.text(IDC_REPORT_HIP, kReportFieldMax)),

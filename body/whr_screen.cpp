@@ -10,6 +10,7 @@
 #include "ui/resource_ids.h"
 #include "ui/screen_texts.h"
 #include "ui/screen_layouts.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -52,6 +53,8 @@ std::vector<Route> WhrScreen::routes() {
 }
 
 void WhrScreen::countWhr() {
+  // The waist and the hip go into the report as typed.
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_WAIST, IDC_HIP})) return;
   result_.waistText = ports_.controls.text(IDC_WAIST, kBodyTextMax);
   result_.hipText = ports_.controls.text(IDC_HIP, kBodyTextMax);
   result_.whr = computeWhr(result_.waistText, result_.hipText);

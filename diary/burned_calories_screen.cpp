@@ -8,6 +8,7 @@
 #include "diary/burned_report_dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_texts.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -93,6 +94,8 @@ void BurnedCaloriesScreen::count() {
 
 void BurnedCaloriesScreen::saveReport() {
   if (session_.userName.empty()) return;
+  // The report starts from the minutes as typed.
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_MINUTES})) return;
   ports_.host.openModelessDialog(std::make_unique<BurnedReportDialog>(ports_, session_, result_));
 }
 

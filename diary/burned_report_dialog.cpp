@@ -1,5 +1,7 @@
 #include "diary/burned_report_dialog.h"
 
+#include "ui/typed_text.h"
+
 namespace qiv {
 
 namespace {
@@ -26,6 +28,10 @@ void BurnedReportDialog::command(Controls& controls, int id, int) {
 }
 
 void BurnedReportDialog::save(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls,
+                         {IDC_REPORT_DATE, IDC_BURNED_REPORT_MINUTES, IDC_BURNED_REPORT_KCAL, IDC_BURNED_REPORT_FAT,
+                          IDC_BURNED_REPORT_OTHER}))
+    return;
   const BurnedReport report{controls.text(IDC_REPORT_DATE, kNoteChars),          result_.activity,
                             controls.text(IDC_BURNED_REPORT_MINUTES, kValueChars),
                             controls.text(IDC_BURNED_REPORT_KCAL, kValueChars),

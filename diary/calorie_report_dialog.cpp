@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "ui/typed_text.h"
 #include "users/user_registry.h"
 
 namespace qiv {
@@ -39,6 +40,8 @@ void CalorieReportDialog::init(Controls& controls) {
 }
 
 bool CalorieReportDialog::save(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {IDC_REPORT_DATE, IDC_CALORIE_REPORT_OTHER}))
+    return false;
   const std::string text = calorieReportText(controls.text(IDC_REPORT_DATE, kFieldChars), values_,
                                              controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars));
   if (!session_.userName.empty() && appendToFile(UserFilePath(session_, kReportFile), text)) return true;

@@ -1,6 +1,7 @@
 #include "diary/recipe_dialog.h"
 
 #include "base/text_file.h"
+#include "ui/typed_text.h"
 #include "users/user_registry.h"
 
 namespace qiv {
@@ -32,6 +33,8 @@ std::string crlfLineBreaks(const std::string& text) {
 void RecipeDialog::init(Controls& controls) { controls.setText(IDC_REPORT_DATE, session_.today); }
 
 bool RecipeDialog::save(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {IDC_RECIPE_NAME, IDC_RECIPE_TEXT}))
+    return false;
   const std::string text = recipeText(session_.today, controls.text(IDC_RECIPE_NAME, kNameChars), values_,
                                       controls.text(IDC_RECIPE_TEXT, kRecipeChars));
   if (!session_.userName.empty() && appendToFile(UserFilePath(session_, kRecipeFile), text)) return true;

@@ -1,9 +1,12 @@
 #include "food/add_product_dialog.h"
 
+#include <iterator>
+
 #include "base/text_chars.h"
 #include "base/text_file.h"
 #include "food/food_tables.h"
 #include "platform/control_codes.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -13,6 +16,9 @@ constexpr int kNameChars = 149;
 constexpr int kValueChars = 29;
 constexpr const char* kDefaultMass = "100";
 
+// The edits whose texts are filed.
+constexpr int kTypedEdits[] = {IDC_PRODUCT_NAME,    IDC_PRODUCT_MASS, IDC_PRODUCT_KCAL,
+                               IDC_PRODUCT_PROTEIN, IDC_PRODUCT_FAT,  IDC_PRODUCT_CARB};
 // The edits emptied after a product was filed (the mass goes back to "100").
 constexpr int kClearedEdits[] = {IDC_PRODUCT_NAME, IDC_PRODUCT_KCAL, IDC_PRODUCT_PROTEIN, IDC_PRODUCT_FAT,
                                  IDC_PRODUCT_CARB};
@@ -85,6 +91,7 @@ void AddProductDialog::tell(const char* text) {
 }
 
 void AddProductDialog::add(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {std::begin(kTypedEdits), std::end(kTypedEdits)})) return;
   NewProduct product{controls.selectedText(IDC_PRODUCT_MAIN_CATEGORY),
                      controls.selectedText(IDC_PRODUCT_SUBCATEGORY),
                      lowerAsciiLetters(controls.text(IDC_PRODUCT_NAME, kNameChars)),

@@ -16,7 +16,7 @@ inline constexpr const char* kNotNumbersMessage =
     "New product was NOT added to database\nCheck your data. There might be letters instead of numbers";
 inline constexpr const char* kIncompleteProductMessage = "Product wasn`t added to database\nSome data are incorrect";
 inline constexpr const char* kSeparatorInProductMessage =
-    "New product was NOT added to database\nThe sign ; (semicolon) cannot be used in its data";
+    "New product was NOT added to database\nThe sign ; (semicolon) and line breaks cannot be used in its data";
 inline constexpr const char* kProductNotWrittenMessage =
     "New product was NOT added to database\nThe file data.txt could not be written";
 

@@ -8,6 +8,7 @@
 #include "food/product_search_dialog.h"
 #include "platform/control_codes.h"
 #include "ui/resource_ids.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -189,6 +190,8 @@ void ComposerScreen::newExchanges(const Nutrients& totals) {
 
 void ComposerScreen::add() {
   Controls& controls = ports_.controls;
+  // The weight goes into "Your list" as typed, and from there into recipes.
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::MainWindow, controls, {IDC_PORTION_WEIGHT})) return;
   const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, kFieldChars));
   Nutrients portion{};
   for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(kPortionStatics[i], kFieldChars)));

@@ -1,6 +1,10 @@
 // The child controls of one window or dialog, addressed by id. Texts are
 // Windows-1250. List and combo boxes created sorted keep their items sorted
 // (case-insensitive), as LBS_SORT and CBS_SORT do.
+//
+// A user can type characters that Windows-1250 lacks. text() gives "?" for
+// each of them, never a look-alike; textConverts() tells whether there was
+// one, so that a text is refused before it reaches a file.
 #pragma once
 
 #include <string>
@@ -15,6 +19,8 @@ class Controls {
   // The control's text, at most `maxChars` characters.
   virtual std::string text(int id, int maxChars = 1024) const = 0;
   virtual void setText(int id, const std::string& text) = 0;
+  // Whether every character of the control's text has its Windows-1250 byte.
+  virtual bool textConverts(int id) const = 0;
   virtual void show(int id, bool visible) = 0;
 
   // List and combo boxes.

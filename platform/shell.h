@@ -15,6 +15,9 @@ class Shell {
   virtual void invalidate() = 0;
   // Paints at once (WM_PAINT sent, not posted).
   virtual void repaintNow() = 0;
+  // Asked for during a paint: invalidates the whole client area once that
+  // paint is on the screen, so that the next paint follows it.
+  virtual void invalidateAfterPaint() = 0;
   // Creates the modeless dialog of `handler->templateId()`, owned by the main
   // window, shows it and keeps the handler alive until the dialog is gone.
   virtual void openModelessDialog(std::unique_ptr<DialogHandler> handler) = 0;

@@ -36,16 +36,14 @@ std::optional<NormRange> ChartScreen::norms(const ChartRow& chart) const {
   return NormRange{static_cast<double>(ranges.*chart.rangeLow), static_cast<double>(ranges.*chart.rangeHigh)};
 }
 
-// The window shows a paint only once it is over, so the start screen is
-// painted at once, before this one ends, and this one has nothing left to
-// show: a chart without data never stays on the screen.
+// The start screen is painted once this paint is over, as the next one: a
+// paint inside this one would be covered again by what this one drew.
 void ChartScreen::giveWay(const char* text, const char* caption) {
   telling_ = true;
   ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
   telling_ = false;
   session_.currentScreen = SCREEN_START;
-  ports_.shell.invalidate();
-  ports_.shell.repaintNow();
+  ports_.shell.invalidateAfterPaint();
 }
 
 }  // namespace qiv

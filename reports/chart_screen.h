@@ -24,7 +24,7 @@ class ChartScreen : public Screen {
  private:
   // The user's active limits of the chart's nutrient, otherwise the requirement for the profile.
   std::optional<NormRange> norms(const ChartRow& chart) const;
-  // Tells the user there is nothing to draw, then shows the start screen.
+  // Tells the user there is nothing to draw; the start screen is the next paint.
   void giveWay(const char* text, const char* caption);
 
   Ports ports_;

@@ -1,6 +1,7 @@
 #include "reports/csv_export.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/file_system.h"
 #include "base/number_text.h"
@@ -236,6 +237,12 @@ CsvTable parseUserProducts(const std::vector<std::string>& lines) {
   return t;
 }
 
+// A spreadsheet runs a text that starts so as a formula.
+bool startsLikeAFormula(const std::string& field) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  return !field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos && !isNumberText(field);
+}
+
 bool needsQuotes(const std::string& field) {
   return field.find_first_of(",\";\r\n") != std::string::npos ||
          (!field.empty() &&
@@ -256,7 +263,8 @@ const ExportKind kExportKinds[9] = {
     {"data.txt", true, "user-products.csv", parseUserProducts},
 };
 
-std::string csvField(const std::string& field) {
+std::string csvField(const std::string& text) {
+  const std::string field = startsLikeAFormula(text) ? "'" + text : text;
   if (!needsQuotes(field)) return field;
   std::string quoted = "\"";
   for (char c : field) {

@@ -37,8 +37,11 @@ extern const ExportKind kExportKinds[9];
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it
 // holds a comma, a quote, a line break, a ";" (the list separator spreadsheets
-// use in many languages) or spaces at its ends.
-std::string csvField(const std::string& field);
+// use in many languages) or spaces at its ends. A text that a spreadsheet
+// would run as a formula (starting with "=", "+", "-", "@", a tab or a
+// carriage return) gets a "'" in front, so it shows as the text it is; a
+// field that is a number as a whole ("-5", "+3.5") stays a number.
+std::string csvField(const std::string& text);
 // The whole file: byte-order mark, header, rows, each line ended by CR LF,
 // in UTF-8.
 std::string csvFile(const CsvTable& table);

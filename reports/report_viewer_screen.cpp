@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "ui/resource_ids.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -148,6 +149,7 @@ void ReportViewerScreen::saveChanges() {
   if (ports_.prompts.message(kSaveQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::None) != PromptAnswer::Yes)
     return;
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_REPORT_TEXT})) return;
   const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
   std::string onDisk;
   if (!tryReadFileStart(path, kReportShownBytes + 1, onDisk)) {

@@ -7,6 +7,7 @@
 #include "base/text_chars.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_texts.h"
+#include "ui/typed_text.h"
 
 namespace qiv {
 
@@ -146,6 +147,8 @@ void DailyRequirementScreen::tell(const char* text, const char* caption) {
 
 void DailyRequirementScreen::activateLimits() {
   if (session_.userName.empty()) return;
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {kLimitEdits.begin(), kLimitEdits.end()}))
+    return;
   std::array<std::string, 8> texts;
   std::array<float, 8> values;
   for (std::size_t i = 0; i < kLimitEdits.size(); ++i) {

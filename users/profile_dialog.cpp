@@ -4,6 +4,7 @@
 
 #include "base/text_chars.h"
 #include "platform/control_codes.h"
+#include "ui/typed_text.h"
 #include "users/profile_file.h"
 #include "users/user_registry.h"
 
@@ -65,6 +66,7 @@ void ProfileDialog::command(Controls& controls, int id, int) {
 }
 
 void ProfileDialog::save(Controls& controls) {
+  if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {kAgeEditId, kHeightEditId})) return;
   ProfileLines values = {controls.text(kAgeEditId, kProfileFieldMax), controls.text(kHeightEditId, kProfileFieldMax),
                          controls.selectedText(kSexComboId), controls.selectedText(kLifeStyleComboId),
                          controls.selectedText(kConditionComboId)};

@@ -26,9 +26,9 @@ namespace {
 constexpr char kForbiddenSigns[] = " \t+-\\./:|`;\"~><!@#$%^&*()?";
 
 // Names Windows keeps for its devices, whatever the letter case.
-const char* const kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
-                                    "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
-                                    "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+const char* const kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM0", "COM1", "COM2", "COM3",
+                                    "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT0", "LPT1",
+                                    "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
 
 bool forbiddenSign(char c) {
   return static_cast<unsigned char>(c) < 32 || std::strchr(kForbiddenSigns, c) != nullptr;
@@ -209,6 +209,10 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
 }
 
 void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name) {
+  if (!dialog.textConverts(kUserNameEditId)) {
+    showError(prompts, kUnconvertibleNameMessage);
+    return;
+  }
   if (!passesNameRules(prompts, name)) return;
   std::vector<std::string> names = listItems(dialog, kUserListId);
   if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameName(n, name); })) {

@@ -26,6 +26,8 @@ inline constexpr const char* kForbiddenSignsMessage =
     "The name contain forbidden signs\n         space + -  / . ; ~ ` > < | : tab ! @ # $ % ^ & * ( ) \"";
 inline constexpr const char* kNameTooLongMessage = "The name of the user can\ncontain at most 99 signs";
 inline constexpr const char* kDeviceNameMessage = "This name is reserved by Windows\nChoose another name";
+inline constexpr const char* kUnconvertibleNameMessage =
+    "The name contains signs that cannot be saved\nOnly Latin and Central European letters can be used";
 inline constexpr const char* kUserExistsMessage = "This user already exists";
 inline constexpr const char* kUserListFullMessage = "The list of users is full";
 inline constexpr const char* kNoDirectoryMessage = "The directory of the user could not be created\nThe user was not added";
@@ -64,7 +66,8 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
                     int listId);
 
 // "add" of the users dialog (list 700, edit 701): refuses a name that breaks
-// the name rules before touching any file.
+// the name rules, or an edit 701 holding a character that Windows-1250 lacks,
+// before touching any file.
 void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name);
 // "remove": after "Delete user??" the list entry goes; the user's files and
 // directory too when the name keeps the name rules. When they cannot all be

@@ -43,9 +43,14 @@ std::string MemoryControls::text(int id, int maxChars) const {
   return maxChars >= 0 && t.size() > static_cast<std::size_t>(maxChars) ? t.substr(0, maxChars) : t;
 }
 
-void MemoryControls::setText(int id, const std::string& text) {
+void MemoryControls::setText(int id, const std::string& text) { storeText(id, text, true); }
+
+void MemoryControls::typeUnconvertible(int id, const std::string& text) { storeText(id, text, false); }
+
+void MemoryControls::storeText(int id, const std::string& text, bool converts) {
   Control& c = controls_[id];
   c.text = text;
+  c.converts = converts;
   if (notify && notifiesOnSetText(c)) {
     notify(id, kEditUpdate);
     notify(id, kEditChange);

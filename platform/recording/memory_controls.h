@@ -19,6 +19,7 @@ class MemoryControls : public Controls {
  public:
   struct Control {
     std::string text;
+    bool converts = true;  // false: typed with a character Windows-1250 lacks
     bool visible = false;
     bool sorted = false;
     std::vector<std::string> items;
@@ -45,7 +46,12 @@ class MemoryControls : public Controls {
   std::function<void(int id, int code)> notify;
 
   std::string text(int id, int maxChars) const override;
+  // The program's own texts always convert.
   void setText(int id, const std::string& text) override;
+  bool textConverts(int id) const override { return at(id).converts; }
+  // Types a text as a user would who typed characters that Windows-1250
+  // lacks, each read back as "?".
+  void typeUnconvertible(int id, const std::string& text);
   void show(int id, bool visible) override;
   void clearItems(int id) override;
   int addItem(int id, const std::string& text) override;
@@ -71,6 +77,9 @@ class MemoryControls : public Controls {
   std::vector<std::pair<int, bool>> showLog;
 
  private:
+  // A new text, as WM_SETTEXT or typing gives it, with its notifications.
+  void storeText(int id, const std::string& text, bool converts);
+
   std::map<int, Control> controls_;
 };
 

@@ -15,6 +15,7 @@ class RecordingShell : public Shell {
  public:
   void invalidate() override { log.push_back("invalidate"); }
   void repaintNow() override;
+  void invalidateAfterPaint() override { log.push_back("invalidateAfterPaint"); }
   void openModelessDialog(std::unique_ptr<DialogHandler> handler) override;
   // Keeps the handler alive until the shell goes, like the backend's
   // release after the current message.

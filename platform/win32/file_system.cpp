@@ -1,5 +1,7 @@
 // The Windows file system: the byte paths are Windows-1250 and go to the wide
-// API, so Polish letters in user names work on every language edition.
+// API, so Polish letters in user names work on every language edition; long
+// ones go in the extended-length form (platform/win32/long_path.h), so a user
+// with a long name has backups too.
 #include "base/file_system.h"
 
 #include <windows.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/long_path.h"
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
@@ -76,36 +79,36 @@ class Win32FileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
     const OpenSettings settings = openSettings(mode);
-    const HANDLE handle = CreateFileW(toWide(path).c_str(), settings.access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    const HANDLE handle = CreateFileW(apiPath(path).c_str(), settings.access, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32File>(handle);
   }
 
   bool exists(const std::string& path) override {
-    return GetFileAttributesW(toWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(apiPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
   }
 
   bool replace(const std::string& from, const std::string& to) override {
-    return MoveFileExW(toWide(from).c_str(), toWide(to).c_str(),
+    return MoveFileExW(apiPath(from).c_str(), apiPath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
 
-  bool remove(const std::string& path) override { return DeleteFileW(toWide(path).c_str()) != 0; }
+  bool remove(const std::string& path) override { return DeleteFileW(apiPath(path).c_str()) != 0; }
 
   bool makeDirectory(const std::string& path) override {
-    return CreateDirectoryW(toWide(path).c_str(), nullptr) != 0;
+    return CreateDirectoryW(apiPath(path).c_str(), nullptr) != 0;
   }
 
-  bool removeDirectory(const std::string& path) override { return RemoveDirectoryW(toWide(path).c_str()) != 0; }
+  bool removeDirectory(const std::string& path) override { return RemoveDirectoryW(apiPath(path).c_str()) != 0; }
 
   bool listDirectory(const std::string& path, std::vector<std::string>& names) override {
     names.clear();
-    std::wstring pattern = toWide(path);
-    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
-    pattern += L'*';
+    std::string pattern = path;
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+    pattern += '*';
     WIN32_FIND_DATAW found;
-    const HANDLE find = FindFirstFileW(pattern.c_str(), &found);
+    const HANDLE find = FindFirstFileW(apiPath(pattern).c_str(), &found);
     // A directory with no entries at all (an empty drive) finds nothing.
     if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
     do {

@@ -6,7 +6,8 @@ namespace qiv {
 
 namespace {
 constexpr UINT kCodePage = 1250;
-}
+constexpr char kNoByte[] = "?";  // for a character the code page lacks
+}  // namespace
 
 std::wstring toWide(const std::string& cp1250) {
   if (cp1250.empty()) return std::wstring();
@@ -16,11 +17,17 @@ std::wstring toWide(const std::string& cp1250) {
   return wide;
 }
 
-std::string fromWide(const std::wstring& wide) {
+std::string fromWide(const std::wstring& wide, bool* complete) {
+  if (complete) *complete = true;
   if (wide.empty()) return std::string();
-  int n = WideCharToMultiByte(kCodePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(kCodePage, 0, wide.data(), static_cast<int>(wide.size()), &bytes[0], n, nullptr, nullptr);
+  const int length = static_cast<int>(wide.size());
+  BOOL usedDefault = FALSE;
+  const int n = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, kNoByte,
+                                    &usedDefault);
+  std::string bytes(static_cast<size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0)
+    WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), length, &bytes[0], n, kNoByte, &usedDefault);
+  if (complete) *complete = n > 0 && !usedDefault;
   return bytes;
 }
 

@@ -6,6 +6,9 @@
 namespace qiv {
 
 std::wstring toWide(const std::string& cp1250);
-std::string fromWide(const std::wstring& wide);
+// Without best fit: a character that Windows-1250 lacks becomes "?", never a
+// look-alike (a typed "Ā" is no "A"). `complete`, when given, tells whether
+// every character had a byte of its own.
+std::string fromWide(const std::wstring& wide, bool* complete = nullptr);
 
 }  // namespace qiv

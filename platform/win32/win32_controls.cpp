@@ -54,6 +54,16 @@ std::string Win32Controls::text(int id, int maxChars) const {
 
 void Win32Controls::setText(int id, const std::string& text) { SetWindowTextW(item(id), toWide(text).c_str()); }
 
+bool Win32Controls::textConverts(int id) const {
+  HWND control = item(id);
+  if (!control) return true;
+  std::vector<wchar_t> buffer(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  const int length = GetWindowTextW(control, buffer.data(), static_cast<int>(buffer.size()));
+  bool complete = true;
+  fromWide(std::wstring(buffer.data(), length > 0 ? static_cast<size_t>(length) : 0), &complete);
+  return complete;
+}
+
 void Win32Controls::show(int id, bool visible) {
   if (HWND control = visible ? item(id) : existing(id)) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
 }

@@ -29,6 +29,7 @@ class Win32Controls : public Controls {
 
   std::string text(int id, int maxChars = 1024) const override;
   void setText(int id, const std::string& text) override;
+  bool textConverts(int id) const override;
   void show(int id, bool visible) override;
   void clearItems(int id) override;
   int addItem(int id, const std::string& text) override;

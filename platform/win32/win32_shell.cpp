@@ -66,6 +66,12 @@ void Win32Shell::invalidate() { InvalidateRect(main_, nullptr, TRUE); }
 
 void Win32Shell::repaintNow() { SendMessageW(main_, WM_PAINT, 0, 0); }
 
+void Win32Shell::paintShown() {
+  if (!invalidateAfterPaint_) return;
+  invalidateAfterPaint_ = false;
+  invalidate();
+}
+
 Win32Shell::OpenDialog& Win32Shell::add(std::unique_ptr<DialogHandler> handler, bool modal) {
   open_.push_back(std::make_unique<OpenDialog>(OpenDialog{*this, std::move(handler), modal, nullptr, Win32Controls(nullptr)}));
   return *open_.back();

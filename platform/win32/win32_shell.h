@@ -33,6 +33,10 @@ class Win32Shell : public Shell {
 
   void invalidate() override;
   void repaintNow() override;
+  void invalidateAfterPaint() override { invalidateAfterPaint_ = true; }
+  // The main window's paint is on the screen: what was asked for during it
+  // is done now.
+  void paintShown();
   void openModelessDialog(std::unique_ptr<DialogHandler> handler) override;
   void closeDialog(DialogHandler& handler) override;
   void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
@@ -60,6 +64,7 @@ class Win32Shell : public Shell {
   HINSTANCE instance_;
   HWND main_ = nullptr;
   HWND active_ = nullptr;
+  bool invalidateAfterPaint_ = false;
   std::vector<std::unique_ptr<OpenDialog>> open_;
   std::vector<std::unique_ptr<OpenDialog>> closed_;
 };

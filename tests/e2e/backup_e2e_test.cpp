@@ -130,6 +130,53 @@ TEST(Backup, LoginBacksUpAndTheDialogRestoresAnEarlierDay) {
   EXPECT_EQ(qiv.file(safety + L"erg.txt"), std::string("4.2.2009;300;"));
 }
 
+// A user of the longest name: the paths of her backup run far past MAX_PATH,
+// and her backup and her export are made all the same.
+TEST(Backup, AUserOfTheLongestNameIsBackedUpAndExported) {
+  std::string name;
+  for (int i = 0; name.size() < 99; ++i) name += static_cast<char>('a' + i % 26);
+  const std::wstring user = wide(name);
+  Qiv qiv({{L"users.ASC", name}, {user + L"\\info.ASC", kInfoNow}, {user + L"\\waga.ASC", kWeightNow}});
+  ASSERT_TRUE(qiv.window());
+  logIn(qiv);
+  EXPECT_TRUE(qiv.dialogs().empty()) << "a message at the login";
+
+  const std::wstring today = wide(isoToday());
+  const std::wstring backup = L"backups\\" + user + L"\\" + today + L"\\";
+  EXPECT_GT(qiv.workingDir().file(backup + user + L"\\info.ASC").size(), static_cast<size_t>(MAX_PATH));
+  EXPECT_EQ(qiv.file(backup + L"users.ASC"), name);
+  EXPECT_EQ(qiv.file(backup + user + L"\\info.ASC"), kInfoNow);
+  EXPECT_EQ(qiv.file(backup + user + L"\\waga.ASC"), kWeightNow);
+
+  qiv.command(kExportCommand);
+  HWND box = qiv.waitForDialog(kTitle);
+  ASSERT_TRUE(box);
+  const std::wstring folder = L"export\\" + user + L"-" + today;
+  EXPECT_NE(e2e::messageBoxText(box).find(folder + L"\n"), std::wstring::npos) << e2e::messageBoxText(box).c_str();
+  e2e::pressDialogButton(box, IDNO);
+  ASSERT_TRUE(e2e::waitDestroyed(box));
+  qiv.sync();
+  EXPECT_EQ(qiv.file(folder + L"\\weight-reports.csv"),
+            "\xEF\xBB\xBF" "date,body weight [kg],BMI,other,unparsed\r\n2009-02-04,70,22.85,,\r\n");
+}
+
+// Where Windows allows paths past MAX_PATH to a program that says it takes
+// them, qiv.exe says so in its manifest.
+TEST(Backup, TheProgramIsLongPathAware) {
+  HMODULE exe = LoadLibraryExW(e2e::qivUnderTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(exe) << "cannot read qiv.exe";
+  HRSRC found = FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  HGLOBAL loaded = found ? LoadResource(exe, found) : nullptr;
+  const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+  ASSERT_TRUE(bytes) << "no manifest";
+  const std::string manifest(bytes, SizeofResource(exe, found));
+  FreeLibrary(exe);
+  EXPECT_NE(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true"
+                          "</longPathAware>"),
+            std::string::npos)
+      << manifest;
+}
+
 // The files of a user with a little of everything: Polish letters, ";",
 // quotes, an edited line.
 const Qiv::Files kFullUser = {

@@ -31,6 +31,15 @@ std::wstring qivExePath() {
   return path && path[0] == '/' ? windowsPath(path) : widen(path);
 }
 
+// A path of the test's files as the file API takes it past MAX_PATH (a long
+// user name's backups): a long drive path in the extended-length form, which
+// needs backslashes. The tests' paths have no "." or ".." parts.
+std::wstring apiPath(std::wstring path) {
+  if (path.size() < 248 || path[1] != L':') return path;
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return L"\\\\?\\" + path;
+}
+
 void removeTree(const std::wstring& dir) {
   WIN32_FIND_DATAW found;
   HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &found);
@@ -263,7 +272,8 @@ TempDir::TempDir(const std::wstring& parent) {
 }
 
 TempDir::~TempDir() {
-  if (!path_.empty()) removeTree(path_);
+  // The form from the start, so that the long paths below it go too.
+  if (!path_.empty()) removeTree(L"\\\\?\\" + path_);
 }
 
 std::wstring TempDir::file(const std::wstring& relative) const { return path_ + L"\\" + relative; }
@@ -296,7 +306,7 @@ std::map<std::wstring, std::string> filesUnder(const std::wstring& dir) {
 }
 
 std::optional<std::string> readFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  HANDLE file = CreateFileW(apiPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   std::string bytes;
@@ -309,8 +319,8 @@ std::optional<std::string> readFile(const std::wstring& path) {
 
 bool writeFile(const std::wstring& path, const std::string& bytes) {
   for (size_t slash = path.find(L'\\', 3); slash != std::wstring::npos; slash = path.find(L'\\', slash + 1))
-    CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CreateDirectoryW(apiPath(path.substr(0, slash)).c_str(), nullptr);
+  HANDLE file = CreateFileW(apiPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&

@@ -249,6 +249,45 @@ TEST(Users, AddRefusesAKnownNameInAnyCaseALongNameAndAQuestionMark) {
   EXPECT_EQ(qiv.file(L"users.ASC"), std::string("anna"));
 }
 
+// Windows-1250, the code page of the files, has no A with macron: a name or
+// a product typed with one is refused, never kept as "Anna" or "?nna"; Polish
+// letters are kept as they are.
+TEST(Users, TextsWithLettersTheFilesCannotHoldAreRefused) {
+  Qiv qiv;
+  ASSERT_TRUE(qiv.window());
+  HWND users = openDialog(qiv, 202, L"ADD/REMOVE USER");
+  ASSERT_TRUE(users);
+  e2e::typeText(users, kNameEdit, L"\u0100nna");
+  e2e::clickButton(users, kAdd);
+  e2e::answerMessageBox(
+      qiv, L"The name contains signs that cannot be saved\nOnly Latin and Central European letters can be used",
+      L"ERROR!");
+  EXPECT_EQ(e2e::listItems(users, kList), std::vector<std::wstring>{});
+  EXPECT_EQ(e2e::controlText(users, kNameEdit), L"\u0100nna");
+  EXPECT_FALSE(exists(qiv, L"Anna"));
+  EXPECT_FALSE(exists(qiv, L"?nna"));
+  e2e::retypeText(users, kNameEdit, L"\u0141ucja");
+  e2e::clickButton(users, kAdd);
+  EXPECT_EQ(e2e::listItems(users, kList), std::vector<std::wstring>{L"\u0141ucja"});
+  closeWith(qiv, users, IDOK);
+  EXPECT_EQ(qiv.file(L"users.ASC"), std::string("\xA3ucja"));
+
+  qiv.command(240);
+  HWND add = qiv.waitForDialog(L"DATABASE - ADD PRODUCT");
+  ASSERT_TRUE(add);
+  e2e::chooseComboItem(add, 732, L"fruits");
+  e2e::chooseComboItem(add, 733, L"fresh");
+  for (const auto& [id, text] : {std::pair<int, const wchar_t*>{734, L"green \u0101pples"}, {740, L"52"},
+                                 {736, L"0.4"}, {737, L"0.3"}, {738, L"11.8"}})
+    e2e::typeText(add, id, text);
+  e2e::pressDialogButton(add, IDOK);
+  e2e::answerMessageBox(
+      qiv, L"The text contains signs that cannot be saved\nOnly Latin and Central European letters can be used",
+      L"QIV calorie counter");
+  EXPECT_FALSE(qiv.file(L"data.txt")) << "the product was filed";
+  EXPECT_EQ(e2e::controlText(add, 734), L"green \u0101pples");
+}
+
 // A name put into users.ASC by hand that the name rules refuse.
 TEST(Users, LoginRefusesANameThatBreaksTheNameRules) {
   Qiv qiv({{L"users.ASC", "bad name"}});

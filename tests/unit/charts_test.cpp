@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -264,8 +265,15 @@ TEST_P(ChartWithoutData, SaysSoAndGivesWayToTheStartScreen) {
   EXPECT_EQ(box.buttons, PromptButtons::Ok);
   EXPECT_EQ(box.owner, PromptOwner::None);
   EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
-  ASSERT_FALSE(t.lastPaint.calls.empty()) << "the start screen is not painted";
-  EXPECT_EQ(t.lastPaint.calls.front().text, "TLO");
+  // Not painted inside the chart's paint, which would show over it: the
+  // window is invalidated once the chart's paint is over, and the next paint
+  // is the start screen.
+  EXPECT_EQ(std::count(t.shell.log.begin(), t.shell.log.end(), "repaintNow"), 0) << "a paint inside the chart's";
+  EXPECT_EQ(t.shell.log.back(), "invalidateAfterPaint");
+  const RecordingCanvas next = t.paint();
+  ASSERT_FALSE(next.calls.empty());
+  EXPECT_EQ(next.calls.front().text, "TLO");
+  EXPECT_EQ(t.prompts.shown.size(), 1u) << "the start screen says something";
   EXPECT_TRUE(pathExists(file(c.file))) << "the history is created";
 }
 

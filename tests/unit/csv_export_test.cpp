@@ -35,6 +35,31 @@ TEST(CsvField, QuotesWhatWouldSplitOrBreakAField) {
   for (const auto& [field, written] : cases) EXPECT_EQ(csvField(field), written) << field;
 }
 
+// A text that a spreadsheet would run as a formula shows as text; a number
+// with its sign stays a number.
+TEST(CsvField, ATextStartingLikeAFormulaGetsAQuoteInFront) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"=1+2", "'=1+2"},
+      {"+1+2", "'+1+2"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tcmd", "'\tcmd"},
+      {"\rcmd", "\"'\rcmd\""},
+      {"-", "'-"},
+      {"+", "'+"},
+      {"-5 kg", "'-5 kg"},
+      {"-5", "-5"},
+      {"+3.5", "+3.5"},
+      {"-0.", "-0."},
+      {"-.5", "-.5"},
+      {"-5.7e-002", "-5.7e-002"},
+      {"2-3", "2-3"},
+      {"a=b", "a=b"},
+  };
+  for (const auto& [field, written] : cases) EXPECT_EQ(csvField(field), written) << field;
+}
+
 TEST(Utf8Text, PolishLettersAndTheWholeUpperHalf) {
   // "żółć ĄŚ" in Windows-1250.
   EXPECT_EQ(utf8FromWindows1250("\xBF\xF3\xB3\xE6 \xA5\x8C"), "\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xC4\x84\xC5\x9A");
@@ -181,7 +206,8 @@ struct ExportTest : ::testing::Test {
   void SetUp() override {
     makeDirectory(t.dir + "anna");
     ASSERT_TRUE(writeFileAtomic(t.path("anna") + kPathSeparator + "waga.ASC", kWeightReport + "edited\r\n"));
-    ASSERT_TRUE(writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"));
+    ASSERT_TRUE(writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"
+                                                    "fruits;fresh;=HYPERLINK(\"http://x\");100;-5;+0.4;0;1;\r\n"));
     t.app.session.userName = "anna";
     t.app.applyMenuState(MENU_LOGGED_IN);
   }
@@ -201,7 +227,8 @@ TEST_F(ExportTest, WritesOneFilePerKindAndOffersToOpenTheFolder) {
   EXPECT_EQ(csv("user-products.csv"), kBom +
                                           "main category,subcategory,name,mass [g],energy [kcal],proteins [g],"
                                           "fat [g],carbohydrates [g],unparsed\r\n"
-                                          "fruits,fresh,green apples,100,52,0.4,0.3,11.8,\r\n");
+                                          "fruits,fresh,green apples,100,52,0.4,0.3,11.8,\r\n"
+                                          "fruits,fresh,\"'=HYPERLINK(\"\"http://x\"\")\",100,-5,+0.4,0,1,\r\n");
   EXPECT_EQ(csv("weight-history.csv"), kBom + "date,weight [kg],BMI,unparsed\r\n");
   ASSERT_EQ(t.prompts.shown.size(), 1u);
   EXPECT_EQ(t.prompts.shown[0].text, std::string(kExportedMessage) + folder() +

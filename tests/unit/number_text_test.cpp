@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AtofTest, HugeExponentGivesHugeValue) { EXPECT_TRUE(std::isinf(atof("1e999"))); }
 
+TEST(IsNumberTextTest, TheWholeTextIsOneNumber) {
+  for (const char* text : {"5", "-5", "+3.5", "150.", ".5", "-.5", "5.7e-002", "1E+3", "0"})
+    EXPECT_TRUE(isNumberText(text)) << '"' << text << '"';
+  for (const char* text : {"", "-", "+", ".", " 5", "5 ", "5kg", "1e", "1e+", "--5", "5-3", "=5", "0x1A", "inf"})
+    EXPECT_FALSE(isNumberText(text)) << '"' << text << '"';
+}
+
 TEST(AtoiTest, ReadsLeadingInteger) {
   EXPECT_EQ(atoi("34"), 34);
   EXPECT_EQ(atoi("  -7years"), -7);

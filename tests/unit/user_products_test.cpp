@@ -190,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"green apples", "52", "a1", {kNotNumbersMessage}},
                       RefusalCase{"green;apples", "52", "0.4", {kSeparatorInProductMessage}},
                       RefusalCase{"green apples", "52;1", "0.4", {kSeparatorInProductMessage}},
-                      RefusalCase{"green\r\napples", "52", "0.4", {kSeparatorInProductMessage}}));
+                      // The message names what was typed: a line break too.
+                      RefusalCase{"green\r\napples", "52", "0.4",
+                                  {"New product was NOT added to database\nThe sign ; (semicolon) and line breaks "
+                                   "cannot be used in its data"}}));
 
 TEST_F(AddProduct, EnergyIsNotCheckedForDigits) {
   fill("green apples", "abc", "0.4", "0.3", "11.8");

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, NameRulesTest,
     ::testing::Values(NameCase{"anna", {}}, NameCase{"Ann_Smith2", {}}, NameCase{std::string(99, 'x'), {}},
                       NameCase{"\xA3ukasz", {}},  // Polish capital L with stroke
-                      NameCase{"COM0", {}}, NameCase{"console", {}},
+                      NameCase{"COM10", {}}, NameCase{"console", {}},
                       NameCase{"", {kEmptyNameMessage}},
                       NameCase{"Ann Smith", times(1, kForbiddenSignsMessage)},
                       NameCase{"a.b-c", times(2, kForbiddenSignsMessage)},
@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"CON", {kDeviceNameMessage}}, NameCase{"prn", {kDeviceNameMessage}},
                       NameCase{"Aux", {kDeviceNameMessage}}, NameCase{"nUl", {kDeviceNameMessage}},
                       NameCase{"com1", {kDeviceNameMessage}}, NameCase{"COM9", {kDeviceNameMessage}},
-                      NameCase{"lpt1", {kDeviceNameMessage}}, NameCase{"LPT9", {kDeviceNameMessage}}));
+                      NameCase{"lpt1", {kDeviceNameMessage}}, NameCase{"LPT9", {kDeviceNameMessage}},
+                      NameCase{"COM0", {kDeviceNameMessage}}, NameCase{"lpt0", {kDeviceNameMessage}}));
 
 // ---- users.ASC ----
 

@@ -1,0 +1,13 @@
+#include "ui/typed_text.h"
+
+#include <algorithm>
+
+namespace qiv {
+
+bool typedTextsConvert(Prompts& prompts, PromptOwner owner, const Controls& controls, const std::vector<int>& ids) {
+  if (std::all_of(ids.begin(), ids.end(), [&](int id) { return controls.textConverts(id); })) return true;
+  prompts.message(kUnconvertibleTextMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, owner);
+  return false;
+}
+
+}  // namespace qiv
