@@ -15,7 +15,11 @@ namespace qiv {
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
     : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_) {
   for (ScreenModule& module : makeScreenModules(*this)) {
-    for (ScreenId screen : module.screens) screens_[screen] = module.screen.get();
+    for (const ScreenRow& row : module.screens) {
+      screenRows_[row.id] = row;
+      screens_[row.id] = module.screen.get();
+    }
+    if (!module.screen) continue;
     for (Route& route : module.screen->routes()) routes_.push_back(std::move(route));
     modules_.push_back(std::move(module.screen));
   }
@@ -42,8 +46,9 @@ void Application::paint(Canvas& canvas) {
   shell.invalidate();
   hideAllControls(controls);
   const ScreenId screen = session.currentScreen;
-  if (screen != SCREEN_PRODUCT_OVERVIEW) {  // reserved: nothing paints it
-    paintScreenFrame(canvas, session, screen);
+  const ScreenLayout& layout = screenRow(screen).layout;
+  if (layout.background) {  // none: the screen paints nothing
+    paintScreenFrame(canvas, session, screen, layout);
     if (Screen* module = screenModule(screen)) module->paint(canvas);
     showScreenControls(controls, screen);
   }
@@ -85,7 +90,7 @@ void Application::switchScreen(ScreenId screen) {
 
 void Application::applyMenuState(MenuState state) {
   menuState_ = state;
-  applyMenuItemStates(shell, state);
+  applyMenuItemStates(*this, state);
 }
 
 void Application::openModelessDialog(std::unique_ptr<DialogHandler> dialog) {
@@ -118,6 +123,11 @@ LoginHooks Application::loginHooks() {
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }
+
+const ScreenRow& Application::screenRow(ScreenId screen) const {
+  static const ScreenRow kNoScreen;  // paints nothing
+  return screen >= 0 && screen < kScreenCount ? screenRows_[screen] : kNoScreen;
+}
 
 Screen* Application::screenModule(ScreenId screen) const {
   return screen >= 0 && screen < kScreenCount ? screens_[screen] : nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_table.h"
 #include "body/bmi.h"
 #include "body/whr.h"
 #include "diary/burned_calories.h"
@@ -63,6 +64,9 @@ class Application : public AppHost {
 
   Ports ports() { return Ports{controls, prompts, shell, *this}; }
 
+  // Each screen's row of the screen table, by its id.
+  const std::array<ScreenRow, kScreenCount>& screenRows() const { return screenRows_; }
+
   Controls& controls;
   Prompts& prompts;
   Shell& shell;
@@ -91,11 +95,13 @@ class Application : public AppHost {
 
  private:
   LoginHooks loginHooks();
+  const ScreenRow& screenRow(ScreenId screen) const;
   Screen* screenModule(ScreenId screen) const;
 
   MenuState menuState_ = MENU_LOGGED_OUT;
   std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
   std::vector<std::unique_ptr<Screen>> modules_;
+  std::array<ScreenRow, kScreenCount> screenRows_{};
   std::array<Screen*, kScreenCount> screens_{};  // the module of each screen, or none
   std::vector<Route> routes_;                     // every module's, those naming their control first
 };

@@ -17,21 +17,12 @@ namespace qiv {
 
 namespace {
 
-// When an item is enabled; the others are grayed.
-enum class Reach {
-  LoggedOut,  // only while nobody is logged in
-  LoggedIn,   // only while a user is logged in
-  Always,
-  Untouched,  // never changed: enabled as the menu resource has it
-};
-
 using Action = void (*)(Application& app);
 
 struct MenuCommand {
   int id;
   Reach reach;
-  int screen;     // the screen the command enters, or -1
-  Action action;  // run instead, or nullptr
+  Action action;
 };
 
 constexpr int kNoScreen = -1;
@@ -62,35 +53,16 @@ void openRemoveProduct(Application& a) {
 }
 
 const MenuCommand kMenuCommands[] = {
-    {IDM_LOGIN, Reach::LoggedOut, kNoScreen, openLogin},
-    {IDM_LOGOUT, Reach::LoggedIn, kNoScreen, logout},
-    {IDM_PROFILE, Reach::LoggedIn, kNoScreen, openProfile},
-    {IDM_USERS, Reach::Always, kNoScreen, openUsers},
-    {IDM_EXIT, Reach::Always, kNoScreen, exitProgram},
-    {IDM_RESTORE_BACKUP, Reach::LoggedIn, kNoScreen, openRestore},
-    {IDM_EXPORT_CSV, Reach::LoggedIn, kNoScreen, exportData},
-    {IDM_WEIGHT_REPORTS, Reach::LoggedIn, SCREEN_WEIGHT_REPORTS, nullptr},
-    {IDM_WHR_REPORTS, Reach::LoggedIn, SCREEN_WHR_REPORTS, nullptr},
-    {IDM_CALORIE_REPORTS, Reach::LoggedIn, SCREEN_CALORIE_REPORTS, nullptr},
-    {IDM_BURNED_REPORTS, Reach::LoggedIn, SCREEN_BURNED_REPORTS, nullptr},
-    {IDM_RECIPE_REPORTS, Reach::LoggedIn, SCREEN_RECIPE_REPORTS, nullptr},
-    {IDM_WEIGHT_CHART, Reach::LoggedIn, SCREEN_WEIGHT_CHART, nullptr},
-    {IDM_CALORIE_CHART, Reach::LoggedIn, SCREEN_CALORIE_CHART, nullptr},
-    {IDM_PROTEIN_CHART, Reach::LoggedIn, SCREEN_PROTEIN_CHART, nullptr},
-    {IDM_FAT_CHART, Reach::LoggedIn, SCREEN_FAT_CHART, nullptr},
-    {IDM_CARB_CHART, Reach::LoggedIn, SCREEN_CARB_CHART, nullptr},
-    {IDM_BMI, Reach::LoggedIn, SCREEN_BMI, nullptr},
-    {IDM_WHR, Reach::LoggedIn, SCREEN_WHR, nullptr},
-    {IDM_BMR, Reach::LoggedIn, SCREEN_BMR, nullptr},
-    {IDM_NUTRITIONS, Reach::LoggedIn, SCREEN_NUTRITIONS, nullptr},
-    {IDM_DAILY_REQUIREMENT, Reach::LoggedIn, SCREEN_DAILY_REQUIREMENT, nullptr},
-    {IDM_DAILY_BALANCE, Reach::LoggedIn, SCREEN_DAILY_BALANCE, nullptr},
-    {IDM_BURN_CALORIES, Reach::LoggedIn, SCREEN_BURN_CALORIES, nullptr},
-    {IDM_ENERGY_BALANCE, Reach::LoggedIn, SCREEN_ENERGY_BALANCE, nullptr},
-    {IDM_ADD_PRODUCT, Reach::Always, kNoScreen, openAddProduct},
-    {IDM_REMOVE_PRODUCT, Reach::Always, kNoScreen, openRemoveProduct},
-    {IDM_ABOUT, Reach::Always, kNoScreen, showAbout},
-    {IDM_WEIGHT_EXCHANGERS, Reach::Untouched, SCREEN_WEIGHT_EXCHANGERS, nullptr},
+    {IDM_LOGIN, Reach::LoggedOut, openLogin},
+    {IDM_LOGOUT, Reach::LoggedIn, logout},
+    {IDM_PROFILE, Reach::LoggedIn, openProfile},
+    {IDM_USERS, Reach::Always, openUsers},
+    {IDM_EXIT, Reach::Always, exitProgram},
+    {IDM_RESTORE_BACKUP, Reach::LoggedIn, openRestore},
+    {IDM_EXPORT_CSV, Reach::LoggedIn, exportData},
+    {IDM_ADD_PRODUCT, Reach::Always, openAddProduct},
+    {IDM_REMOVE_PRODUCT, Reach::Always, openRemoveProduct},
+    {IDM_ABOUT, Reach::Always, showAbout},
 };
 
 const MenuCommand* findCommand(int id) {
@@ -99,27 +71,37 @@ const MenuCommand* findCommand(int id) {
   return nullptr;
 }
 
+// The screen table's row of the screen that command `id` enters, or nullptr.
+const ScreenRow* findScreen(const Application& app, int id) {
+  if (id == kNoCommand) return nullptr;
+  for (const ScreenRow& row : app.screenRows())
+    if (row.command == id) return &row;
+  return nullptr;
+}
+
+void applyReach(Shell& shell, int id, Reach reach, MenuState state) {
+  if (id == kNoCommand || reach == Reach::Untouched) return;
+  const bool enabled = reach == Reach::Always || (reach == Reach::LoggedIn) == (state == MENU_LOGGED_IN);
+  shell.setMenuItemEnabled(id, enabled);
+}
+
 }  // namespace
 
 void runMenuCommand(Application& app, int id) {
-  const MenuCommand* command = findCommand(id);
-  if (!command) return;
-  if (command->action) command->action(app);
-  if (command->screen != kNoScreen) app.enterScreen(static_cast<ScreenId>(command->screen));
+  if (const MenuCommand* command = findCommand(id))
+    command->action(app);
+  else if (const ScreenRow* screen = findScreen(app, id))
+    app.enterScreen(screen->id);
 }
 
-int screenOfMenuCommand(int id) {
-  const MenuCommand* command = findCommand(id);
-  return command ? command->screen : kNoScreen;
+int screenOfMenuCommand(const Application& app, int id) {
+  const ScreenRow* screen = findScreen(app, id);
+  return screen ? screen->id : kNoScreen;
 }
 
-void applyMenuItemStates(Shell& shell, MenuState state) {
-  for (const MenuCommand& command : kMenuCommands) {
-    if (command.reach == Reach::Untouched) continue;
-    const bool enabled = command.reach == Reach::Always ||
-                         (command.reach == Reach::LoggedIn) == (state == MENU_LOGGED_IN);
-    shell.setMenuItemEnabled(command.id, enabled);
-  }
+void applyMenuItemStates(Application& app, MenuState state) {
+  for (const MenuCommand& command : kMenuCommands) applyReach(app.shell, command.id, command.reach, state);
+  for (const ScreenRow& screen : app.screenRows()) applyReach(app.shell, screen.command, screen.reach, state);
 }
 
 }  // namespace qiv

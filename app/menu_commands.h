@@ -1,4 +1,5 @@
-// Menu 501: one row per command, with its enabled states and its action.
+// Menu 501: one row per command that runs an action, here; the commands that
+// enter a screen are the screen table's (app/screen_table.cpp).
 #pragma once
 
 #include "ui/screen.h"
@@ -7,13 +8,25 @@ namespace qiv {
 
 class Application;
 
-// Runs the action of menu command `id`; unknown ids do nothing.
+// When an item is enabled; the others are grayed.
+enum class Reach {
+  LoggedOut,  // only while nobody is logged in
+  LoggedIn,   // only while a user is logged in
+  Always,
+  Untouched,  // never changed: enabled as the menu resource has it
+};
+
+// No menu command: a screen that none enters.
+inline constexpr int kNoCommand = -1;
+
+// Runs the action of menu command `id`, or enters the screen of the screen
+// table that it names; unknown ids do nothing.
 void runMenuCommand(Application& app, int id);
 
-// The screen a command switches to, or -1 for commands that switch none.
-int screenOfMenuCommand(int id);
+// The screen a command enters, or -1 for commands that enter none.
+int screenOfMenuCommand(const Application& app, int id);
 
 // Enables and grays the items of menu 501 for the state. Item 252 is never touched.
-void applyMenuItemStates(Shell& shell, MenuState state);
+void applyMenuItemStates(Application& app, MenuState state);
 
 }  // namespace qiv

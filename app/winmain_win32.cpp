@@ -3,6 +3,8 @@
 // application or the Win32 backend.
 #include <windows.h>
 
+#include <iterator>
+
 #include "app/application.h"
 #include "app/single_instance_win32.h"
 #include "base/file_system.h"
@@ -12,9 +14,9 @@
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
+#include "ui/backgrounds.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
-#include "ui/screen_layouts.h"
 
 namespace qiv {
 
@@ -42,7 +44,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   w.shell.attachMainWindow(window);
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
-  w.bitmaps.loadBackgrounds(w.instance, backgroundNames());
+  w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
   w.app.create(currentDirectory());
   return 0;

@@ -13,7 +13,7 @@ namespace qiv {
 
 namespace {
 
-// The file each viewer shows; the titles are the screens' own (ui/screen_layouts).
+// The file each viewer shows; the titles are in the screens' rows of the screen table.
 struct ReportView {
   ScreenId screen;
   const char* file;

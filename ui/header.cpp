@@ -1,11 +1,8 @@
 #include "ui/header.h"
 
-#include "ui/screen_layouts.h"
-
 namespace qiv {
 
-void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen) {
-  const int lineY = screenLayout(screen).headerLineY;
+void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen, int lineY) {
   canvas.line({4, lineY}, {790, lineY}, kDefaultPen);
   if (session.userName.empty()) {
     canvas.text(10, 2, "user: NONE", kHeaderFont);

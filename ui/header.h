@@ -7,7 +7,7 @@ namespace qiv {
 
 inline constexpr FontSpec kHeaderFont{14, 0, false};
 
-// The line under the header and "user: NAME" with today's date.
-void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen);
+// The line under the header, at `lineY`, and "user: NAME" with today's date.
+void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen, int lineY);
 
 }  // namespace qiv

@@ -1,6 +1,6 @@
 // The screens of the main window, by the number each has always had. The
-// screen layouts, the control table's screen bits and the screen table are
-// indexed by them.
+// control table's screen bits and the screen table (app/screen_table.cpp)
+// name them; a new screen takes the next number, above SCREEN_END.
 #pragma once
 
 namespace qiv {
@@ -27,8 +27,9 @@ enum ScreenId {
   SCREEN_BMR = 18,
   SCREEN_ENERGY_BALANCE = 19,
   SCREEN_WEIGHT_EXCHANGERS = 20,
+  SCREEN_END  // one past the last screen
 };
 
-inline constexpr int kScreenCount = 21;
+inline constexpr int kScreenCount = SCREEN_END;
 
 }  // namespace qiv

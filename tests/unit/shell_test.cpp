@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/menu_commands.h"
+#include "app/screen_table.h"
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
@@ -349,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandScreen{239, SCREEN_ENERGY_BALANCE}, CommandScreen{252, SCREEN_WEIGHT_EXCHANGERS}));
 
 TEST(MenuCommandTest, NoCommandSelectsTheReservedScreen) {
-  for (int id = 0; id < 1000; ++id) EXPECT_NE(screenOfMenuCommand(id), SCREEN_PRODUCT_OVERVIEW) << id;
+  TestApp t;
+  for (int id = 0; id < 1000; ++id) EXPECT_NE(screenOfMenuCommand(t.app, id), SCREEN_PRODUCT_OVERVIEW) << id;
 }
 
 TEST(MenuCommandTest, ExitClosesTheWindowWithoutAQuestion) {
@@ -372,6 +375,28 @@ TEST(MenuCommandTest, UnknownCommandDoesNothing) {
   t.app.menuCommand(999);
   EXPECT_TRUE(t.shell.log.empty());
   EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+}
+
+// The screens that no command enters carry kNoCommand in the screen table.
+TEST(MenuCommandTest, TheNoCommandMarkEntersNoScreen) {
+  TestApp t;
+  t.app.session.currentScreen = SCREEN_BMI;
+  t.app.menuCommand(kNoCommand);
+  EXPECT_EQ(t.app.session.currentScreen, SCREEN_BMI);
+}
+
+// ---- the screen table ----
+
+TEST(ScreenTableTest, ListsEveryScreenOnceAndEveryCommandOnce) {
+  TestApp t;
+  std::map<int, int> screens, commands;
+  for (const ScreenModule& module : makeScreenModules(t.app))
+    for (const ScreenRow& row : module.screens) {
+      ++screens[row.id];
+      if (row.command != kNoCommand) ++commands[row.command];
+    }
+  for (int screen = 0; screen < kScreenCount; ++screen) EXPECT_EQ(screens[screen], 1) << "screen " << screen;
+  for (const auto& [command, rows] : commands) EXPECT_EQ(rows, 1) << "command " << command;
 }
 
 // ---- notifications and the wheel ----
