@@ -8,7 +8,7 @@ void ReportDialog::command(Controls& controls, int id, int) {
   if ((id == IDC_OK && save(controls)) || id == IDC_CANCEL) ports_.host.closeDialog(*this);
 }
 
-void ReportDialog::tell(const char* text, const char* caption) {
+void ReportDialog::tell(const std::string& text, const char* caption) {
   ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
 }
 

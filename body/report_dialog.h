@@ -3,6 +3,8 @@
 // cannot be written is told with the dialog left open.
 #pragma once
 
+#include <string>
+
 #include "base/session_state.h"
 #include "platform/dialog.h"
 #include "ui/screen.h"
@@ -22,7 +24,7 @@ class ReportDialog : public DialogHandler {
   // Writes the report; false leaves the dialog open.
   virtual bool save(Controls& controls) = 0;
   // A message box owned by the dialog.
-  void tell(const char* text, const char* caption);
+  void tell(const std::string& text, const char* caption);
 
   Ports ports_;
   const SessionState& session_;

@@ -1,6 +1,8 @@
 #include "body/weight_report_dialog.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/number_text.h"
 #include "body/body_reports.h"
@@ -21,9 +23,14 @@ void WeightReportDialog::init(Controls& controls) {
 }
 
 bool WeightReportDialog::save(Controls& controls) {
-  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
-                            controls.text(IDC_REPORT_WEIGHT, kReportFieldMax),
-                            reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax)),
+  // A number beyond single precision is not reported; the dialog stays open.
+  const std::string weight = controls.text(IDC_REPORT_WEIGHT, kReportFieldMax);
+  const std::optional<std::string> bmi = reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax));
+  if (!checkedNumber(weight) || !bmi) {
+    tell(fieldOutOfRangeMessage(checkedNumber(weight) ? "BMI" : "Body Weight"), kWindowTitle);
+    return false;
+  }
+  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), weight, *bmi,
                             controls.text(IDC_REPORT_OTHER, kOtherMax)};
   if (!fitsWeightHistory(report.weight)) {
     tell(kWeightRefusedMessage, kWeightRefusedCaption);

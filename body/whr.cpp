@@ -38,10 +38,11 @@ bool holds(const WhrRule& rule, double value) {
 
 }  // namespace
 
-float computeWhr(const std::string& waistText, const std::string& hipText) {
-  const float waist = single(atof(waistText));
-  const float hip = single(atof(hipText));
-  return single(static_cast<double>(waist) / hip);
+std::optional<float> computeWhr(const std::string& waistText, const std::string& hipText) {
+  const std::optional<float> waist = checkedNumber(waistText);
+  const std::optional<float> hip = checkedNumber(hipText);
+  if (!waist || !hip || *hip == 0) return std::nullopt;
+  return checkedSingle(static_cast<double>(*waist) / *hip);
 }
 
 WhrClass classifyWhr(float whr, const std::string& sexText, WhrClass current) {
