@@ -39,10 +39,12 @@ bool holds(const WhrRule& rule, double value) {
 }  // namespace
 
 std::optional<float> computeWhr(const std::string& waistText, const std::string& hipText) {
-  const std::optional<float> waist = checkedNumber(waistText);
+  // A waist beyond single precision is infinite, and so is the ratio, as it is
+  // over a hip of 0; a hip beyond it would give 0.
+  const float waist = single(atof(waistText));
   const std::optional<float> hip = checkedNumber(hipText);
-  if (!waist || !hip || *hip == 0) return std::nullopt;
-  return checkedSingle(static_cast<double>(*waist) / *hip);
+  if (!hip) return std::nullopt;
+  return checkedSingle(static_cast<double>(waist) / *hip);
 }
 
 WhrClass classifyWhr(float whr, const std::string& sexText, WhrClass current) {

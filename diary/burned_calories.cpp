@@ -44,8 +44,10 @@ TotalLine parseTotalLine(const std::string& line) {
 std::optional<BurnedResult> countBurned(const std::string& activity, const std::string& minutesText) {
   const ActivityEntry* entry = findActivity(activity);
   const double factor = entry ? atof(entry->factor) : 0;
-  const std::optional<float> minutes = checkedNumber(minutesText);
-  const std::optional<float> kcal = minutes ? checkedSingle(factor * *minutes) : std::nullopt;
+  // A duration beyond single precision is infinite: the energy is then no
+  // finite number, nor is 0 times it.
+  const float minutes = single(atof(minutesText));
+  const std::optional<float> kcal = checkedSingle(factor * minutes);
   if (!kcal) return std::nullopt;
   BurnedResult result;
   result.activity = activity;

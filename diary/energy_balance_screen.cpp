@@ -120,12 +120,9 @@ void EnergyBalanceScreen::tell(const std::string& text) {
 }
 
 void EnergyBalanceScreen::countBalance() {
-  const std::optional<float> bmr = checkedNumber(ports_.controls.text(IDC_BMR_KCAL, kBmrChars));
-  if (!bmr) {
-    tell(fieldOutOfRangeMessage(kBmrField));
-    return;
-  }
-  if (*bmr == 0) {
+  // A BMR beyond single precision is infinite, and so is the energy spent.
+  const float bmr = single(atof(ports_.controls.text(IDC_BMR_KCAL, kBmrChars)));
+  if (bmr == 0) {
     balance_.bmr = 0;
     tell(kNoBmrMessage);
     return;
@@ -141,12 +138,12 @@ void EnergyBalanceScreen::countBalance() {
     return;
   }
   const std::optional<float> difference =
-      checkedSingle(static_cast<double>(*bmr) + burned_.kcal + kDigestionShare * *bmr - eaten);
-  if (!spentEnergy(burned_.kcal, *bmr) || !difference) {
+      checkedSingle(static_cast<double>(bmr) + burned_.kcal + kDigestionShare * bmr - eaten);
+  if (!spentEnergy(burned_.kcal, bmr) || !difference) {
     tell(fieldOutOfRangeMessage(kBmrField));
     return;
   }
-  balance_.bmr = *bmr;
+  balance_.bmr = bmr;
   balance_.eaten = eaten;
   balance_.difference = *difference;
   ports_.shell.repaintNow();

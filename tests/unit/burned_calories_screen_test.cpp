@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,8 +164,22 @@ TEST_F(BurnedCaloriesScreenTest, ACountBeyondSinglePrecisionIsRefusedAndKeepsThe
     EXPECT_EQ(t.app.burned.activity, "joga") << minutes;
     t.prompts.shown.clear();
   }
+  // With no activity chosen such a duration burns no 0 kcal either.
+  t.controls.select(kList, -1);
+  t.controls.setText(kMinutes, "1e39");
+  press(kCount);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage("time[min]")});
+  EXPECT_EQ(shown(kKcal), "28.7000008");
   EXPECT_EQ(read("erg.txt"), "");
   EXPECT_FALSE(pathExists(file("cwiczenia.ASC")));
+}
+
+TEST_F(BurnedCaloriesScreenTest, ATotalBeyondSinglePrecisionIsNeverWritten) {
+  write("erg.txt", "5.2.2009;300.;");
+  const Status stored = storeBurnedTotal(t.app.session, std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(stored.what(), "erg.txt");
+  EXPECT_EQ(read("erg.txt"), "5.2.2009;300.;");
 }
 
 // The report's numbers come from the screen; a number beyond single precision

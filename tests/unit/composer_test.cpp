@@ -407,6 +407,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Recalculation reads 7 characters, Add 29.
         RefusedCase{"AWeightBeyondAFloatPastWhatIsRecalculated", "", {kPlums}, {}, Act::Add,
                     {"fruits", "frozen", "frozen plums", "1000000e39"}, "", kWeightRefused},
+        RefusedCase{"ANegativeWeightBeyondAFloatPastWhatIsRecalculated", "", {kPlums}, {}, Act::Add,
+                    {"fruits", "frozen", "frozen plums", "-1000000e39"}, "", kWeightRefused},
+        RefusedCase{"AWeightThatTakesTheEnergyTotalBeyondAFloat", kDense, {{"fruits", "fresh", "dense thing", "3e10"}},
+                    {}, Act::Add, {"fruits", "fresh", "dense thing", "3e10"}, "", kWeightRefused},
         RefusedCase{"AWeightWhoseValuesAreBeyondAFloat", kDense, {}, {}, Act::Add,
                     {"fruits", "fresh", "dense thing", "1e12"}, "", kWeightRefused},
         RefusedCase{"AWeightThatTakesTheTotalWeightBeyondAFloat", "", {{"fruits", "frozen", "frozen plums", "3e38"}},

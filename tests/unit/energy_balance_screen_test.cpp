@@ -249,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
                     RefusedBalance{"ASpentEnergyBeyondAFloat", "0.", "0.", "3.3e38",
                                    fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
+                    RefusedBalance{"ASpentEnergyBeyondAFloatThatTheEatenWouldBalance", "0.", "3e38", "3.3e38",
+                                   fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
                     RefusedBalance{"ADifferenceBeyondAFloat", "0.", "-3e38", "2e38",
                                    fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
                     RefusedBalance{"AnEatenEnergyBeyondAFloat", "300.", "1e999", "1000",

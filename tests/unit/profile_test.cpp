@@ -229,7 +229,7 @@ TEST_F(ProfileTest, AnAgeOrHeightBeyondSinglePrecisionIsRefusedByNameAndNothingS
   for (const auto& [age, height, field] : {std::tuple{"1e39", "178", "Age"}, std::tuple{"34", "-1e400", "Height[cm]"}}) {
     fill(age, height, "women", "medium", "none");
     press(IDC_OK);
-    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(field)});
+    ASSERT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(field)});
     EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
     t.prompts.shown.clear();
   }

@@ -245,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"AResultBeyondAFloat", "", "3e38", "", {"30", "180", "men", "low", "none"},
                     "Put Your body weight[kg]"},
         RefusedCase{"AHeightBeyondAFloat", "", "80", "", {"30", "1e400", "women", "low", "none"}, "Height[cm]"},
-        RefusedCase{"AnAgeBeyondAFloat", "", "80", "", {"-1e39", "180", "men", "low", "none"}, "Age"}),
+        RefusedCase{"AnAgeBeyondAFloat", "", "80", "", {"-1e39", "180", "men", "low", "none"}, "Age"},
+        // 1e39 kg * 13.75 - 2.037037037e39 years * 6.75 is a number; the texts are not.
+        RefusedCase{"TextsBeyondAFloatThatCancel", "", "1e39", "", {"2.037037037e39", "180", "men", "low", "none"},
+                    "Put Your body weight[kg]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyScreenTest, BmrPaintsItsTextsBelowTheLowerHeaderLine) {
