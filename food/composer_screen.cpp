@@ -45,6 +45,8 @@ constexpr int kRemoveDigits = 5;
 // The fields a refused number is told by.
 constexpr const char* kWeightField = "Food weight[g]";
 constexpr const char* kListField = "Your list";
+// Why a write of the day's store may fail unseen: every number was checked before.
+constexpr const char* kUntold = "the composer tells no file errors";
 
 // Energy, proteins, fat and carbohydrates of the portion and of the list.
 constexpr int kPortionStatics[] = {IDC_PORTION_KCAL, IDC_PORTION_PROTEIN, IDC_PORTION_FAT, IDC_PORTION_CARB};
@@ -77,7 +79,7 @@ void changeDayTotals(const SessionState& session, const Nutrients& amounts, int 
                                sum(day.protein, sign * static_cast<double>(amounts[1])),
                                sum(day.fat, sign * static_cast<double>(amounts[2])),
                                sum(day.carbohydrate, sign * static_cast<double>(amounts[3]))),
-                "the composer tells no file errors; every number was checked before");
+                kUntold);
 }
 
 // The day's totals moved by the signed values; the exchanges unchanged.
@@ -273,10 +275,10 @@ void ComposerScreen::add() {
   const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
   newExchanges(moved->values);
   ignoreFailure(addToExchangeFile(session_, ExchangeFile::Carbohydrate, difference(totals_.carbExchanges, oldCarb)),
-                "the composer tells no file errors");
+                kUntold);
   ignoreFailure(
       addToExchangeFile(session_, ExchangeFile::ProteinFat, difference(totals_.proteinFatExchanges, oldProteinFat)),
-      "the composer tells no file errors");
+      kUntold);
 
   showTotals(moved->weight, moved->values, kAddDigits);
   showExchanges(kAddDigits);
@@ -317,10 +319,10 @@ void ComposerScreen::remove() {
   showTotals(moved->weight, moved->values, kRemoveDigits);
   showExchanges(kRemoveDigits);
   ignoreFailure(addToExchangeFile(session_, ExchangeFile::Carbohydrate, -difference(oldCarb, totals_.carbExchanges)),
-                "the composer tells no file errors");
+                kUntold);
   ignoreFailure(addToExchangeFile(session_, ExchangeFile::ProteinFat,
                                   -difference(oldProteinFat, totals_.proteinFatExchanges)),
-                "the composer tells no file errors");
+                kUntold);
   showRatio(moved->values);
 
   if (controls.itemCount(IDC_YOUR_LIST) == 0) {  // the exchanges keep what was just computed
@@ -341,9 +343,9 @@ void ComposerScreen::clearList() {
     return;
   }
   ignoreFailure(subtractFromExchangeFile(session_, ExchangeFile::Carbohydrate, totals_.carbExchanges),
-                "the composer tells no file errors");
+                kUntold);
   ignoreFailure(subtractFromExchangeFile(session_, ExchangeFile::ProteinFat, totals_.proteinFatExchanges),
-                "the composer tells no file errors");
+                kUntold);
   changeDayTotals(session_, totals, -1);
   resetComposer(ports_.controls, totals_);
 }
