@@ -35,6 +35,16 @@ Texts texts(HWND window, const std::vector<int>& ids) {
   return out;
 }
 
+// Ewa logged in, on the composer with frozen plums chosen; nullptr without a window.
+HWND choosePlums(Qiv& qiv) {
+  HWND window = qiv.window();
+  if (!window) return nullptr;
+  e2e::logInFirstUser(qiv);
+  qiv.command(231);
+  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
+  return window;
+}
+
 TEST(Composer, FrozenPlumsAddedRemovedAndClearedWithTheDaysFiles) {
   Qiv qiv(kEwa);
   HWND window = qiv.window();
@@ -89,11 +99,8 @@ TEST(Composer, FrozenPlumsAddedRemovedAndClearedWithTheDaysFiles) {
 
 TEST(Composer, AWeightBelowOneGramAsksForAnother) {
   Qiv qiv(kEwa);
-  HWND window = qiv.window();
+  HWND window = choosePlums(qiv);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(231);
-  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
   e2e::retypeText(window, kWeight, L".5");
   e2e::clickButton(window, kAdd);
   e2e::answerMessageBox(qiv, L"Choose some product from the list or change weight!", kTitle);
@@ -114,11 +121,8 @@ std::vector<std::optional<std::string>> dayFiles(const Qiv& qiv) {
 // files stay as they were (no "inf", no 0).
 TEST(Composer, AWeightBeyondSinglePrecisionIsRefusedAndNothingIsWritten) {
   Qiv qiv(kEwa);
-  HWND window = qiv.window();
+  HWND window = choosePlums(qiv);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(231);
-  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
   e2e::retypeText(window, kWeight, L"150");
   e2e::clickButton(window, kAdd);
   qiv.sync();
@@ -146,13 +150,10 @@ TEST(Composer, ADayTotalEditedBeyondSinglePrecisionIsNotOverwritten) {
   Qiv::Files files = kEwa;
   files.push_back({L"ewa\\bilans.ASC", today + "\r\n1e400\r\n10.\r\n20.\r\n30."});
   Qiv qiv(files);
-  HWND window = qiv.window();
+  HWND window = choosePlums(qiv);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(231);
   const auto day = dayFiles(qiv);
   ASSERT_EQ(day[0], today + "\r\n1e400\r\n10.\r\n20.\r\n30.");
-  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
   e2e::retypeText(window, kWeight, L"150");
   e2e::clickButton(window, kAdd);
   e2e::answerMessageBox(qiv, L"CAUTION!!\nThe numbers in bilans.ASC are out of range\nNothing was written", kTitle);

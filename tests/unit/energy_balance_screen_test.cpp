@@ -241,18 +241,16 @@ TEST_P(RefusedBalanceTest, NamesTheFieldOrTheFileAndKeepsTheLastCount) {
   EXPECT_EQ(textAt(t.paint(), 470, 470), "-50.");
 }
 
+const std::string kBmrRefused = fieldOutOfRangeMessage("Put Your BMR value [kcal]");
+
 INSTANTIATE_TEST_SUITE_P(
     EnergyBalance, RefusedBalanceTest,
-    testing::Values(RefusedBalance{"ABmrBeyondAFloat", "300.", "2000.", "1e39",
-                                   fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
-                    RefusedBalance{"ABmrOfAHugeExponent", "300.", "2000.", "1e999",
-                                   fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
-                    RefusedBalance{"ASpentEnergyBeyondAFloat", "0.", "0.", "3.3e38",
-                                   fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
+    testing::Values(RefusedBalance{"ABmrBeyondAFloat", "300.", "2000.", "1e39", kBmrRefused},
+                    RefusedBalance{"ABmrOfAHugeExponent", "300.", "2000.", "1e999", kBmrRefused},
+                    RefusedBalance{"ASpentEnergyBeyondAFloat", "0.", "0.", "3.3e38", kBmrRefused},
                     RefusedBalance{"ASpentEnergyBeyondAFloatThatTheEatenWouldBalance", "0.", "3e38", "3.3e38",
-                                   fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
-                    RefusedBalance{"ADifferenceBeyondAFloat", "0.", "-3e38", "2e38",
-                                   fieldOutOfRangeMessage("Put Your BMR value [kcal]")},
+                                   kBmrRefused},
+                    RefusedBalance{"ADifferenceBeyondAFloat", "0.", "-3e38", "2e38", kBmrRefused},
                     RefusedBalance{"AnEatenEnergyBeyondAFloat", "300.", "1e999", "1000",
                                    fileOutOfRangeMessage("bilans.ASC")},
                     RefusedBalance{"ABurnedTotalBeyondAFloat", "-1e39", "2000.", "1000",
