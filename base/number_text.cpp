@@ -170,4 +170,12 @@ int pixelPosition(double value) {
 
 std::string integerText(long long value) { return std::to_string(value); }
 
+std::string fieldOutOfRangeMessage(const std::string& field) {
+  return "CAUTION!!\nThe number in \"" + field + "\" is out of range\nChange it";
+}
+
+std::string fileOutOfRangeMessage(const std::string& file) {
+  return "CAUTION!!\nThe numbers in " + file + " are out of range\nNothing was written";
+}
+
 }  // namespace qiv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace qiv {
@@ -29,12 +30,27 @@ int atoi(const std::string& text);
 // Results are kept in single precision.
 inline float single(double value) { return static_cast<float>(value); }
 
-// The value in single precision, or 0 when that is infinite or not a number:
-// such a value never reaches a control or a file.
-inline float finiteSingle(double value) {
+// The value in single precision, or nothing when that is no finite number:
+// an infinite value, one that is no number at all (0 / 0), or one beyond the
+// largest float (1e39). Every number typed, read from a file or counted goes
+// through here before it is shown or stored: such a value never reaches a
+// control or a file, nor is it taken for 0. A value too small for a float
+// rounds to 0, as any single does.
+inline std::optional<float> checkedSingle(double value) {
   const float kept = single(value);
-  return std::isfinite(kept) ? kept : 0.0f;
+  if (!std::isfinite(kept)) return std::nullopt;
+  return kept;
 }
+// The text read with atof and checked: "1e39" and "1e400" give nothing, a
+// text that is no number gives 0 as ever.
+inline std::optional<float> checkedNumber(const std::string& text) { return checkedSingle(atof(text)); }
+
+// Why a reader or a writer refuses a file (the `why` of its Status).
+inline constexpr const char* kOutOfRangeReason = "a number out of range";
+// What the user is told when a number is refused: the field it was typed in
+// (its label, "Food weight[g]"), or the file that holds it ("bilans.ASC").
+std::string fieldOutOfRangeMessage(const std::string& field);
+std::string fileOutOfRangeMessage(const std::string& file);
 
 // The text read as a single-precision number, cut toward minus infinity at
 // the second decimal and written again: 24.6895 -> "24.68", -1.234 -> "-1.24".

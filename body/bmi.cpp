@@ -25,12 +25,20 @@ const BmiBands kBmiBands[] = {
 
 }  // namespace
 
-float computeBmi(const std::string& weightText, const std::string& heightText) {
+// A weight or a height beyond single precision is infinite, and so is what
+// is counted from it.
+std::optional<float> heightSquared(const std::string& heightText) {
+  const float h = single(single(atof(heightText)) / 100.0);
+  const std::optional<float> q = checkedSingle(static_cast<double>(h) * h);
+  if (!q || *q == 0) return std::nullopt;
+  return q;
+}
+
+std::optional<float> computeBmi(const std::string& weightText, const std::string& heightText) {
   const float weight = single(atof(weightText));
-  const float height = single(atof(heightText));
-  const float h = single(height / 100.0);
-  const float q = single(static_cast<double>(h) * h);
-  return single(static_cast<double>(weight) / q);
+  const std::optional<float> q = heightSquared(heightText);
+  if (!q) return std::nullopt;
+  return checkedSingle(static_cast<double>(weight) / *q);
 }
 
 BmiClass classifyBmi(float bmi, const std::string& sexText, BmiClass current) {

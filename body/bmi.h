@@ -2,6 +2,7 @@
 // bands that depend on the sex.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qiv {
@@ -29,9 +30,12 @@ struct BmiResult {
   BmiClass bmiClass = BMI_NONE;
 };
 
-// Weight [kg] over the square of height [cm] / 100, single precision at every
-// step. An empty height gives an infinite quotient (or none, for weight 0).
-float computeBmi(const std::string& weightText, const std::string& heightText);
+// The square of height [cm] / 100, single precision at every step; nothing
+// when it is 0 (an empty height) or beyond single precision.
+std::optional<float> heightSquared(const std::string& heightText);
+// Weight [kg] over heightSquared; nothing when the weight, the height or the
+// quotient is beyond single precision, or the height squared is 0.
+std::optional<float> computeBmi(const std::string& weightText, const std::string& heightText);
 
 // The band of `bmi` for the sex ('m' or 'w', its first character); `current`
 // when the sex is another, or when the value is not a finite number.

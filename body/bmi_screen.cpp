@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/number_text.h"
 #include "base/text_chars.h"
@@ -28,6 +30,10 @@ constexpr Color kBrown{183, 101, 20};
 constexpr Color kScaleGrey{79, 79, 79};
 constexpr Color kMarkerGrey{205, 205, 205};
 constexpr Color kOutOfScaleRed{200, 0, 0};
+
+// The fields a refused number is told by.
+constexpr const char* kWeightField = "Put Your weight [kg]";
+constexpr const char* kHeightField = "Height [cm]";
 
 const ScreenText kFormTexts[] = {
     {10, 95, "Put Your weight [kg]: "},
@@ -201,9 +207,19 @@ std::vector<Route> BmiScreen::routes() {
 void BmiScreen::countBmi() {
   // The weight goes into the report as typed.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
-  result_.weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
-  result_.bmi = computeBmi(result_.weightText, profile_.height);
-  result_.bmiClass = classifyBmi(result_.bmi, profile_.sex, result_.bmiClass);
+  const std::string weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
+  const std::optional<float> bmi = computeBmi(weightText, profile_.height);
+  if (!bmi) {
+    // Refused: no count, so no value, verdict or marker of an earlier one is shown.
+    result_ = BmiResult{};
+    const char* field = heightSquared(profile_.height) ? kWeightField : kHeightField;
+    ports_.prompts.message(fieldOutOfRangeMessage(field), kWindowTitle, PromptButtons::Ok, PromptIcon::None,
+                           PromptOwner::MainWindow);
+  } else {
+    result_.weightText = weightText;
+    result_.bmi = *bmi;
+    result_.bmiClass = classifyBmi(result_.bmi, profile_.sex, result_.bmiClass);
+  }
   ports_.shell.invalidate();
 }
 

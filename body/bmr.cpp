@@ -20,12 +20,13 @@ const BmrFormula kBmrFormulas[] = {
 
 }  // namespace
 
-float computeBmr(const std::string& weightText, const std::string& heightText, const std::string& ageText,
-                 const std::string& sexText) {
+std::optional<float> computeBmr(const std::string& weightText, const std::string& heightText,
+                                const std::string& ageText, const std::string& sexText) {
+  if (!checkedNumber(weightText) || !checkedNumber(heightText) || !checkedNumber(ageText)) return std::nullopt;
   const double w = atof(weightText), h = atof(heightText), a = atof(ageText);
   for (const BmrFormula& f : kBmrFormulas)
-    if (f.sex == charAt(sexText, 0)) return single(w * f.perKg + f.base + h * f.perCm - a * f.perYear);
-  return 0;
+    if (f.sex == charAt(sexText, 0)) return checkedSingle(w * f.perKg + f.base + h * f.perCm - a * f.perYear);
+  return 0.0f;
 }
 
 }  // namespace qiv

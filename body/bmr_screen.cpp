@@ -1,6 +1,9 @@
 #include "body/bmr_screen.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/text_chars.h"
@@ -17,6 +20,11 @@ constexpr FontSpec kTextFont{14, 0, false};
 constexpr FontSpec kLabelFont{17, 0, true};
 constexpr FontSpec kAboutFont{16, 0, false};
 constexpr FontSpec kValueFont{18, kBold, false};
+
+// The fields a refused number is told by.
+constexpr const char* kWeightField = "Put Your body weight[kg]";
+constexpr const char* kHeightField = "Height[cm]";
+constexpr const char* kAgeField = "Age";
 
 const ScreenText kFormTexts[] = {
     {130, 33, "(Basal metabolism)"},
@@ -50,8 +58,24 @@ std::vector<Route> BmrScreen::routes() { return {{IDC_COUNT_BMR, kAnyCode, [this
 void BmrScreen::countBmr() {
   // The weight goes into the weight report as typed.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
-  bmiResult_.weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
-  bmr_ = computeBmr(bmiResult_.weightText, profile_.height, profile_.age, profile_.sex);
+  const std::string weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
+  const std::optional<float> bmr = computeBmr(weightText, profile_.height, profile_.age, profile_.sex);
+  // Refused: no weight is taken and no value shown.
+  bmiResult_.weightText = bmr ? weightText : "";
+  bmr_ = bmr ? *bmr : 0;
+  if (!bmr) {
+    // The first text beyond single precision; else the result is, and the weight typed here is told.
+    const std::pair<const std::string*, const char*> inputs[] = {
+        {&weightText, kWeightField}, {&profile_.height, kHeightField}, {&profile_.age, kAgeField}};
+    const char* field = kWeightField;
+    for (const auto& [text, name] : inputs)
+      if (!checkedNumber(*text)) {
+        field = name;
+        break;
+      }
+    ports_.prompts.message(fieldOutOfRangeMessage(field), kWindowTitle, PromptButtons::Ok, PromptIcon::None,
+                           PromptOwner::MainWindow);
+  }
   ports_.shell.repaintNow();
 }
 

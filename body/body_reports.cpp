@@ -1,7 +1,5 @@
 #include "body/body_reports.h"
 
-#include <cmath>
-
 #include "base/file_system.h"
 #include "base/history_file.h"
 #include "base/number_text.h"
@@ -9,8 +7,9 @@
 
 namespace qiv {
 
-std::string reportValueText(const std::string& text) {
-  return std::isfinite(single(atof(text))) ? twoDecimalText(text) : twoDecimalText("");
+std::optional<std::string> reportValueText(const std::string& text) {
+  if (!checkedNumber(text)) return std::nullopt;
+  return twoDecimalText(text);
 }
 
 bool fitsWeightHistory(const std::string& weight) { return weight.find_first_of(";\r\n") == std::string::npos; }

@@ -3,6 +3,7 @@
 // history wykwag.txt, one entry a day, which the weight chart draws.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/session_state.h"
@@ -27,9 +28,9 @@ struct WhrReport {
   std::string date, waist, hip, whr, other;
 };
 
-// A value of a report: its text cut at the second decimal. A text that reads
-// as no finite number is saved as 0, like an empty one.
-std::string reportValueText(const std::string& text);
+// A value of a report: its text cut at the second decimal (an empty text
+// gives 0.); nothing for a text beyond single precision, which is not saved.
+std::optional<std::string> reportValueText(const std::string& text);
 
 // False for a weight text that would break the ";"-separated history line.
 bool fitsWeightHistory(const std::string& weight);

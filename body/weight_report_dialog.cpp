@@ -1,6 +1,8 @@
 #include "body/weight_report_dialog.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/number_text.h"
 #include "body/body_reports.h"
@@ -25,9 +27,14 @@ bool WeightReportDialog::save(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls,
                          {IDC_REPORT_DATE, IDC_REPORT_WEIGHT, IDC_REPORT_BMI, IDC_REPORT_OTHER}))
     return false;
-  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
-                            controls.text(IDC_REPORT_WEIGHT, kReportFieldMax),
-                            reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax)),
+  // A number beyond single precision is not reported; the dialog stays open.
+  const std::string weight = controls.text(IDC_REPORT_WEIGHT, kReportFieldMax);
+  const std::optional<std::string> bmi = reportValueText(controls.text(IDC_REPORT_BMI, kReportFieldMax));
+  if (!checkedNumber(weight) || !bmi) {
+    tell(fieldOutOfRangeMessage(checkedNumber(weight) ? "BMI" : "Body Weight"), kWindowTitle);
+    return false;
+  }
+  const WeightReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), weight, *bmi,
                             controls.text(IDC_REPORT_OTHER, kOtherMax)};
   if (!fitsWeightHistory(report.weight)) {
     tell(kWeightRefusedMessage, kWeightRefusedCaption);

@@ -38,10 +38,13 @@ bool holds(const WhrRule& rule, double value) {
 
 }  // namespace
 
-float computeWhr(const std::string& waistText, const std::string& hipText) {
+std::optional<float> computeWhr(const std::string& waistText, const std::string& hipText) {
+  // A waist beyond single precision is infinite, and so is the ratio, as it is
+  // over a hip of 0; a hip beyond it would give 0.
   const float waist = single(atof(waistText));
-  const float hip = single(atof(hipText));
-  return single(static_cast<double>(waist) / hip);
+  const std::optional<float> hip = checkedNumber(hipText);
+  if (!hip) return std::nullopt;
+  return checkedSingle(static_cast<double>(waist) / *hip);
 }
 
 WhrClass classifyWhr(float whr, const std::string& sexText, WhrClass current) {

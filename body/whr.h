@@ -1,6 +1,7 @@
 // The waist-hip ratio and the type of corpulence it tells, by sex.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qiv {
@@ -15,9 +16,10 @@ struct WhrResult {
   WhrClass whrClass = WHR_NONE;
 };
 
-// Waist over hip, each read in single precision, the quotient too. An empty
-// hip gives an infinite quotient (or none, for waist 0).
-float computeWhr(const std::string& waistText, const std::string& hipText);
+// Waist over hip, each read in single precision, the quotient too; nothing
+// when one of them is beyond single precision or the hip reads as 0 (an empty
+// hip).
+std::optional<float> computeWhr(const std::string& waistText, const std::string& hipText);
 
 // The type for the sex ('m' or 'w', its first character); `current` when the
 // sex is another, no rule holds or the value is not a finite number.

@@ -1,6 +1,9 @@
 #include "body/whr_report_dialog.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/number_text.h"
 #include "body/body_reports.h"
@@ -26,10 +29,19 @@ bool WhrReportDialog::save(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls,
                          {IDC_REPORT_DATE, IDC_REPORT_WAIST, IDC_REPORT_HIP, IDC_REPORT_WHR, IDC_REPORT_OTHER}))
     return false;
-  const WhrReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax),
-                         reportValueText(controls.text(IDC_REPORT_WAIST, kReportFieldMax)),
-                         reportValueText(controls.text(IDC_REPORT_HIP, kReportFieldMax)),
-                         reportValueText(controls.text(IDC_REPORT_WHR, kReportFieldMax)),
+  // A number beyond single precision is not reported; the dialog stays open.
+  const std::pair<int, const char*> numbers[] = {
+      {IDC_REPORT_WAIST, "Waist"}, {IDC_REPORT_HIP, "Hip"}, {IDC_REPORT_WHR, "WHR"}};
+  std::string values[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<std::string> value = reportValueText(controls.text(numbers[i].first, kReportFieldMax));
+    if (!value) {
+      tell(fieldOutOfRangeMessage(numbers[i].second), kWindowTitle);
+      return false;
+    }
+    values[i] = *value;
+  }
+  const WhrReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), values[0], values[1], values[2],
                          controls.text(IDC_REPORT_OTHER, kOtherMax)};
   if (saveWhrReport(session_, report)) return true;
   tell(kReportNotSavedMessage, kReportErrorCaption);

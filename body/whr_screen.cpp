@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/number_text.h"
 #include "base/text_chars.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr FontSpec kValueFont{22, 0, true};
 constexpr Color kRed{255, 0, 0};
+
+// The fields a refused number is told by.
+constexpr const char* kWaistField = "Waist circumference [cm]";
+constexpr const char* kHipField = "Hip circumference [cm]";
 
 const ScreenText kFormTexts[] = {
     {10, 90, "Waist circumference [cm]"},
@@ -55,10 +61,21 @@ std::vector<Route> WhrScreen::routes() {
 void WhrScreen::countWhr() {
   // The waist and the hip go into the report as typed.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_WAIST, IDC_HIP})) return;
-  result_.waistText = ports_.controls.text(IDC_WAIST, kBodyTextMax);
-  result_.hipText = ports_.controls.text(IDC_HIP, kBodyTextMax);
-  result_.whr = computeWhr(result_.waistText, result_.hipText);
-  result_.whrClass = classifyWhr(result_.whr, profile_.sex, result_.whrClass);
+  const std::string waistText = ports_.controls.text(IDC_WAIST, kBodyTextMax);
+  const std::string hipText = ports_.controls.text(IDC_HIP, kBodyTextMax);
+  const std::optional<float> whr = computeWhr(waistText, hipText);
+  if (!whr) {
+    // Refused: no count, so no value or verdict of an earlier one is shown.
+    result_ = WhrResult{};
+    const std::optional<float> hip = checkedNumber(hipText);
+    ports_.prompts.message(fieldOutOfRangeMessage(hip && *hip != 0 ? kWaistField : kHipField), kWindowTitle,
+                           PromptButtons::Ok, PromptIcon::None, PromptOwner::MainWindow);
+  } else {
+    result_.waistText = waistText;
+    result_.hipText = hipText;
+    result_.whr = *whr;
+    result_.whrClass = classifyWhr(result_.whr, profile_.sex, result_.whrClass);
+  }
   ports_.shell.invalidate();
 }
 

@@ -1,6 +1,5 @@
 #include "diary/burned_calories.h"
 
-#include <cmath>
 #include <vector>
 
 #include "base/number_text.h"
@@ -11,7 +10,7 @@ namespace qiv {
 
 namespace {
 
-constexpr const char* kTotalFile = "erg.txt";
+constexpr const char* kTotalFile = kBurnedTotalFile;
 constexpr const char* kReportFile = "cwiczenia.ASC";
 constexpr std::size_t kTotalLineChars = 49;
 constexpr double kFatShare = 0.6;         // of the burned energy
@@ -42,49 +41,54 @@ TotalLine parseTotalLine(const std::string& line) {
 
 }  // namespace
 
-BurnedResult countBurned(const std::string& activity, const std::string& minutesText) {
-  BurnedResult result;
-  result.activity = activity;
+std::optional<BurnedResult> countBurned(const std::string& activity, const std::string& minutesText) {
   const ActivityEntry* entry = findActivity(activity);
   const double factor = entry ? atof(entry->factor) : 0;
+  // A duration beyond single precision is infinite: the energy is then no
+  // finite number, nor is 0 times it.
   const float minutes = single(atof(minutesText));
-  result.kcal = finiteSingle(factor * minutes);
+  const std::optional<float> kcal = checkedSingle(factor * minutes);
+  if (!kcal) return std::nullopt;
+  BurnedResult result;
+  result.activity = activity;
+  result.kcal = *kcal;
   result.fat = single(result.kcal * 1000.0 / kKcalPerKgOfFat * kFatShare);
   return result;
 }
 
-bool tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
+Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   day = BurnedDay();
-  if (!hasUser(session)) return true;
+  if (!hasUser(session)) return Status::ok();
   const std::string path = UserFilePath(session, kTotalFile);
   createIfMissing(path);
   std::vector<std::string> lines;
-  if (!tryReadLines(path, 1, kTotalLineChars, lines)) return false;
-  if (lines.empty()) return true;
+  if (!tryReadLines(path, 1, kTotalLineChars, lines)) return Status::failed(kTotalFile, "could not be read");
+  if (lines.empty()) return Status::ok();
   const TotalLine fields = parseTotalLine(lines[0]);
   if (fields.date != session.today) {
     // Another day's total: today nothing is burned yet. Should emptying fail,
     // the total still counts as 0 and the next look tries again.
     writeFileAtomic(path, "");
-    return true;
+    return Status::ok();
   }
-  const float kcal = single(atof(fields.total));
-  if (!fields.hasTotal || !std::isfinite(kcal)) return true;
-  day.text = fields.total;
-  day.kcal = kcal;
-  return true;
+  if (!fields.hasTotal) return Status::ok();
+  day.kcal = single(atof(fields.total));
+  day.text = checkedSingle(day.kcal) ? fields.total : "";
+  return Status::ok();
 }
 
 BurnedDay readBurnedDay(const SessionState& session) {
   BurnedDay day;
-  tryReadBurnedDay(session, day);
+  ignoreFailure(tryReadBurnedDay(session, day), "a total that cannot be read shows as none");
   return day;
 }
 
-bool storeBurnedTotal(const SessionState& session, float kcal) {
-  if (!hasUser(session)) return false;
-  return writeFileAtomic(UserFilePath(session, kTotalFile),
-                         session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
+Status storeBurnedTotal(const SessionState& session, float kcal) {
+  if (!hasUser(session)) return Status::failed(kTotalFile, "there is no user");
+  if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
+  return Status::from(writeFileAtomic(UserFilePath(session, kTotalFile),
+                                      session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";"),
+                      kTotalFile, "could not be written");
 }
 
 bool clearBurnedTotal(const SessionState& session) {

@@ -3,8 +3,10 @@
 // logged in nothing is read and every writer fails.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/status.h"
 #include "ui/session_state.h"
 
 namespace qiv {
@@ -13,6 +15,7 @@ inline constexpr int kBurnedDigits = 9;        // the results of "Count"
 inline constexpr int kBurnedTotalDigits = 15;  // the day's total
 inline constexpr const char* kNoBurnedTotalText = "0";
 inline constexpr const char* kBurnedErrorCaption = "ERROR!";  // what could not be written
+inline constexpr const char* kBurnedTotalFile = "erg.txt";
 
 // What the last "Count" gave.
 struct BurnedResult {
@@ -27,22 +30,25 @@ struct BurnedTotal {
 };
 
 // The energy the activity of this name burns in `minutesText` minutes; an
-// unknown activity burns nothing, a duration that is no finite number counts as 0.
-BurnedResult countBurned(const std::string& activity, const std::string& minutesText);
+// unknown activity burns nothing, a duration that is no number counts as 0.
+// Nothing when the duration or the energy is beyond single precision.
+std::optional<BurnedResult> countBurned(const std::string& activity, const std::string& minutesText);
 
 // erg.txt after the day check: created when missing, emptied when it holds
 // another day's total. The total field's text ("0" when there is none) and
-// its value.
+// its value. A total beyond single precision (an edit by hand) has no text
+// to show and reads as an infinity, never as 0.
 struct BurnedDay {
   std::string text = kNoBurnedTotalText;
   float kcal = 0;
 };
 BurnedDay readBurnedDay(const SessionState& session);
-// The same with a status: false, and no total, when erg.txt is there but
+// The same with a status: failed, and no total, when erg.txt is there but
 // cannot be read, so that nothing is added to a total that was not read.
-bool tryReadBurnedDay(const SessionState& session, BurnedDay& day);
-// erg.txt := today's date and the total, as one line without a line end.
-bool storeBurnedTotal(const SessionState& session, float kcal);
+Status tryReadBurnedDay(const SessionState& session, BurnedDay& day);
+// erg.txt := today's date and the total, as one line without a line end; a
+// total beyond single precision is not written.
+Status storeBurnedTotal(const SessionState& session, float kcal);
 // erg.txt emptied: no energy burned today.
 bool clearBurnedTotal(const SessionState& session);
 

@@ -1,6 +1,7 @@
 #include "diary/burned_calories_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/number_text.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int kMinutesChars = 8;      // edit 160 is read this far
 constexpr int kShownBurnedChars = 14;  // and static 163 by "ADD"
+
+// The fields a refused number is told by.
+constexpr const char* kMinutesField = "time[min]";
+constexpr const char* kBurnedField = "Burned[kcal]";
 
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr FontSpec kBoldFont{15, kBold, false};
@@ -80,14 +85,19 @@ void BurnedCaloriesScreen::showTotal(float kcal, const std::string& text) {
   ports_.controls.setText(IDC_BURNED_TODAY, text);
 }
 
-void BurnedCaloriesScreen::tell(const char* text, const char* caption) {
+void BurnedCaloriesScreen::tell(const std::string& text, const char* caption) {
   ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
 }
 
 void BurnedCaloriesScreen::count() {
   Controls& controls = ports_.controls;
   const std::string activity = controls.selectedText(IDC_ACTIVITIES);
-  result_ = countBurned(activity, controls.text(IDC_MINUTES, kMinutesChars));
+  const std::optional<BurnedResult> result = countBurned(activity, controls.text(IDC_MINUTES, kMinutesChars));
+  if (!result) {  // the last result stays
+    tell(fieldOutOfRangeMessage(kMinutesField), kWindowTitle);
+    return;
+  }
+  result_ = *result;
   controls.setText(IDC_BURNED_KCAL, formatNumber(result_.kcal, kBurnedDigits));
   controls.setText(IDC_BURNED_FAT, formatNumber(result_.fat, kBurnedDigits));
 }
@@ -102,14 +112,26 @@ void BurnedCaloriesScreen::saveReport() {
 void BurnedCaloriesScreen::addToTotal() {
   if (session_.userName.empty()) return;
   BurnedDay stored;
-  const bool read = tryReadBurnedDay(session_, stored);
-  const float burned = finiteSingle(atof(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars)));
-  const float total = finiteSingle(static_cast<double>(stored.kcal) + burned);
-  if (!read || !storeBurnedTotal(session_, total)) {
+  if (!tryReadBurnedDay(session_, stored)) {
     tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
     return;
   }
-  showTotal(total, formatNumber(total, kBurnedTotalDigits));
+  const std::optional<float> burned = checkedNumber(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars));
+  if (!burned) {
+    tell(fieldOutOfRangeMessage(kBurnedField), kWindowTitle);
+    return;
+  }
+  // A total that is, or would be, beyond single precision is not stored.
+  const std::optional<float> total = checkedSingle(static_cast<double>(stored.kcal) + *burned);
+  if (!total) {
+    tell(fileOutOfRangeMessage(kBurnedTotalFile), kWindowTitle);
+    return;
+  }
+  if (!storeBurnedTotal(session_, *total)) {
+    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
+    return;
+  }
+  showTotal(*total, formatNumber(*total, kBurnedTotalDigits));
   ports_.shell.repaintNow();
 }
 

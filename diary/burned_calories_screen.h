@@ -33,7 +33,7 @@ class BurnedCaloriesScreen : public Screen {
  private:
   void fillActivities();
   void showTotal(float kcal, const std::string& text);
-  void tell(const char* text, const char* caption);
+  void tell(const std::string& text, const char* caption);
 
   Ports ports_;
   const SessionState& session_;

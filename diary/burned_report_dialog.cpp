@@ -1,5 +1,6 @@
 #include "diary/burned_report_dialog.h"
 
+#include "base/number_text.h"
 #include "ui/typed_text.h"
 
 namespace qiv {
@@ -8,6 +9,15 @@ namespace {
 
 constexpr int kValueChars = 5;  // time, energy and fat are cut, not rounded
 constexpr int kNoteChars = 26;  // the date and "Other: "
+
+// The numbers of the report and the labels they are told by.
+struct ReportNumber {
+  int id;
+  const char* field;
+};
+const ReportNumber kReportNumbers[] = {{IDC_BURNED_REPORT_MINUTES, "time[min]"},
+                                       {IDC_BURNED_REPORT_KCAL, "calories[kcal]"},
+                                       {IDC_BURNED_REPORT_FAT, "fat[g]"}};
 
 }  // namespace
 
@@ -27,11 +37,21 @@ void BurnedReportDialog::command(Controls& controls, int id, int) {
     ports_.host.closeDialog(*this);
 }
 
+void BurnedReportDialog::tell(const std::string& text, const char* caption) {
+  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
+}
+
 void BurnedReportDialog::save(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls,
                          {IDC_REPORT_DATE, IDC_BURNED_REPORT_MINUTES, IDC_BURNED_REPORT_KCAL, IDC_BURNED_REPORT_FAT,
                           IDC_BURNED_REPORT_OTHER}))
     return;
+  // A number beyond single precision is not reported; the dialog stays open.
+  for (const ReportNumber& number : kReportNumbers)
+    if (!checkedNumber(controls.text(number.id, kValueChars))) {
+      tell(fieldOutOfRangeMessage(number.field), kWindowTitle);
+      return;
+    }
   const BurnedReport report{controls.text(IDC_REPORT_DATE, kNoteChars),          result_.activity,
                             controls.text(IDC_BURNED_REPORT_MINUTES, kValueChars),
                             controls.text(IDC_BURNED_REPORT_KCAL, kValueChars),
@@ -39,8 +59,7 @@ void BurnedReportDialog::save(Controls& controls) {
                             controls.text(IDC_BURNED_REPORT_OTHER, kNoteChars)};
   // A report that could not be written keeps the dialog open with its texts.
   if (!appendBurnedReport(session_, report)) {
-    ports_.prompts.message(kBurnedReportNotSavedMessage, kBurnedErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::Dialog);
+    tell(kBurnedReportNotSavedMessage, kBurnedErrorCaption);
     return;
   }
   ports_.host.filesWritten();  // a viewer showing the reports shows the new one

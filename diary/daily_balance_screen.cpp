@@ -160,7 +160,8 @@ void drawScale(Canvas& canvas, const Scale& scale, const std::string& stored, co
   canvas.text(60, scale.textY, scale.rowLabel, kScaleFont);
   canvas.text(scale.storedX, scale.textY, stored, kScaleFont);
   canvas.text(160, scale.textY, "balance:", kScaleFont);
-  canvas.text(210, scale.textY, verdict(v, low, high), kScaleFont);
+  // A total beyond single precision (an edit by hand) has no difference to tell.
+  if (checkedSingle(v)) canvas.text(210, scale.textY, verdict(v, low, high), kScaleFont);
 }
 
 // The first line of an exchange file as stored (created empty when missing);

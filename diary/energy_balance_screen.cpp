@@ -1,6 +1,8 @@
 #include "diary/energy_balance_screen.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/number_text.h"
 #include "food/daily_balance.h"
@@ -13,6 +15,7 @@ namespace qiv {
 namespace {
 
 constexpr int kBmrChars = 10;  // edit 181 is read this far
+constexpr const char* kBmrField = "Put Your BMR value [kcal]";
 constexpr double kDigestionShare = 0.1;  // of the BMR
 constexpr int kDifferenceDigits = 11;
 constexpr int kShownDigits = 8;
@@ -64,7 +67,20 @@ void drawArrow(Canvas& canvas, int axisY, float kcal) {
 
 std::string roundedUp(float value, int digits) { return formatNumber(std::ceil(value), digits); }
 
-float eatenToday(const SessionState& session) { return finiteSingle(readDayTotals(session).kcal); }
+float eatenToday(const SessionState& session) { return readDayTotals(session).kcal; }
+
+// burned (when above 0) + BMR + digestion; nothing when the burned total or
+// the sum is beyond single precision.
+std::optional<float> spentEnergy(float burned, float bmr) {
+  if (!checkedSingle(burned)) return std::nullopt;
+  return checkedSingle((burned > 0 ? burned : 0.0) + bmr + kDigestionShare * bmr);
+}
+
+// The eaten energy shown: above 0, or 0; nothing when it is beyond single precision.
+std::optional<float> shownEaten(float eaten) {
+  if (!checkedSingle(eaten)) return std::nullopt;
+  return eaten > 0 ? eaten : 0.0f;
+}
 
 }  // namespace
 
@@ -76,37 +92,60 @@ void EnergyBalanceScreen::paint(Canvas& canvas) {
   balance_.eaten = eatenToday(session_);
   burned_.kcal = readBurnedDay(session_).kcal;
   const float bmr = balance_.bmr;
-  const float spent = finiteSingle((burned_.kcal > 0 ? burned_.kcal : 0.0) + bmr + kDigestionShare * bmr);
-  const float eaten = balance_.eaten > 0 ? balance_.eaten : 0.0f;
+  // A value beyond single precision (a file edited by hand) is not drawn.
+  const std::optional<float> spent = spentEnergy(burned_.kcal, bmr);
+  const std::optional<float> eaten = shownEaten(balance_.eaten);
 
   canvas.text(300, 470, "DIFFERENCE [kcal] = ", kTitleFont);
   canvas.text(470, 470, roundedUp(balance_.difference, kDifferenceDigits), kTitleFont);
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kTexts, kTextFont);
-  canvas.text(kShownValueX, 250, roundedUp(spent, kShownDigits), kTextFont);
-  canvas.text(kShownValueX, 350, roundedUp(eaten, kShownDigits), kTextFont);
+  if (spent) canvas.text(kShownValueX, 250, roundedUp(*spent, kShownDigits), kTextFont);
+  if (eaten) canvas.text(kShownValueX, 350, roundedUp(*eaten, kShownDigits), kTextFont);
 
   drawScale(canvas, kSpentAxisY);
   drawScale(canvas, kEatenAxisY);
-  if (spent < kScaleEnd && eaten < kScaleEnd) {
-    drawArrow(canvas, kSpentAxisY, spent);
-    drawArrow(canvas, kEatenAxisY, eaten);
+  if (spent && eaten && *spent < kScaleEnd && *eaten < kScaleEnd) {
+    drawArrow(canvas, kSpentAxisY, *spent);
+    drawArrow(canvas, kEatenAxisY, *eaten);
   }
-  if (spent >= kScaleEnd) canvas.text(kOutOfScaleX, 270, "OUT OF SCALE", kTextFont);
-  if (eaten >= kScaleEnd) canvas.text(kOutOfScaleX, 370, "OUT OF SCALE", kTextFont);
+  if (spent && *spent >= kScaleEnd) canvas.text(kOutOfScaleX, 270, "OUT OF SCALE", kTextFont);
+  if (eaten && *eaten >= kScaleEnd) canvas.text(kOutOfScaleX, 370, "OUT OF SCALE", kTextFont);
 
   ports_.controls.setText(IDC_BMR_KCAL, roundedUp(bmr, kBmrDigits));
 }
 
+void EnergyBalanceScreen::tell(const std::string& text) {
+  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+}
+
 void EnergyBalanceScreen::countBalance() {
-  balance_.bmr = finiteSingle(atof(ports_.controls.text(IDC_BMR_KCAL, kBmrChars)));
-  if (balance_.bmr == 0) {
-    ports_.prompts.message(kNoBmrMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  // A BMR beyond single precision is infinite, and so is the energy spent.
+  const float bmr = single(atof(ports_.controls.text(IDC_BMR_KCAL, kBmrChars)));
+  if (bmr == 0) {
+    balance_.bmr = 0;
+    tell(kNoBmrMessage);
     return;
   }
-  balance_.eaten = eatenToday(session_);
-  const float bmr = balance_.bmr;
-  balance_.difference = finiteSingle(static_cast<double>(bmr) + burned_.kcal + kDigestionShare * bmr - balance_.eaten);
+  // Every number of the balance is checked before the BMR is taken.
+  const float eaten = eatenToday(session_);
+  if (!checkedSingle(eaten)) {
+    tell(fileOutOfRangeMessage(kDayTotalsFile));
+    return;
+  }
+  if (!checkedSingle(burned_.kcal)) {
+    tell(fileOutOfRangeMessage(kBurnedTotalFile));
+    return;
+  }
+  const std::optional<float> difference =
+      checkedSingle(static_cast<double>(bmr) + burned_.kcal + kDigestionShare * bmr - eaten);
+  if (!spentEnergy(burned_.kcal, bmr) || !difference) {
+    tell(fieldOutOfRangeMessage(kBmrField));
+    return;
+  }
+  balance_.bmr = bmr;
+  balance_.eaten = eaten;
+  balance_.difference = *difference;
   ports_.shell.repaintNow();
 }
 

@@ -1,7 +1,9 @@
 #include "food/add_product_dialog.h"
 
 #include <iterator>
+#include <utility>
 
+#include "base/number_text.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
 #include "food/food_tables.h"
@@ -28,6 +30,19 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // A ";" or a line break would move the texts into other fields, or other
 // lines, when data.txt is read back.
 bool breaksTheLine(const std::string& text) { return text.find_first_of(";\r\n") != std::string::npos; }
+
+// The label of the first value beyond single precision; nullptr when every one reads as a number the composer can
+// count with.
+const char* outOfRangeField(const NewProduct& p) {
+  const std::pair<const std::string*, const char*> values[] = {{&p.mass, "Mass[g]"},
+                                                               {&p.kcal, "Calories[kcal]"},
+                                                               {&p.protein, "Proteins[g]"},
+                                                               {&p.fat, "Fat[g]"},
+                                                               {&p.carbohydrate, "Carbohydrates[g]"}};
+  for (const auto& [text, field] : values)
+    if (!checkedNumber(*text)) return field;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -86,7 +101,7 @@ void AddProductDialog::command(Controls& controls, int id, int code) {
   }
 }
 
-void AddProductDialog::tell(const char* text) {
+void AddProductDialog::tell(const std::string& text) {
   ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::Dialog);
 }
 
@@ -103,6 +118,8 @@ void AddProductDialog::add(Controls& controls) {
   if (product.name.size() < 4) tell(kShortNameMessage);
   if (const char* refusal = newProductRefusal(product)) {
     tell(refusal);
+  } else if (const char* field = outOfRangeField(product)) {
+    tell(fieldOutOfRangeMessage(field));
   } else if (!appendLinesToFile(userProductsPath(session_), userProductLine(product))) {
     tell(kProductNotWrittenMessage);
   } else {

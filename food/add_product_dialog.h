@@ -47,7 +47,7 @@ class AddProductDialog : public DialogHandler {
 
  private:
   void add(Controls& controls);
-  void tell(const char* text);
+  void tell(const std::string& text);
 
   Ports ports_;
   const SessionState& session_;

@@ -1,7 +1,5 @@
 #include "food/composer.h"
 
-#include <cmath>
-
 #include "base/number_text.h"
 #include "platform/controls.h"
 #include "ui/resource_ids.h"
@@ -33,15 +31,27 @@ float proteinFatExchange(float protein, float fat) {
   return single((static_cast<double>(protein) * 4 + static_cast<double>(fat) * 9) / 100);
 }
 
-float portionValue(double weight, const std::string& value, const std::string& mass) {
-  // A mass of 0 gives an infinity or, for a value of 0 too, no number at all.
-  const float v = single(weight * atof(value) / atof(mass));
-  return std::isfinite(v) ? v : 0.0f;
+std::optional<float> portionValue(double weight, const std::string& value, const std::string& mass) {
+  const double m = atof(mass);
+  if (m == 0) return 0.0f;
+  return checkedSingle(weight * atof(value) / m);
 }
 
-Nutrients portionOf(double weight, const CurrentProduct& p) {
-  return {portionValue(weight, p.kcal, p.mass), portionValue(weight, p.protein, p.mass),
-          portionValue(weight, p.fat, p.mass), portionValue(weight, p.carbohydrate, p.mass)};
+std::optional<Nutrients> portionOf(double weight, const CurrentProduct& p) {
+  Nutrients portion{};
+  const std::string* values[] = {&p.kcal, &p.protein, &p.fat, &p.carbohydrate};
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<float> value = portionValue(weight, *values[i], p.mass);
+    if (!value) return std::nullopt;
+    portion[i] = *value;
+  }
+  return portion;
+}
+
+bool inSingleRange(const CurrentProduct& p) {
+  for (const std::string* text : {&p.mass, &p.kcal, &p.protein, &p.fat, &p.carbohydrate})
+    if (!checkedNumber(*text)) return false;
+  return true;
 }
 
 float zeroBelowTenth(float value) { return static_cast<double>(value) < 0.1 ? 0.0f : value; }
@@ -58,11 +68,17 @@ std::string listItemText(const std::string& name, const std::string& weightText)
   return (name + kItemGap + weightText + "g").substr(0, kListItemMax);
 }
 
-ListItem parseListItem(const std::string& item) {
-  const std::size_t gap = item.rfind(kItemGap);
-  if (gap == std::string::npos) return {item, ""};
-  const std::string rest = item.substr(gap + 2);
-  return {item.substr(0, gap), rest.substr(0, rest.find('g'))};
+ListItem parseListItem(const std::string& item, const std::function<bool(const std::string&)>& isProduct) {
+  const auto splitAt = [&item](std::size_t gap) {
+    const std::string rest = item.substr(gap + 2);
+    return ListItem{item.substr(0, gap), rest.substr(0, rest.find('g'))};
+  };
+  const std::size_t last = item.rfind(kItemGap);
+  if (last == std::string::npos) return {item, ""};
+  for (std::size_t gap = last; gap != std::string::npos;
+       gap = gap == 0 ? std::string::npos : item.rfind(kItemGap, gap - 1))
+    if (isProduct(item.substr(0, gap))) return splitAt(gap);
+  return splitAt(last);
 }
 
 std::string exchangeText(float value, int digits) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace qiv {
@@ -34,10 +36,14 @@ float carbExchange(float carbohydrate);
 float proteinFatExchange(float protein, float fat);
 
 // weight * value / mass, the texts read with atof. A mass that reads as 0
-// (or a result too large for a float) gives 0.
-float portionValue(double weight, const std::string& value, const std::string& mass);
-// The four values of `weight` grams of the product.
-Nutrients portionOf(double weight, const CurrentProduct& product);
+// gives 0: the product has no values per gram. A result beyond single
+// precision gives nothing.
+std::optional<float> portionValue(double weight, const std::string& value, const std::string& mass);
+// The four values of `weight` grams of the product; nothing when one of them
+// is beyond single precision.
+std::optional<Nutrients> portionOf(double weight, const CurrentProduct& product);
+// Whether every text of the product reads as a single-precision number.
+bool inSingleRange(const CurrentProduct& product);
 // What the composer shows and totals: values below 0.1 count as 0.
 float zeroBelowTenth(float value);
 
@@ -54,9 +60,12 @@ std::string listItemText(const std::string& name, const std::string& weightText)
 struct ListItem {
   std::string name, weightText;
 };
-// The name is the text before the last two consecutive spaces, the weight
-// text what follows them up to the next "g".
-ListItem parseListItem(const std::string& item);
+// The name is the text before two consecutive spaces, the weight text what
+// follows them up to the next "g". The gaps are tried from the last to the
+// first, and the first name that `isProduct` knows is taken, so that spaces
+// in the name ("meat-balls  in tomato sauce") or in the typed weight ("5  ")
+// both split right; when none is a product, the last gap splits.
+ListItem parseListItem(const std::string& item, const std::function<bool(const std::string&)>& isProduct);
 
 // An exchange value with `digits` significant digits, or "<0.1".
 std::string exchangeText(float value, int digits);

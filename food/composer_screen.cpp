@@ -1,6 +1,7 @@
 #include "food/composer_screen.h"
 
 #include <memory>
+#include <optional>
 
 #include "base/number_text.h"
 #include "food/daily_balance.h"
@@ -42,6 +43,12 @@ constexpr int kTotalChars = 99;
 constexpr int kAddDigits = 6;
 constexpr int kRemoveDigits = 5;
 
+// The fields a refused number is told by.
+constexpr const char* kWeightField = "Food weight[g]";
+constexpr const char* kListField = "Your list";
+// Why a write of the day's store may fail unseen: every number was checked before.
+constexpr const char* kUntold = "the composer tells no file errors";
+
 // Energy, proteins, fat and carbohydrates of the portion and of the list.
 constexpr int kPortionStatics[] = {IDC_PORTION_KCAL, IDC_PORTION_PROTEIN, IDC_PORTION_FAT, IDC_PORTION_CARB};
 constexpr int kTotalStatics[] = {IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB};
@@ -69,10 +76,16 @@ CurrentProduct productOf(const std::string& mass, const std::string& kcal, const
 void changeDayTotals(const SessionState& session, const Nutrients& amounts, int sign) {
   DailyBalance day;
   if (!tryReadDayTotals(session, day)) return;
-  storeDayTotals(session, sum(day.kcal, sign * static_cast<double>(amounts[0])),
-                 sum(day.protein, sign * static_cast<double>(amounts[1])),
-                 sum(day.fat, sign * static_cast<double>(amounts[2])),
-                 sum(day.carbohydrate, sign * static_cast<double>(amounts[3])));
+  ignoreFailure(storeDayTotals(session, sum(day.kcal, sign * static_cast<double>(amounts[0])),
+                               sum(day.protein, sign * static_cast<double>(amounts[1])),
+                               sum(day.fat, sign * static_cast<double>(amounts[2])),
+                               sum(day.carbohydrate, sign * static_cast<double>(amounts[3]))),
+                kUntold);
+}
+
+// The day's totals moved by the signed values; the exchanges unchanged.
+DayChange dayChange(const Nutrients& values, int sign) {
+  return {sign * values[0], sign * values[1], sign * values[2], sign * values[3], 0, 0};
 }
 
 }  // namespace
@@ -106,6 +119,7 @@ std::vector<Route> ComposerScreen::routes() {
 void ComposerScreen::showPlaceholders() {
   ports_.controls.setText(IDC_PORTION_WEIGHT, kPlaceholder);
   for (int id : kPortionStatics) ports_.controls.setText(id, kPlaceholder);
+  weightOutOfRange_ = false;
 }
 
 void ComposerScreen::chooseMainCategory() {
@@ -135,10 +149,16 @@ void ComposerScreen::chooseSubcategory() {
 }
 
 void ComposerScreen::chooseProduct() {
-  productName_ = selectedText(ports_.controls, IDC_PRODUCTS, kChoiceChars);
+  const std::string name = selectedText(ports_.controls, IDC_PRODUCTS, kChoiceChars);
+  const UserProduct* u = findProductByName(name) ? nullptr : findUserProductByName(userProducts_, name);
+  if (u && !inSingleRange(productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate))) {
+    tell(fileOutOfRangeMessage(kUserProductsFile));  // a product edited by hand: not taken
+    return;
+  }
+  productName_ = name;
   if (const FoodProduct* p = findProductByName(productName_))
     showProduct(productOf(p->mass, p->kcal, p->protein, p->fat, p->carbohydrate));
-  else if (const UserProduct* u = findUserProductByName(userProducts_, productName_))
+  else if (u)
     showProduct(productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate));
 }
 
@@ -149,18 +169,47 @@ void ComposerScreen::showProduct(const CurrentProduct& product) {
   const std::string* values[] = {&product.kcal, &product.protein, &product.fat, &product.carbohydrate};
   for (int i = 0; i < 4; ++i) controls.setText(kPortionStatics[i], *values[i]);
   product_ = product;
+  weightOutOfRange_ = false;
 }
 
+bool ComposerScreen::isProduct(const std::string& name) const {
+  return findProductByName(name) || findUserProductByName(userProducts_, name);
+}
+
+void ComposerScreen::tell(const std::string& text) {
+  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::MainWindow);
+}
+
+// Values beyond single precision are not shown: the placeholders stand.
 void ComposerScreen::recalculate() {
-  const Nutrients portion = portionOf(atof(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars)), product_);
+  const double weight = atof(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars));
+  const std::optional<Nutrients> portion = checkedSingle(weight) ? portionOf(weight, product_) : std::nullopt;
+  weightOutOfRange_ = !portion;
   for (int i = 0; i < 4; ++i)
-    ports_.controls.setText(kPortionStatics[i], formatNumber(zeroBelowTenth(portion[i]), kAddDigits));
+    ports_.controls.setText(kPortionStatics[i],
+                            portion ? formatNumber(zeroBelowTenth((*portion)[i]), kAddDigits) : kPlaceholder);
 }
 
 Nutrients ComposerScreen::readTotals() const {
   Nutrients totals{};
   for (int i = 0; i < 4; ++i) totals[i] = single(atof(ports_.controls.text(kTotalStatics[i], kTotalChars)));
   return totals;
+}
+
+std::optional<ComposerScreen::ListTotals> ComposerScreen::movedTotals(double weight, const Nutrients& values,
+                                                                      int sign) const {
+  ListTotals moved;
+  const std::optional<float> weightTotal =
+      checkedSingle(single(atof(ports_.controls.text(IDC_TOTAL_WEIGHT, kTotalChars))) + sign * weight);
+  if (!weightTotal) return std::nullopt;
+  moved.weight = zeroBelowTenth(*weightTotal);
+  const Nutrients totals = readTotals();
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<float> total = checkedSingle(totals[i] + sign * static_cast<double>(values[i]));
+    if (!total) return std::nullopt;
+    moved.values[i] = zeroBelowTenth(*total);
+  }
+  return moved;
 }
 
 void ComposerScreen::showTotals(float weight, const Nutrients& totals, int digits) {
@@ -195,72 +244,111 @@ void ComposerScreen::add() {
   const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, kFieldChars));
   Nutrients portion{};
   for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(kPortionStatics[i], kFieldChars)));
+  const double weight = atof(weightText);
+
+  // Every number the Add stores is counted and checked before anything is written.
+  const bool weightInRange = checkedSingle(weight) && !weightOutOfRange_;
+  const std::optional<ListTotals> moved =
+      weightInRange && weight >= 1 ? movedTotals(weight, portion, +1) : std::nullopt;
+  if (!weightInRange || (weight >= 1 && !moved)) {
+    tell(fieldOutOfRangeMessage(kWeightField));
+    return;
+  }
+  DayChange change = dayChange(portion, +1);
+  if (moved) {
+    change.carbExchanges = difference(carbExchange(moved->values[3]), totals_.carbExchanges);
+    change.proteinFatExchanges =
+        difference(proteinFatExchange(moved->values[1], moved->values[2]), totals_.proteinFatExchanges);
+  }
 
   balanceDayCheck(session_);
+  if (const Status store = checkDayChange(session_, change); !store) {
+    tell(fileOutOfRangeMessage(store.what()));
+    return;
+  }
   changeDayTotals(session_, portion, +1);
 
   if (listsPortion(weightText)) controls.addItem(IDC_YOUR_LIST, listItemText(productName_, weightText));
-  const double weight = atof(weightText);
   if (weight < 1) {
     ports_.prompts.message(kChooseProductMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                            PromptOwner::MainWindow);
     return;
   }
 
-  const float weightTotal = zeroBelowTenth(sum(single(atof(controls.text(IDC_TOTAL_WEIGHT, kTotalChars))), weight));
-  Nutrients totals = readTotals();
-  for (int i = 0; i < 4; ++i) totals[i] = zeroBelowTenth(sum(totals[i], portion[i]));
-
   const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
-  newExchanges(totals);
-  addToExchangeFile(session_, ExchangeFile::Carbohydrate, difference(totals_.carbExchanges, oldCarb));
-  addToExchangeFile(session_, ExchangeFile::ProteinFat, difference(totals_.proteinFatExchanges, oldProteinFat));
+  newExchanges(moved->values);
+  ignoreFailure(addToExchangeFile(session_, ExchangeFile::Carbohydrate, difference(totals_.carbExchanges, oldCarb)),
+                kUntold);
+  ignoreFailure(
+      addToExchangeFile(session_, ExchangeFile::ProteinFat, difference(totals_.proteinFatExchanges, oldProteinFat)),
+      kUntold);
 
-  showTotals(weightTotal, totals, kAddDigits);
+  showTotals(moved->weight, moved->values, kAddDigits);
   showExchanges(kAddDigits);
-  showRatio(totals);
+  showRatio(moved->values);
 }
 
 void ComposerScreen::remove() {
   Controls& controls = ports_.controls;
   const int selected = controls.selection(IDC_YOUR_LIST);
   if (controls.itemCount(IDC_YOUR_LIST) == 0 || selected < 0) return;
-  const ListItem item = parseListItem(controls.itemText(IDC_YOUR_LIST, selected).substr(0, kListItemMax));
-  controls.deleteItem(IDC_YOUR_LIST, selected);
-
-  const float weightTotal = single(atof(controls.text(IDC_TOTAL_WEIGHT, kTotalChars)));
-  Nutrients totals = readTotals();
+  const ListItem item = parseListItem(controls.itemText(IDC_YOUR_LIST, selected).substr(0, kListItemMax),
+                                      [this](const std::string& name) { return isProduct(name); });
 
   const double weight = atof(item.weightText);
-  Nutrients removed{};
+  std::optional<Nutrients> removed = Nutrients{};
   if (const FoodProduct* p = findProductByName(item.name))
     removed = portionOf(weight, productOf(p->mass, p->kcal, p->protein, p->fat, p->carbohydrate));
   else if (const UserProduct* u = findUserProductByName(userProducts_, item.name))
     removed = portionOf(weight, productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate));
 
-  const float newWeight = zeroBelowTenth(difference(weightTotal, weight));
-  for (int i = 0; i < 4; ++i) totals[i] = zeroBelowTenth(difference(totals[i], removed[i]));
-
+  // Every number the Remove stores is counted and checked before anything changes.
+  const std::optional<ListTotals> moved = removed ? movedTotals(weight, *removed, -1) : std::nullopt;
+  if (!moved) {
+    tell(fieldOutOfRangeMessage(kListField));
+    return;
+  }
   const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
-  newExchanges(totals);
-  showTotals(newWeight, totals, kRemoveDigits);
+  DayChange change = dayChange(*removed, -1);
+  change.carbExchanges = -difference(oldCarb, carbExchange(moved->values[3]));
+  change.proteinFatExchanges = -difference(oldProteinFat, proteinFatExchange(moved->values[1], moved->values[2]));
+  if (const Status store = checkDayChange(session_, change); !store) {
+    tell(fileOutOfRangeMessage(store.what()));
+    return;
+  }
+  controls.deleteItem(IDC_YOUR_LIST, selected);
+
+  newExchanges(moved->values);
+  showTotals(moved->weight, moved->values, kRemoveDigits);
   showExchanges(kRemoveDigits);
-  addToExchangeFile(session_, ExchangeFile::Carbohydrate, -difference(oldCarb, totals_.carbExchanges));
-  addToExchangeFile(session_, ExchangeFile::ProteinFat, -difference(oldProteinFat, totals_.proteinFatExchanges));
-  showRatio(totals);
+  ignoreFailure(addToExchangeFile(session_, ExchangeFile::Carbohydrate, -difference(oldCarb, totals_.carbExchanges)),
+                kUntold);
+  ignoreFailure(addToExchangeFile(session_, ExchangeFile::ProteinFat,
+                                  -difference(oldProteinFat, totals_.proteinFatExchanges)),
+                kUntold);
+  showRatio(moved->values);
 
   if (controls.itemCount(IDC_YOUR_LIST) == 0) {  // the exchanges keep what was just computed
     for (int id : kEmptiedListStatics) controls.setText(id, "0");
     totals_.weight = totals_.kcal = totals_.protein = totals_.fat = totals_.carbohydrate = 0;
   }
 
-  changeDayTotals(session_, removed, -1);
+  changeDayTotals(session_, *removed, -1);
 }
 
 void ComposerScreen::clearList() {
   const Nutrients totals = readTotals();
-  subtractFromExchangeFile(session_, ExchangeFile::Carbohydrate, totals_.carbExchanges);
-  subtractFromExchangeFile(session_, ExchangeFile::ProteinFat, totals_.proteinFatExchanges);
+  DayChange change = dayChange(totals, -1);
+  change.carbExchanges = -totals_.carbExchanges;
+  change.proteinFatExchanges = -totals_.proteinFatExchanges;
+  if (const Status store = checkDayChange(session_, change); !store) {
+    tell(fileOutOfRangeMessage(store.what()));
+    return;
+  }
+  ignoreFailure(subtractFromExchangeFile(session_, ExchangeFile::Carbohydrate, totals_.carbExchanges),
+                kUntold);
+  ignoreFailure(subtractFromExchangeFile(session_, ExchangeFile::ProteinFat, totals_.proteinFatExchanges),
+                kUntold);
   changeDayTotals(session_, totals, -1);
   resetComposer(ports_.controls, totals_);
 }

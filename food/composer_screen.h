@@ -4,6 +4,7 @@
 // the day's balance files.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "food/composer.h"
@@ -47,7 +48,16 @@ class ComposerScreen : public Screen {
 
   void showPlaceholders();
   void showProduct(const CurrentProduct& product);
+  bool isProduct(const std::string& name) const;
   Nutrients readTotals() const;
+  // The list's totals moved by the signed weight and values, each below 0.1
+  // as 0; nothing when one leaves single precision.
+  struct ListTotals {
+    float weight = 0;
+    Nutrients values{};
+  };
+  std::optional<ListTotals> movedTotals(double weight, const Nutrients& values, int sign) const;
+  void tell(const std::string& text);
   void showTotals(float weight, const Nutrients& totals, int digits);
   void showExchanges(int digits);
   void showRatio(const Nutrients& totals);
@@ -63,6 +73,9 @@ class ComposerScreen : public Screen {
   // The last choices of the three lists, kept across category changes.
   std::string mainCategory_, subcategory_, productName_;
   CurrentProduct product_;
+  // The typed weight gave values beyond single precision: they are not shown,
+  // and Add refuses the weight.
+  bool weightOutOfRange_ = false;
 };
 
 }  // namespace qiv

@@ -1,5 +1,8 @@
 #include "food/daily_balance.h"
 
+#include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/history_file.h"
@@ -10,7 +13,7 @@ namespace qiv {
 
 namespace {
 
-constexpr const char* kBalanceFile = "bilans.ASC";
+constexpr const char* kBalanceFile = kDayTotalsFile;
 constexpr const char* kHistoryFile = "wykoda.txt";
 constexpr std::size_t kBalanceLines = 5;
 constexpr std::size_t kBalanceLineChars = 99;
@@ -49,8 +52,26 @@ std::vector<std::string> totalTexts(float kcal, float protein, float fat, float 
           formatNumber(carbohydrate, kTotalDigits)};
 }
 
-bool writeExchangeFile(const SessionState& session, ExchangeFile file, float value) {
-  return writeFileAtomic(UserFilePath(session, exchangeFileName(file)), formatNumber(value, kExchangeDigits));
+Status written(bool ok, const std::string& file) { return Status::from(ok, file, "could not be written"); }
+
+Status outOfRange(const std::string& file) { return Status::failed(file, kOutOfRangeReason); }
+
+bool allInRange(std::initializer_list<double> values) {
+  for (double value : values)
+    if (!checkedSingle(value)) return false;
+  return true;
+}
+
+// x + a, when the exchange file holds x: what it is rewritten with.
+Status changeExchangeFile(const SessionState& session, ExchangeFile file, double amount, bool notBelowZero) {
+  const std::string name = exchangeFileName(file);
+  float x;
+  if (!hasUser(session)) return Status::failed(name, "there is no user");
+  if (!readExchangeValue(session, file, x)) return Status::failed(name, "could not be read");
+  const std::optional<float> value = checkedSingle(static_cast<double>(x) + amount);
+  if (!value) return outOfRange(name);
+  const float kept = notBelowZero && *value < 0 ? 0.0f : *value;
+  return written(writeFileAtomic(UserFilePath(session, name), formatNumber(kept, kExchangeDigits)), name);
 }
 
 }  // namespace
@@ -88,19 +109,22 @@ DailyBalance readDayTotals(const SessionState& session) {
   return balance;
 }
 
-bool storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser(session)) return false;
+Status storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
+  if (!hasUser(session)) return Status::failed(kBalanceFile, "there is no user");
+  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kBalanceFile);
   std::vector<std::string> lines = totalTexts(kcal, protein, fat, carbohydrate);
   lines.insert(lines.begin(), session.today);
   // The history follows the stored totals, never totals that were not stored.
-  return writeFileAtomic(UserFilePath(session, kBalanceFile), joinLines(lines)) &&
-         updateHistory(session, kcal, protein, fat, carbohydrate);
+  if (!writeFileAtomic(UserFilePath(session, kBalanceFile), joinLines(lines))) return written(false, kBalanceFile);
+  return updateHistory(session, kcal, protein, fat, carbohydrate);
 }
 
-bool updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser(session)) return false;
-  return updateHistoryFile(UserFilePath(session, kHistoryFile), session.today,
-                    historyRecord(session.today, totalTexts(kcal, protein, fat, carbohydrate)));
+Status updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
+  if (!hasUser(session)) return Status::failed(kHistoryFile, "there is no user");
+  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kHistoryFile);
+  return written(updateHistoryFile(UserFilePath(session, kHistoryFile), session.today,
+                                   historyRecord(session.today, totalTexts(kcal, protein, fat, carbohydrate))),
+                 kHistoryFile);
 }
 
 float readExchangeFile(const SessionState& session, ExchangeFile file) {
@@ -109,17 +133,30 @@ float readExchangeFile(const SessionState& session, ExchangeFile file) {
   return value;
 }
 
-bool addToExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
-  float x;
-  if (!hasUser(session) || !readExchangeValue(session, file, x)) return false;
-  return writeExchangeFile(session, file, single(static_cast<double>(x) + amount));
+Status addToExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
+  return changeExchangeFile(session, file, amount, false);
 }
 
-bool subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
-  float x;
-  if (!hasUser(session) || !readExchangeValue(session, file, x)) return false;
-  const float rest = single(static_cast<double>(x) - amount);
-  return writeExchangeFile(session, file, rest < 0 ? 0.0f : rest);
+Status subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
+  return changeExchangeFile(session, file, -static_cast<double>(amount), true);
+}
+
+Status checkDayChange(const SessionState& session, const DayChange& change) {
+  if (!hasUser(session)) return Status::ok();
+  DailyBalance day;
+  if (tryReadDayTotals(session, day) &&
+      !allInRange({static_cast<double>(day.kcal) + change.kcal, static_cast<double>(day.protein) + change.protein,
+                   static_cast<double>(day.fat) + change.fat,
+                   static_cast<double>(day.carbohydrate) + change.carbohydrate}))
+    return outOfRange(kBalanceFile);
+  const std::pair<ExchangeFile, float> exchanges[] = {{ExchangeFile::Carbohydrate, change.carbExchanges},
+                                                      {ExchangeFile::ProteinFat, change.proteinFatExchanges}};
+  for (const auto& [file, amount] : exchanges) {
+    float x;
+    if (readExchangeValue(session, file, x) && !checkedSingle(static_cast<double>(x) + amount))
+      return outOfRange(exchangeFileName(file));
+  }
+  return Status::ok();
 }
 
 }  // namespace qiv

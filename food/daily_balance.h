@@ -3,16 +3,21 @@
 // Every operation reads the files afresh; with nobody logged in nothing is
 // read or written. The writers return whether every file they write now holds
 // its new bytes (false with nobody logged in); they never tell the user, and a
-// file that could not be read is not rewritten.
+// file that could not be read is not rewritten. No writer stores a number
+// beyond single precision: it writes nothing and names the file instead.
 #pragma once
 
 #include <string>
 
+#include "base/status.h"
 #include "ui/session_state.h"
 
 namespace qiv {
 
-// bilans.ASC: the day the totals belong to and the four totals.
+inline constexpr const char* kDayTotalsFile = "bilans.ASC";
+
+// bilans.ASC: the day the totals belong to and the four totals. A number
+// beyond single precision (an edit by hand) reads as an infinity, never as 0.
 struct DailyBalance {
   std::string date;
   float kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
@@ -29,16 +34,28 @@ DailyBalance readDayTotals(const SessionState& session);
 bool tryReadDayTotals(const SessionState& session, DailyBalance& balance);
 // Rewrites bilans.ASC with today's date and the totals, then updateHistory
 // (not when bilans.ASC could not be written).
-bool storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
+Status storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
 // Makes today's wykoda.txt record hold the totals.
-bool updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
+Status updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
 
 enum class ExchangeFile { Carbohydrate, ProteinFat };  // z1.ASC, z2.ASC
-// The file's number; an empty or missing file (created empty) gives 0.
+// The file's number; an empty or missing file (created empty) gives 0. A
+// number beyond single precision reads as an infinity, never as 0.
 float readExchangeFile(const SessionState& session, ExchangeFile file);
 // Adds a signed amount to the file's number.
-bool addToExchangeFile(const SessionState& session, ExchangeFile file, float amount);
+Status addToExchangeFile(const SessionState& session, ExchangeFile file, float amount);
 // Subtracts the amount; a result below 0 is stored as 0.
-bool subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount);
+Status subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount);
+
+// A change of the day's store, in signed amounts: the four totals of
+// bilans.ASC and the numbers of z1.ASC and z2.ASC.
+struct DayChange {
+  float kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
+  float carbExchanges = 0, proteinFatExchanges = 0;
+};
+// Whether the change can be stored: failed, naming the file, when a file
+// holds a number beyond single precision or would hold one with the change.
+// Reads only; a file that cannot be read is left to the writers to find.
+Status checkDayChange(const SessionState& session, const DayChange& change);
 
 }  // namespace qiv

@@ -13,7 +13,7 @@ void ReportDialog::command(Controls& controls, int id, int) {
   }
 }
 
-void ReportDialog::tell(const char* text, const char* caption) {
+void ReportDialog::tell(const std::string& text, const char* caption) {
   ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
 }
 

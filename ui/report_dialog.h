@@ -1,8 +1,10 @@
 // What the report dialogs of the body and diary screens share: they write the
 // logged-in user's files, "Save" (1) writes, tells the screen shown, and
-// closes, "Cancel" (2) closes,
-// and a report that cannot be written is told with the dialog left open.
+// closes, "Cancel" (2) closes, and a report that cannot be written is told
+// with the dialog left open.
 #pragma once
+
+#include <string>
 
 #include "platform/dialog.h"
 #include "ui/screen.h"
@@ -23,7 +25,7 @@ class ReportDialog : public DialogHandler {
   // Writes the report; false leaves the dialog open.
   virtual bool save(Controls& controls) = 0;
   // A message box owned by the dialog.
-  void tell(const char* text, const char* caption);
+  void tell(const std::string& text, const char* caption);
 
   Ports ports_;
   const SessionState& session_;

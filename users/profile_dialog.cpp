@@ -1,7 +1,9 @@
 #include "users/profile_dialog.h"
 
 #include <iterator>
+#include <utility>
 
+#include "base/number_text.h"
 #include "base/text_chars.h"
 #include "platform/control_codes.h"
 #include "ui/typed_text.h"
@@ -70,6 +72,13 @@ void ProfileDialog::save(Controls& controls) {
   ProfileLines values = {controls.text(kAgeEditId, kProfileFieldMax), controls.text(kHeightEditId, kProfileFieldMax),
                          controls.selectedText(kSexComboId), controls.selectedText(kLifeStyleComboId),
                          controls.selectedText(kConditionComboId)};
+  // An age or a height beyond single precision is not saved; the dialog stays open.
+  for (const auto& [text, field] : {std::pair{&values[0], "Age"}, std::pair{&values[1], "Height[cm]"}})
+    if (!checkedNumber(*text)) {
+      ports_.prompts.message(fieldOutOfRangeMessage(field), kWindowTitle, PromptButtons::Ok, PromptIcon::None,
+                             PromptOwner::Dialog);
+      return;
+    }
   if (startsWithOneOf(values[2], "m") && startsWithOneOf(values[4], "ps")) {
     ports_.prompts.message(kProfileWrongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                          PromptOwner::Dialog);

@@ -102,6 +102,13 @@ bool applies(const RequirementRow& row, int age, const UserProfile& profile) {
          (!row.lifeStyle || charAt(profile.lifeStyle, 0) == row.lifeStyle) && hasCondition(profile, row.condition);
 }
 
+// Limits of a zapot.ASC edited by hand to a number beyond single precision
+// are no limits: they are never in force, and the profile's requirement holds.
+bool limitsInRange(const std::vector<std::string>& lines) {
+  for (std::size_t i = 1; i <= 8; ++i)
+    if (!checkedNumber(lines[i])) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -112,14 +119,14 @@ UserLimits loadUserLimits(const SessionState& session) {
     limits.*kLimitFields[i] = single(atof(lines[i + 1]));
     limits.texts[i] = lines[i + 1].substr(0, kLimitTextMax);
   }
-  limits.limitsActive = limits.kcalLow > 5 && limits.kcalHigh > 5;
+  limits.limitsActive = limits.kcalLow > 5 && limits.kcalHigh > 5 && limitsInRange(lines);
   return limits;
 }
 
 RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile) {
   const std::vector<std::string> lines = readLimitsFile(session);
   RequirementRanges ranges;
-  if (atof(lines[1]) > 4) {
+  if (atof(lines[1]) > 4 && limitsInRange(lines)) {
     for (std::size_t i = 0; i < 8; ++i) ranges.*kRangeFields[i] = truncatedInt(atof(lines[i + 1]));
     return ranges;
   }

@@ -166,6 +166,20 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
   qiv.sync();
   EXPECT_EQ(e2e::waitForHeaderLine(window, 27), "");
   screenshot(window, "bmr");
+
+  // 1e39 kg is beyond single precision: refused by name, and neither the
+  // value, the marker nor the green verdict of the count before stays.
+  qiv.command(221);
+  EXPECT_TRUE(waitForMarkerAt(window, 347)) << "no marker of the count of 80 kg";
+  e2e::setControlText(window, kWeight, L"1e39");
+  e2e::clickButton(window, kCountBmi);
+  e2e::answerMessageBox(qiv, L"CAUTION!!\nThe number in \"Put Your weight [kg]\" is out of range\nChange it",
+                        L"QIV calorie counter");
+  EXPECT_TRUE(e2e::waitForPixels(window, 40, 419, 720, 3, [](const e2e::Pixels& p) {
+    return p.count(420, kMarkerGrey) == 0;
+  })) << "a marker stays beside the refused count";
+  EXPECT_TRUE(waitForGreenHeadline(window, false)) << "the verdict of 80 kg stays";
+  screenshot(window, "bmi-refused");
 }
 
 TEST(Body, AWeightReportThatCannotBeWrittenIsToldAndTheDialogStays) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ Texts texts(HWND window, const std::vector<int>& ids) {
   Texts out;
   for (int id : ids) out.push_back(e2e::controlText(window, id));
   return out;
+}
+
+// Ewa logged in, on the composer with frozen plums chosen; nullptr without a window.
+HWND choosePlums(Qiv& qiv) {
+  HWND window = qiv.window();
+  if (!window) return nullptr;
+  e2e::logInFirstUser(qiv);
+  qiv.command(231);
+  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
+  return window;
 }
 
 TEST(Composer, FrozenPlumsAddedRemovedAndClearedWithTheDaysFiles) {
@@ -88,16 +99,67 @@ TEST(Composer, FrozenPlumsAddedRemovedAndClearedWithTheDaysFiles) {
 
 TEST(Composer, AWeightBelowOneGramAsksForAnother) {
   Qiv qiv(kEwa);
-  HWND window = qiv.window();
+  HWND window = choosePlums(qiv);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(231);
-  e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
   e2e::retypeText(window, kWeight, L".5");
   e2e::clickButton(window, kAdd);
   e2e::answerMessageBox(qiv, L"Choose some product from the list or change weight!", kTitle);
   EXPECT_EQ(e2e::listItems(window, kYourList), Texts{L"frozen plums  .5g"});
   EXPECT_EQ(texts(window, kTotals), Texts(5, L"0"));
+}
+
+// The day's four files, as they are on disk.
+std::vector<std::optional<std::string>> dayFiles(const Qiv& qiv) {
+  std::vector<std::optional<std::string>> files;
+  for (const wchar_t* name : {L"ewa\\bilans.ASC", L"ewa\\z1.ASC", L"ewa\\z2.ASC", L"ewa\\wykoda.txt"})
+    files.push_back(qiv.file(name));
+  return files;
+}
+
+// A weight of 1e39 is beyond single precision: no values are shown for it,
+// and Add is refused by the field's name; the list, the totals and the day's
+// files stay as they were (no "inf", no 0).
+TEST(Composer, AWeightBeyondSinglePrecisionIsRefusedAndNothingIsWritten) {
+  Qiv qiv(kEwa);
+  HWND window = choosePlums(qiv);
+  ASSERT_TRUE(window);
+  e2e::retypeText(window, kWeight, L"150");
+  e2e::clickButton(window, kAdd);
+  qiv.sync();
+  const auto day = dayFiles(qiv);
+  ASSERT_TRUE(day[0] && day[0]->find("67.5") != std::string::npos);
+  const Texts totals = texts(window, kTotals), exchanges = texts(window, kExchanges);
+
+  e2e::retypeText(window, kWeight, L"1e39");
+  EXPECT_EQ(texts(window, kPortion), Texts(4, L"   -"));
+  e2e::clickButton(window, kAdd);
+  e2e::answerMessageBox(qiv, L"CAUTION!!\nThe number in \"Food weight[g]\" is out of range\nChange it", kTitle);
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts{L"frozen plums  150.0g"});
+  EXPECT_EQ(texts(window, kTotals), totals);
+  EXPECT_EQ(texts(window, kExchanges), exchanges);
+  EXPECT_EQ(dayFiles(qiv), day);
+}
+
+// A bilans.ASC edited by hand to 1e400 is neither zeroed nor made "inf" by
+// the next Add, which is refused by the file's name.
+TEST(Composer, ADayTotalEditedBeyondSinglePrecisionIsNotOverwritten) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const std::string today =
+      std::to_string(now.wDay) + "." + std::to_string(now.wMonth) + "." + std::to_string(now.wYear);
+  Qiv::Files files = kEwa;
+  files.push_back({L"ewa\\bilans.ASC", today + "\r\n1e400\r\n10.\r\n20.\r\n30."});
+  Qiv qiv(files);
+  HWND window = choosePlums(qiv);
+  ASSERT_TRUE(window);
+  const auto day = dayFiles(qiv);
+  ASSERT_EQ(day[0], today + "\r\n1e400\r\n10.\r\n20.\r\n30.");
+  e2e::retypeText(window, kWeight, L"150");
+  e2e::clickButton(window, kAdd);
+  e2e::answerMessageBox(qiv, L"CAUTION!!\nThe numbers in bilans.ASC are out of range\nNothing was written", kTitle);
+  EXPECT_EQ(e2e::listItems(window, kYourList), Texts{});
+  EXPECT_EQ(texts(window, kTotals), Texts(5, L"0"));
+  EXPECT_EQ(dayFiles(qiv), day);
 }
 
 TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {

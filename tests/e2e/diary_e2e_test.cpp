@@ -174,6 +174,16 @@ TEST(EnergyBalance, CountsTheBalanceOfTheBmrTheBurnedTotalAndTheEatenEnergy) {
   EXPECT_TRUE(waitForArrow(window, 245, 300)) << "no arrow at 1951 kcal";
   EXPECT_TRUE(waitForArrow(window, 250, 400)) << "no arrow at 2000 kcal";
   screenshot(window, "screenshot-energy-balance");
+
+  // 3.3e38 is a number, but the energy spent of it is beyond single precision:
+  // refused by name, and the balance counted before stays.
+  e2e::setControlText(window, kBmr, L"3.3e38");
+  e2e::clickButton(window, kCountBalance);
+  e2e::answerMessageBox(qiv, L"CAUTION!!\nThe number in \"Put Your BMR value [kcal]\" is out of range\nChange it",
+                        kTitle);
+  qiv.command(239);
+  EXPECT_EQ(e2e::controlText(window, kBmr), L"1501.");
+  EXPECT_TRUE(waitForArrow(window, 245, 300)) << "the arrow at 1951 kcal moved";
 }
 
 TEST(WeightExchangers, OpenWhileNobodyIsLoggedIn) {

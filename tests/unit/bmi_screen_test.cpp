@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "platform/control_codes.h"
 #include "support/canvas_queries.h"
 #include "support/logged_in_test.h"
@@ -65,7 +66,7 @@ int secondTickX(const RecordingCanvas& canvas) {
 struct CountCase {
   const char* name;
   std::string sex, height, weight;
-  float bmi;        // NaN: not a number
+  float bmi;
   BmiClass before;  // the class of an earlier count
   BmiClass after;
   std::string value;  // at (65,280), or "(none)"
@@ -83,10 +84,7 @@ TEST_P(BmiCountTest, ClassValueScaleAndMarker) {
   t.app.bmiResult.bmiClass = c.before;
   const RecordingCanvas canvas = count({"30", c.height, c.sex, "medium", "none"}, c.weight);
 
-  if (std::isnan(c.bmi))
-    EXPECT_TRUE(std::isnan(t.app.bmiResult.bmi));
-  else
-    EXPECT_EQ(t.app.bmiResult.bmi, c.bmi);
+  EXPECT_EQ(t.app.bmiResult.bmi, c.bmi);
   EXPECT_EQ(t.app.bmiResult.bmiClass, c.after);
   EXPECT_EQ(t.app.bmiResult.weightText, c.weight);
   EXPECT_EQ(textAtOrNone(canvas, 65, 280), c.value);
@@ -109,8 +107,6 @@ TEST_P(BmiCountTest, ClassValueScaleAndMarker) {
   }
 }
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, BmiCountTest,
     ::testing::Values(
@@ -130,12 +126,51 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"WomenAbove57", "women", "100", "80", 80.0f, BMI_NONE, BMI_OUT_OF_SCALE, "80.", 279, -1, true},
         CountCase{"NoSexShowsTheValueAndKeepsTheVerdict", "", "180", "67", 20.679014f, BMI_OBESITY_3RD,
                   BMI_OBESITY_3RD, "20.67", -1, -1, false},
-        CountCase{"WeightZero", "men", "180", "0", 0.0f, BMI_STANDARD, BMI_VERY_LOW, "(none)", -1, -1, false},
-        CountCase{"ZeroOverZero", "men", "0", "0", kNaN, BMI_STANDARD, BMI_STANDARD, "(none)", -1, -1, false},
-        CountCase{"WeightOverAnEmptyHeight", "men", "", "70", std::numeric_limits<float>::infinity(), BMI_STANDARD,
-                  BMI_STANDARD, "(none)", -1, -1, false},
-        CountCase{"WeightOverAZeroHeight", "women", "0", "70", std::numeric_limits<float>::infinity(), BMI_NONE,
-                  BMI_NONE, "(none)", -1, -1, false}),
+        CountCase{"WeightZero", "men", "180", "0", 0.0f, BMI_STANDARD, BMI_VERY_LOW, "(none)", -1, -1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a count beyond single precision ----
+
+struct RefusedCase {
+  const char* name;
+  std::string sex, height, weight;
+  const char* field;  // the field the message names
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
+
+class BmiRefusedTest : public BmiTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// After an earlier count with its value, verdict and marker, a count that is
+// no finite number is refused by name and leaves nothing of either beside it.
+TEST_P(BmiRefusedTest, NamesTheFieldAndShowsNoValueVerdictOrMarker) {
+  const RefusedCase& c = GetParam();
+  const RecordingCanvas before = count({"30", "180", c.sex, "medium", "none"}, "67");
+  ASSERT_EQ(textAtOrNone(before, 65, 280), "20.67");
+  ASSERT_NE(textAtOrNone(before, 350, 50), "(none)");
+  ASSERT_FALSE(polylines(before).empty());
+
+  const RecordingCanvas canvas = count({"30", c.height, c.sex, "medium", "none"}, c.weight);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(c.field)});
+  EXPECT_EQ(t.app.bmiResult.weightText, "");
+  EXPECT_EQ(t.app.bmiResult.bmi, 0);
+  EXPECT_EQ(t.app.bmiResult.bmiClass, BMI_NONE);
+  EXPECT_EQ(textAtOrNone(canvas, 65, 280), "(none)");
+  EXPECT_EQ(textAtOrNone(canvas, 350, 50), "(none)");
+  EXPECT_TRUE(polylines(canvas).empty());
+  EXPECT_FALSE(drawsAxis(canvas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BmiRefusedTest,
+    ::testing::Values(RefusedCase{"ZeroOverZero", "men", "0", "0", "Height [cm]"},
+                      RefusedCase{"WeightOverAnEmptyHeight", "men", "", "70", "Height [cm]"},
+                      RefusedCase{"WeightOverAZeroHeight", "women", "0", "70", "Height [cm]"},
+                      RefusedCase{"HeightBeyondAFloat", "men", "1e39", "70", "Height [cm]"},
+                      RefusedCase{"HeightSquaredBeyondAFloat", "women", "1e22", "70", "Height [cm]"},
+                      RefusedCase{"WeightBeyondAFloat", "men", "180", "1e39", "Put Your weight [kg]"},
+                      RefusedCase{"WeightOfAHugeExponent", "women", "180", "1e400", "Put Your weight [kg]"},
+                      RefusedCase{"QuotientBeyondAFloat", "men", "50", "3e38", "Put Your weight [kg]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the fixed paint ----

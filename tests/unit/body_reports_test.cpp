@@ -6,9 +6,11 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "body/weight_report_dialog.h"
 #include "body/whr_report_dialog.h"
@@ -135,13 +137,16 @@ TEST_F(BodyReportTest, NothingCountedSavesAnEmptyWeightAndABmiOfZero) {
   EXPECT_EQ(read("wykwag.txt"), "5.2.2009;;0.;\r\n");
 }
 
-TEST_F(BodyReportTest, AWeightOverAnEmptyHeightReportsNoBmiAndWritesNoInfinity) {
+// A count over an empty height was refused: the dialog has nothing counted to
+// report, as before any count.
+TEST_F(BodyReportTest, AWeightOverAnEmptyHeightReportsNoCountAndWritesNoInfinity) {
   t.app.profile.height = "";
   openWeightReport("70");
+  EXPECT_EQ(field(IDC_REPORT_WEIGHT), "");
   EXPECT_EQ(field(IDC_REPORT_BMI), "");
   press(IDC_OK);
-  EXPECT_EQ(read("waga.ASC"), "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 0.\tother: \t\r\n");
-  EXPECT_EQ(read("wykwag.txt"), "5.2.2009;70;0.;\r\n");
+  EXPECT_EQ(read("waga.ASC"), "date: 5.2.2009\tbody weight[kg]: \tBMI: 0.\tother: \t\r\n");
+  EXPECT_EQ(read("wykwag.txt"), "5.2.2009;;0.;\r\n");
 }
 
 TEST_F(BodyReportTest, TheDialogKeepsTheValuesOfWhenItOpened) {
@@ -272,17 +277,53 @@ TEST_F(BodyReportTest, WhrValuesAreCutTowardMinusInfinityAndTheDateAsEdited) {
             "date: 5.2.2009\twaist[cm]: 0.\thip[cm]: 0.\tWHR: 0.\tother: \r\n");
 }
 
-TEST_F(BodyReportTest, AWaistOverAnEmptyHipOrBeyondSinglePrecisionWritesNoInfinity) {
-  openWhrReport("70", "");
-  EXPECT_EQ(field(IDC_REPORT_WHR), "");
-  press(IDC_OK);
-  openWhrReport("1e39", "1");
-  EXPECT_EQ(field(IDC_REPORT_WHR), "");
-  press(IDC_OK);
+TEST_F(BodyReportTest, AWaistOverAnEmptyHipOrBeyondSinglePrecisionReportsNoCountAndWritesNoInfinity) {
+  for (const auto& [waist, hip] : {std::pair{"70", ""}, std::pair{"1e39", "1"}}) {
+    openWhrReport(waist, hip);
+    for (int id : {IDC_REPORT_WAIST, IDC_REPORT_HIP, IDC_REPORT_WHR}) EXPECT_EQ(field(id), "") << waist;
+    press(IDC_OK);
+  }
   EXPECT_EQ(read("whr.ASC"),
-            "date: 5.2.2009\twaist[cm]: 70.\thip[cm]: 0.\tWHR: 0.\tother: \r\n"
-            "date: 5.2.2009\twaist[cm]: 0.\thip[cm]: 1.\tWHR: 0.\tother: \r\n");
+            "date: 5.2.2009\twaist[cm]: 0.\thip[cm]: 0.\tWHR: 0.\tother: \r\n"
+            "date: 5.2.2009\twaist[cm]: 0.\thip[cm]: 0.\tWHR: 0.\tother: \r\n");
 }
+
+// The report fields hold counted values; should one hold a number beyond
+// single precision all the same, Save names it and writes nothing.
+struct OutOfRangeField {
+  const char* name;
+  bool weightReport;  // dialog 10004, else 10005
+  int id;
+  const char* field;
+};
+
+std::ostream& operator<<(std::ostream& os, const OutOfRangeField& c) { return os << c.name; }
+
+class BodyReportOutOfRange : public BodyReportTest, public ::testing::WithParamInterface<OutOfRangeField> {};
+
+TEST_P(BodyReportOutOfRange, NamesTheFieldWritesNothingAndStaysOpen) {
+  const OutOfRangeField& c = GetParam();
+  if (c.weightReport)
+    openWeightReport("70");
+  else
+    openWhrReport("70", "100");
+  for (const char* number : {"1e39", "-1e400"}) {
+    dialogControls.setText(c.id, number);
+    press(IDC_OK);
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(c.field)}) << number;
+    t.prompts.shown.clear();
+  }
+  for (const char* name : {"waga.ASC", "wykwag.txt", "whr.ASC"}) EXPECT_FALSE(pathExists(file(name))) << name;
+  EXPECT_TRUE(isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, BodyReportOutOfRange,
+                         ::testing::Values(OutOfRangeField{"Weight", true, IDC_REPORT_WEIGHT, "Body Weight"},
+                                           OutOfRangeField{"Bmi", true, IDC_REPORT_BMI, "BMI"},
+                                           OutOfRangeField{"Waist", false, IDC_REPORT_WAIST, "Waist"},
+                                           OutOfRangeField{"Hip", false, IDC_REPORT_HIP, "Hip"},
+                                           OutOfRangeField{"Whr", false, IDC_REPORT_WHR, "WHR"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyReportTest, AWhrReportThatCannotBeWrittenIsToldAndTheDialogStays) {
   openWhrReport("70", "100");

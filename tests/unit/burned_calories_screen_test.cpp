@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "diary/activities.h"
 #include "diary/burned_report_dialog.h"
@@ -146,10 +149,60 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"sleeping", "ten", "0.", "0."},
                     CountCase{"sleeping", "-10", "-10.", "-0.857142866"},
                     // Only 8 characters of the duration are read.
-                    CountCase{"sleeping", "123456789", "12345678.", "1058201."},
-                    // An infinite duration, or a result beyond single precision, counts as 0.
-                    CountCase{"sleeping", "1e999", "0.", "0."},
-                    CountCase{"running fast ~1km/3,40 min", "9e37", "0.", "0."}));
+                    CountCase{"sleeping", "123456789", "12345678.", "1058201."}));
+
+// A duration beyond single precision, or one that takes the energy beyond it,
+// is refused by name: the last result and its activity stay, nothing is written.
+TEST_F(BurnedCaloriesScreenTest, ACountBeyondSinglePrecisionIsRefusedAndKeepsTheLastResult) {
+  open();
+  count("joga", "7");
+  for (const char* minutes : {"1e39", "1e999", "9e37", "-9e37"}) {
+    count("running fast ~1km/3,40 min", minutes);
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage("time[min]")}) << minutes;
+    EXPECT_EQ(shown(kKcal), "28.7000008") << minutes;
+    EXPECT_EQ(shown(kFat), "2.46000004") << minutes;
+    EXPECT_EQ(t.app.burned.activity, "joga") << minutes;
+    t.prompts.shown.clear();
+  }
+  // With no activity chosen such a duration burns no 0 kcal either.
+  t.controls.select(kList, -1);
+  t.controls.setText(kMinutes, "1e39");
+  press(kCount);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage("time[min]")});
+  EXPECT_EQ(shown(kKcal), "28.7000008");
+  EXPECT_EQ(read("erg.txt"), "");
+  EXPECT_FALSE(pathExists(file("cwiczenia.ASC")));
+}
+
+TEST_F(BurnedCaloriesScreenTest, ATotalBeyondSinglePrecisionIsNeverWritten) {
+  write("erg.txt", "5.2.2009;300.;");
+  const Status stored = storeBurnedTotal(t.app.session, std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(stored.what(), "erg.txt");
+  EXPECT_EQ(read("erg.txt"), "5.2.2009;300.;");
+}
+
+// The report's numbers come from the screen; a number beyond single precision
+// among them (the duration as typed) is refused by name and nothing is appended.
+TEST_F(BurnedCaloriesScreenTest, AReportOfANumberBeyondSinglePrecisionIsRefusedAndTheDialogStays) {
+  open();
+  count("sleeping", "480");
+  const std::pair<int, const char*> fields[] = {{742, "time[min]"}, {743, "calories[kcal]"}, {744, "fat[g]"}};
+  for (const auto& [id, field] : fields) {
+    t.controls.setText(kMinutes, "480");
+    t.controls.setText(kKcal, "480.");
+    t.controls.setText(kFat, "41.14");
+    t.controls.setText(id == 742 ? kMinutes : id == 743 ? kKcal : kFat, "1e39");
+    DialogHandler* dialog = openReport();
+    ASSERT_NE(dialog, nullptr);
+    dialog->command(dialogControls, IDC_OK, 0);
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(field)}) << field;
+    EXPECT_EQ(t.shell.openDialog(IDD_SAVE_BURNED_REPORT), dialog) << field;
+    dialog->command(dialogControls, IDC_CANCEL, 0);
+    t.prompts.shown.clear();
+  }
+  EXPECT_FALSE(pathExists(file("cwiczenia.ASC")));
+}
 
 // Every paint fills the list afresh; the chosen activity stays chosen.
 TEST_F(BurnedCaloriesScreenTest, ARepaintKeepsTheChosenActivityForTheNextCount) {
@@ -302,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"ALongerDateField", "5.2.20091;300.;", "0", ""},
                     DayCase{"NoSecondSeparator", "5.2.2009;300.", "0", "5.2.2009;300."},
                     DayCase{"Empty", "", "0", ""},
-                    DayCase{"AnInfiniteTotal", "5.2.2009;1e999;", "0", "5.2.2009;1e999;"}));
+                    // A total beyond single precision is no number to show, nor 0.
+                    DayCase{"AnInfiniteTotal", "5.2.2009;1e999;", "", "5.2.2009;1e999;"},
+                    DayCase{"ATotalBeyondAFloat", "5.2.2009;-1e39;", "", "5.2.2009;-1e39;"}));
 
 TEST_F(BurnedCaloriesScreenTest, AMissingTotalFileIsCreatedEmpty) {
   open();
@@ -312,29 +367,35 @@ TEST_F(BurnedCaloriesScreenTest, AMissingTotalFileIsCreatedEmpty) {
 
 struct InfiniteAddCase {
   const char* name;
-  const char* erg;    // before
+  const char* erg;    // before, and after the refused ADD
   const char* shown;  // static 163
-  const char* after;  // erg.txt after ADD
+  std::string told;
 };
 
 void PrintTo(const InfiniteAddCase& c, std::ostream* out) { *out << c.name; }
 
 class InfiniteAddTest : public BurnedCaloriesScreenTest, public ::testing::WithParamInterface<InfiniteAddCase> {};
 
-TEST_P(InfiniteAddTest, AnInfiniteNumberCountsAsZero) {
+// Neither 0 nor an infinity is stored: the ADD is refused by name.
+TEST_P(InfiniteAddTest, ANumberBeyondSinglePrecisionIsRefusedAndNothingWritten) {
   const InfiniteAddCase& c = GetParam();
   write("erg.txt", c.erg);
   open();
+  const std::string total = shown(kTotal);
   t.controls.setText(kKcal, c.shown);
   press(kAdd);
-  EXPECT_EQ(read("erg.txt"), c.after);
+  EXPECT_EQ(read("erg.txt"), c.erg);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{c.told});
+  EXPECT_EQ(shown(kTotal), total);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BurnedCalories, InfiniteAddTest,
-    testing::Values(InfiniteAddCase{"Result", "5.2.2009;300.;", "1e999", "5.2.2009;300.;"},
-                    InfiniteAddCase{"StoredTotal", "5.2.2009;1e999;", "480.", "5.2.2009;480.;"},
-                    InfiniteAddCase{"Sum", "5.2.2009;3e38;", "3e38", "5.2.2009;0.;"}));
+    testing::Values(InfiniteAddCase{"Result", "5.2.2009;300.;", "1e999", fieldOutOfRangeMessage("Burned[kcal]")},
+                    InfiniteAddCase{"StoredTotal", "5.2.2009;1e999;", "480.", fileOutOfRangeMessage("erg.txt")},
+                    InfiniteAddCase{"StoredTotalBeyondAFloat", "5.2.2009;1e39;", "480.",
+                                    fileOutOfRangeMessage("erg.txt")},
+                    InfiniteAddCase{"Sum", "5.2.2009;3e38;", "3e38", fileOutOfRangeMessage("erg.txt")}));
 
 // erg.txt cannot be replaced while a directory stands where its new copy is written.
 TEST_F(BurnedCaloriesScreenTest, AddOrClearThatCannotWriteSaysSoAndChangesNothing) {

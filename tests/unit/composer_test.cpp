@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "food/product_search_dialog.h"
 #include "food/user_products.h"
@@ -269,13 +272,37 @@ TEST_F(Composer, ListItemsSplitIntoNameAndWeight) {
     const char* name;
     const char* weight;
   };
+  const auto isProduct = [](const std::string& name) {
+    return name == "frozen plums" || name == "meat-balls  in tomato sauce" || name == "meat-balls";
+  };
   for (const Case& c : {Case{"frozen plums  150.0g", "frozen plums", "150.0"},
                         Case{"meat-balls  in tomato sauce  100.0g", "meat-balls  in tomato sauce", "100.0"},
-                        Case{"frozen plums  .5g", "frozen plums", ".5"}, Case{"no gap", "no gap", ""}}) {
-    const ListItem item = parseListItem(c.item);
+                        Case{"frozen plums  .5g", "frozen plums", ".5"}, Case{"no gap", "no gap", ""},
+                        // spaces typed into the weight: the gap before them names no product
+                        Case{"frozen plums  5  .0g", "frozen plums", "5  .0"},
+                        Case{"frozen plums   5.0g", "frozen plums", " 5.0"},
+                        Case{"frozen plums  1  2  .0g", "frozen plums", "1  2  .0"},
+                        // no gap names a product: the last one splits
+                        Case{"gone product  5  .0g", "gone product  5", ".0"}}) {
+    const ListItem item = parseListItem(c.item, isProduct);
     EXPECT_EQ(item.name, c.name) << c.item;
     EXPECT_EQ(item.weightText, c.weight) << c.item;
   }
+}
+
+// Spaces typed after the weight ("5  ") end up in the item; Remove still
+// finds the product and takes out what Add put in.
+TEST_F(Composer, RemoveOfAWeightTypedWithSpacesTakesOutWhatItsAddPutIn) {
+  addPlums();
+  const Texts day = dayFiles();
+  const Texts totals = texts(kTotalIds);
+  add("milk preserves", "milk", "milk 3,5%", "5  ");
+  ASSERT_EQ(list(), (Texts{"frozen plums  150.0g", "milk 3,5%  5  .0g"}));
+  ASSERT_NE(dayFiles(), day);
+  removeItem("milk 3,5%  5  .0g");
+  EXPECT_EQ(list(), Texts{"frozen plums  150.0g"});
+  EXPECT_EQ(dayFiles(), day);
+  EXPECT_EQ(texts(kTotalIds), totals);
 }
 
 TEST_F(Composer, AUserProductCountsByItsOwnMass) {
@@ -309,11 +336,138 @@ TEST_P(ComposerMass, AMassThatReadsAsZeroGivesZeroNeverInfinity) {
 
 INSTANTIATE_TEST_SUITE_P(Masses, ComposerMass, ::testing::Values("0", "abc", "", "-0"));
 
-TEST_F(Composer, HugeValuesGiveZeroRatherThanInfinity) {
+TEST_F(Composer, ValuesBeyondSinglePrecisionAreNotShownNorTakenForZero) {
   userProducts("fruits;fresh;dense thing;1e-30;1e30;1;1;1;\r\n");
   pick("fruits", "fresh", "dense thing");
   type("1000");
-  EXPECT_EQ(text(IDC_PORTION_KCAL), "0.");
+  EXPECT_EQ(texts(kPortionIds), Texts(4, "   -"));
+  type("1e-40");  // a weight small enough for the product
+  EXPECT_EQ(text(IDC_PORTION_KCAL), "1.e+020");
+}
+
+// ---- numbers beyond single precision ----
+
+struct Portion {
+  const char* main;
+  const char* sub;
+  const char* product;
+  const char* weight;
+};
+
+enum class Act { Add, Remove, Clear };
+
+struct RefusedCase {
+  const char* name;
+  const char* dataTxt;
+  std::vector<Portion> added;                            // first, as the user adds them
+  std::vector<std::pair<const char*, const char*>> put;  // then these day files, as edited by hand
+  Act act;
+  Portion portion;   // what the refused Add adds
+  const char* item;  // what the refused Remove removes
+  std::string told;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class ComposerRefused : public Composer, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A number that is, or would become, beyond single precision is refused by
+// the name of its field or file: the list, the totals and the day's files stay
+// as they were, and nothing turns into 0 or an infinity.
+TEST_P(ComposerRefused, NamesTheFieldOrFileAndChangesNothing) {
+  const RefusedCase& c = GetParam();
+  if (*c.dataTxt) userProducts(c.dataTxt);
+  for (const Portion& p : c.added) add(p.main, p.sub, p.product, p.weight);
+  for (const auto& [file, bytes] : c.put) writeFileAtomic(UserFilePath(t.app.session, file), bytes);
+  ASSERT_TRUE(t.prompts.shown.empty());
+  const Texts day = dayFiles(), items = list(), totals = texts(kTotalIds), exchanges = texts(kExchangeIds);
+
+  if (c.act == Act::Add) add(c.portion.main, c.portion.sub, c.portion.product, c.portion.weight);
+  if (c.act == Act::Remove) removeItem(c.item);
+  if (c.act == Act::Clear) press(IDC_CLEAR_LIST);
+
+  EXPECT_EQ(t.prompts.texts(), Texts{c.told});
+  EXPECT_EQ(list(), items);
+  EXPECT_EQ(texts(kTotalIds), totals);
+  EXPECT_EQ(texts(kExchangeIds), exchanges);
+  EXPECT_EQ(dayFiles(), day);
+}
+
+const Portion kPlums{"fruits", "frozen", "frozen plums", "150"};
+const std::string kWeightRefused = fieldOutOfRangeMessage("Food weight[g]");
+constexpr const char* kDense = "fruits;fresh;dense thing;100;1e30;1;1;1;\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Composer, ComposerRefused,
+    ::testing::Values(
+        RefusedCase{"AWeightBeyondAFloat", "", {kPlums}, {}, Act::Add, {"fruits", "frozen", "frozen plums", "1e39"},
+                    "", kWeightRefused},
+        RefusedCase{"AWeightOfAHugeExponent", "", {}, {}, Act::Add, {"fruits", "frozen", "frozen plums", "-1e400"},
+                    "", kWeightRefused},
+        // Recalculation reads 7 characters, Add 29.
+        RefusedCase{"AWeightBeyondAFloatPastWhatIsRecalculated", "", {kPlums}, {}, Act::Add,
+                    {"fruits", "frozen", "frozen plums", "1000000e39"}, "", kWeightRefused},
+        RefusedCase{"ANegativeWeightBeyondAFloatPastWhatIsRecalculated", "", {kPlums}, {}, Act::Add,
+                    {"fruits", "frozen", "frozen plums", "-1000000e39"}, "", kWeightRefused},
+        RefusedCase{"AWeightThatTakesTheEnergyTotalBeyondAFloat", kDense, {{"fruits", "fresh", "dense thing", "3e10"}},
+                    {}, Act::Add, {"fruits", "fresh", "dense thing", "3e10"}, "", kWeightRefused},
+        RefusedCase{"AWeightWhoseValuesAreBeyondAFloat", kDense, {}, {}, Act::Add,
+                    {"fruits", "fresh", "dense thing", "1e12"}, "", kWeightRefused},
+        RefusedCase{"AWeightThatTakesTheTotalWeightBeyondAFloat", "", {{"fruits", "frozen", "frozen plums", "3e38"}},
+                    {}, Act::Add, {"fruits", "frozen", "frozen plums", "3e38"}, "", kWeightRefused},
+        RefusedCase{"ADayTotalBeyondAFloat", "", {kPlums}, {{"bilans.ASC", "5.2.2009\r\n1e400\r\n0.\r\n0.\r\n0."}},
+                    Act::Add, kPlums, "", fileOutOfRangeMessage("bilans.ASC")},
+        RefusedCase{"ADayTotalThatWouldBeBeyondAFloat", "", {},
+                    {{"bilans.ASC", "5.2.2009\r\n3e38\r\n0.\r\n0.\r\n0."}}, Act::Add,
+                    {"fruits", "frozen", "frozen plums", "2.3e38"}, "", fileOutOfRangeMessage("bilans.ASC")},
+        RefusedCase{"AnExchangeBeyondAFloat", "", {kPlums}, {{"z1.ASC", "1e39"}}, Act::Add, kPlums, "",
+                    fileOutOfRangeMessage("z1.ASC")},
+        RefusedCase{"ARemoveFromADayTotalBeyondAFloat", "", {kPlums},
+                    {{"bilans.ASC", "5.2.2009\r\n67.5\r\n-1e39\r\n0.3\r\n15.45"}}, Act::Remove, {},
+                    "frozen plums  150.0g", fileOutOfRangeMessage("bilans.ASC")},
+        RefusedCase{"ARemoveFromAnExchangeBeyondAFloat", "", {kPlums}, {{"z2.ASC", "1e400"}}, Act::Remove, {},
+                    "frozen plums  150.0g", fileOutOfRangeMessage("z2.ASC")},
+        // Add counted 7 characters of the weight, Remove counts all of it.
+        RefusedCase{"ARemoveWhoseValuesAreBeyondAFloat", kDense, {{"fruits", "fresh", "dense thing", "123.4e15"}}, {},
+                    Act::Remove, {}, "dense thing  123.4e15g", fieldOutOfRangeMessage("Your list")},
+        RefusedCase{"AClearListOfAnExchangeBeyondAFloat", "", {kPlums}, {{"z2.ASC", "-1e39"}}, Act::Clear, {}, "",
+                    fileOutOfRangeMessage("z2.ASC")},
+        RefusedCase{"AClearListOfADayTotalBeyondAFloat", "", {kPlums},
+                    {{"bilans.ASC", "5.2.2009\r\n1e39\r\n0.75\r\n0.3\r\n15.45"}}, Act::Clear, {}, "",
+                    fileOutOfRangeMessage("bilans.ASC")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A weight whose values are beyond single precision shows no values.
+TEST_F(Composer, AWeightBeyondSinglePrecisionShowsNoValues) {
+  pick("fruits", "frozen", "frozen plums");
+  for (const char* weight : {"1e39", "1e400", "-1e39"}) {
+    type(weight);
+    EXPECT_EQ(texts(kPortionIds), Texts(4, "   -")) << weight;
+  }
+  type("150");
+  EXPECT_EQ(texts(kPortionIds), (Texts{"67.5", "0.75", "0.3", "15.45"}));
+  press(IDC_ADD_TO_LIST);
+  EXPECT_TRUE(t.prompts.shown.empty());
+}
+
+// A product of data.txt edited by hand to a number beyond single precision is
+// not taken: the fields keep the product chosen before, and Add adds that one.
+TEST_F(Composer, AUserProductOfANumberBeyondSinglePrecisionIsNotTaken) {
+  for (const char* line : {"fruits;fresh;odd thing;100;1e39;1;1;1;\r\n", "fruits;fresh;odd thing;1e400;1;1;1;1;\r\n",
+                           "fruits;fresh;odd thing;100;1;1;1;-1e39;\r\n"}) {
+    userProducts(line);
+    pick("fruits", "frozen", "frozen plums");
+    choose(IDC_MAIN_CATEGORY, "fruits");
+    choose(IDC_SUBCATEGORY, "fresh");
+    type("150");
+    choose(IDC_PRODUCTS, "odd thing");
+    EXPECT_EQ(t.prompts.texts(), Texts{fileOutOfRangeMessage("data.txt")}) << line;
+    EXPECT_EQ(text(IDC_PORTION_WEIGHT), "150") << line;
+    EXPECT_EQ(texts(kPortionIds), (Texts{"67.5", "0.75", "0.3", "15.45"})) << line;
+    t.prompts.shown.clear();
+  }
+  press(IDC_ADD_TO_LIST);
+  EXPECT_EQ(list(), Texts{"frozen plums  150.0g"});
 }
 
 TEST_F(Composer, LongNamesAndValuesFromDataTxtAreCutTheSameWayEverywhere) {

@@ -88,6 +88,18 @@ TEST_F(DailyBalanceScreen, AHugeNegativeTotalPutsItsMarkerFarLeftOfTheWindow) {
   EXPECT_EQ(markerOn(t.paint(), kEnergyAxis).x, -(1 << 27));
 }
 
+// A total edited by hand beyond single precision shows as it stands, with no
+// difference ("+inf") to tell beside it.
+TEST_F(DailyBalanceScreen, ATotalBeyondSinglePrecisionHasNoVerdict) {
+  eaten("1e400", "-1e39", "55.", "200.");
+  const RecordingCanvas canvas = t.paint();
+  EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "1e400");
+  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "<none>");
+  EXPECT_EQ(textIn(canvas, 210, 270, kBlack), "<none>");
+  EXPECT_EQ(textIn(canvas, 210, 402, kBlack), "NORM");
+  EXPECT_EQ(textIn(canvas, 210, 530, kBlack), "NORM");
+}
+
 TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
   eaten("1540.5", "45.", "55.25", "210.");
   put("z1.ASC", "21.05");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,7 +134,7 @@ TEST_F(DailyBalanceStore, TotalsReadAsFarAsTheyAreNumbers) {
 
 TEST_F(DailyBalanceStore, StoredTotalsMayGoBelowZeroAndAlwaysCarryToday) {
   put("bilans.ASC", "4.2.2009\r\n10.");
-  storeDayTotals(session(), -12.5f, 0, 45, 0.05f);
+  EXPECT_TRUE(storeDayTotals(session(), -12.5f, 0, 45, 0.05f));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n-12.5\r\n0.\r\n45.\r\n5.e-002");
 }
 
@@ -157,9 +161,9 @@ TEST_P(ExchangeFiles, WriteTheNewNumberWithEightDigits) {
     const std::string name = file == ExchangeFile::Carbohydrate ? "z1.ASC" : "z2.ASC";
     put(name, c.stored);
     if (c.subtract)
-      subtractFromExchangeFile(session(), file, c.amount);
+      EXPECT_TRUE(subtractFromExchangeFile(session(), file, c.amount));
     else
-      addToExchangeFile(session(), file, c.amount);
+      EXPECT_TRUE(addToExchangeFile(session(), file, c.amount));
     EXPECT_EQ(bytes(name), c.written) << name << " " << c.stored;
   }
 }
@@ -181,6 +185,111 @@ TEST_F(DailyBalanceStore, ExchangeTextsReadBack) {
   EXPECT_EQ(readExchangeFile(session(), ExchangeFile::Carbohydrate), 0);
   EXPECT_TRUE(pathExists(path("z1.ASC")));
 }
+
+// ---- numbers beyond single precision ----
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// Files holding (or that would hold) a number beyond single precision are
+// never rewritten, and never with 0: every writer names the file and writes nothing.
+struct OutOfRangeWrite {
+  const char* name;
+  const char* file;
+  const char* stored;
+  std::function<Status(const SessionState&)> write;
+};
+
+void PrintTo(const OutOfRangeWrite& c, std::ostream* os) { *os << c.name; }
+
+class OutOfRangeWrites : public DailyBalanceStore, public ::testing::WithParamInterface<OutOfRangeWrite> {};
+
+TEST_P(OutOfRangeWrites, NameTheFileAndWriteNothing) {
+  const OutOfRangeWrite& c = GetParam();
+  put("bilans.ASC", "5.2.2009\r\n10.\r\n1.\r\n2.\r\n3.");
+  put("wykoda.txt", "5.2.2009;10.;1.;2.;3.;\r\n");
+  put("z1.ASC", "1.5");
+  put("z2.ASC", "0.5");
+  if (*c.stored) put(c.file, c.stored);
+  const std::vector<std::string> files = {"bilans.ASC", "wykoda.txt", "z1.ASC", "z2.ASC"};
+  std::vector<std::string> before;
+  for (const std::string& file : files) before.push_back(bytes(file));
+
+  const Status status = c.write(session());
+  EXPECT_FALSE(status);
+  EXPECT_EQ(status.what(), c.file);
+  std::vector<std::string> after;
+  for (const std::string& file : files) after.push_back(bytes(file));
+  EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyBalance, OutOfRangeWrites,
+    ::testing::Values(
+        OutOfRangeWrite{"InfiniteTotal", "bilans.ASC", "",
+                        [](const SessionState& s) { return storeDayTotals(s, 1, kInfinity, 2, 3); }},
+        OutOfRangeWrite{"TotalThatIsNoNumber", "bilans.ASC", "",
+                        [](const SessionState& s) { return storeDayTotals(s, 1, 2, 3, std::nanf("")); }},
+        OutOfRangeWrite{"InfiniteHistory", "wykoda.txt", "",
+                        [](const SessionState& s) { return updateHistory(s, -kInfinity, 2, 3, 4); }},
+        OutOfRangeWrite{"AddToAHugeExponent", "z1.ASC", "1e400",
+                        [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 1); }},
+        OutOfRangeWrite{"AddToANumberBeyondAFloat", "z2.ASC", "1e39",
+                        [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::ProteinFat, -1); }},
+        OutOfRangeWrite{"AddThatOverflows", "z1.ASC", "3e38",
+                        [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 1e38f); }},
+        OutOfRangeWrite{"SubtractFromMinusInfinityIsNotZero", "z2.ASC", "-1e39",
+                        [](const SessionState& s) {
+                          return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f);
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A bilans.ASC edited to 1e400 reads back as an infinity, not as 0.
+TEST_F(DailyBalanceStore, AHugeStoredTotalReadsAsInfinityNeverAsZero) {
+  put("bilans.ASC", "5.2.2009\r\n1e400\r\n1e39\r\n-1e39\r\n3.");
+  const DailyBalance day = readDayTotals(session());
+  EXPECT_EQ(day.kcal, kInfinity);
+  EXPECT_EQ(day.protein, kInfinity);
+  EXPECT_EQ(day.fat, -kInfinity);
+  EXPECT_EQ(day.carbohydrate, 3);
+}
+
+struct DayChangeCase {
+  const char* name;
+  const char* bilans;
+  const char* z1;
+  const char* z2;
+  DayChange change;
+  const char* refusedFile;  // empty: the change can be stored
+};
+
+void PrintTo(const DayChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class DayChanges : public DailyBalanceStore, public ::testing::WithParamInterface<DayChangeCase> {};
+
+TEST_P(DayChanges, AreRefusedWhenAFileHoldsOrWouldHoldANumberOutOfRange) {
+  const DayChangeCase& c = GetParam();
+  put("bilans.ASC", c.bilans);
+  put("z1.ASC", c.z1);
+  put("z2.ASC", c.z2);
+  const Status status = checkDayChange(session(), c.change);
+  EXPECT_EQ(status.isOk(), !*c.refusedFile);
+  EXPECT_EQ(status.what(), c.refusedFile);
+}
+
+constexpr const char* kDay = "5.2.2009\r\n10.\r\n1.\r\n2.\r\n3.";
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyBalance, DayChanges,
+    ::testing::Values(DayChangeCase{"Sensible", kDay, "1.5", "0.5", {67.5f, 0.75f, 0.3f, 15.45f, 1.5f, 0.1f}, ""},
+                      DayChangeCase{"HugeButInRange", kDay, "3e38", "-3e38", {3e38f, 0, 0, 0, -3e37f, 3e37f}, ""},
+                      DayChangeCase{"ATotalBeyondAFloat", "5.2.2009\r\n1e400", "", "", {1, 0, 0, 0, 0, 0},
+                                    "bilans.ASC"},
+                      DayChangeCase{"ATotalThatWouldOverflow", "5.2.2009\r\n10.\r\n1.\r\n2.\r\n3e38", "", "",
+                                    {0, 0, 0, 1e38f, 0, 0}, "bilans.ASC"},
+                      DayChangeCase{"AnExchangeBeyondAFloat", kDay, "1.5", "-1e39", {0, 0, 0, 0, 0, 0}, "z2.ASC"},
+                      DayChangeCase{"AnExchangeThatWouldOverflow", kDay, "-3e38", "", {0, 0, 0, 0, -1e38f, 0},
+                                    "z1.ASC"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   TestApp t;

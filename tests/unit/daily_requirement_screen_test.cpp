@@ -268,7 +268,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{{"1500", "2000", "50", "80", "40", "70", "200", "1400"}, kTooBig},
                       RefusalCase{{"2000", "1500", "50", "80", "40", "70", "200", "300"}, kBigger},
                       RefusalCase{{"1500", "2000", "50", "80", "71", "70", "200", "300"}, kBigger},
-                      RefusalCase{{"1500", "2000", "50", "80", "40", "70", "301", "300"}, kBigger}));
+                      RefusalCase{{"1500", "2000", "50", "80", "40", "70", "301", "300"}, kBigger},
+                      // Numbers beyond single precision meet the same three messages.
+                      RefusalCase{{"1e39", "2000", "50", "80", "40", "70", "200", "300"}, kBigger},
+                      RefusalCase{{"1500", "1e39", "50", "80", "40", "70", "200", "300"}, kTooBig},
+                      RefusalCase{{"1500", "2000", "-1e39", "80", "40", "70", "200", "300"}, kTooSmall},
+                      RefusalCase{{"1500", "2000", "50", "-1e39", "40", "70", "200", "300"}, kBigger},
+                      RefusalCase{{"1500", "2000", "50", "80", "1e400", "70", "200", "300"}, kBigger},
+                      RefusalCase{{"1500", "2000", "50", "80", "40", "70", "200", "1e400"}, kTooBig}));
 
 TEST_F(DailyRequirementScreen, ClearDropsTheLimitsAndShowsTheLastComputedRange) {
   open(kWoman30);

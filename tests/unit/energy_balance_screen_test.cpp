@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "support/expected_texts.h"
 #include "support/test_app.h"
@@ -206,22 +207,69 @@ TEST_P(NoBmrTest, IsRefusedWithItsMessageAndLeavesTheDifference) {
   EXPECT_EQ(textAt(t.paint(), 470, 470), "-50.");
 }
 
-// An infinite BMR counts as 0 and is refused like one.
-INSTANTIATE_TEST_SUITE_P(EnergyBalance, NoBmrTest, testing::Values("0", "", "none", "1e999", "1e39"));
+INSTANTIATE_TEST_SUITE_P(EnergyBalance, NoBmrTest, testing::Values("0", "", "none"));
 
-TEST_F(EnergyBalanceScreenTest, AnInfiniteEatenEnergyCountsAsZero) {
-  store("0.", "1e999");
-  const RecordingCanvas canvas = open();
-  EXPECT_EQ(textAt(canvas, 240, 350), "0.");
-  EXPECT_EQ(textAt(count("1000"), 470, 470), "1100.");
+// A balance with a number beyond single precision, typed, stored by hand or
+// counted (3.3e38 is a number, but with its digestion it is beyond single
+// precision), is refused by name: the BMR is not taken, the difference stays,
+// and no value turns into 0.
+struct RefusedBalance {
+  const char* name;
+  const char* burned;  // erg.txt's total
+  const char* eaten;   // bilans.ASC's line 2
+  const char* bmr;
+  std::string told;
+};
+
+void PrintTo(const RefusedBalance& c, std::ostream* out) { *out << c.name; }
+
+class RefusedBalanceTest : public EnergyBalanceScreenTest, public ::testing::WithParamInterface<RefusedBalance> {};
+
+TEST_P(RefusedBalanceTest, NamesTheFieldOrTheFileAndKeepsTheLastCount) {
+  const RefusedBalance& c = GetParam();
+  store("300.", "2000.");
+  open();
+  count("1500");
+  store(c.burned, c.eaten);
+  t.paint();
+  t.shell.log.clear();
+  count(c.bmr);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{c.told});
+  EXPECT_TRUE(t.shell.log.empty());
+  EXPECT_EQ(t.app.energyBalance.bmr, 1500.0f);
+  EXPECT_EQ(t.app.energyBalance.difference, -50.0f);
+  EXPECT_EQ(textAt(t.paint(), 470, 470), "-50.");
 }
 
-// 3.2e38 is a number, but with its digestion it is beyond single precision.
-TEST_F(EnergyBalanceScreenTest, ASpentEnergyBeyondSinglePrecisionCountsAsZero) {
-  open();
-  const RecordingCanvas& canvas = count("3.2e38");
-  EXPECT_EQ(textAt(canvas, 470, 470), "0.");
-  EXPECT_EQ(textAt(canvas, 240, 250), "0.");
+const std::string kBmrRefused = fieldOutOfRangeMessage("Put Your BMR value [kcal]");
+
+INSTANTIATE_TEST_SUITE_P(
+    EnergyBalance, RefusedBalanceTest,
+    testing::Values(RefusedBalance{"ABmrBeyondAFloat", "300.", "2000.", "1e39", kBmrRefused},
+                    RefusedBalance{"ABmrOfAHugeExponent", "300.", "2000.", "1e999", kBmrRefused},
+                    RefusedBalance{"ASpentEnergyBeyondAFloat", "0.", "0.", "3.3e38", kBmrRefused},
+                    RefusedBalance{"ASpentEnergyBeyondAFloatThatTheEatenWouldBalance", "0.", "3e38", "3.3e38",
+                                   kBmrRefused},
+                    RefusedBalance{"ADifferenceBeyondAFloat", "0.", "-3e38", "2e38", kBmrRefused},
+                    RefusedBalance{"AnEatenEnergyBeyondAFloat", "300.", "1e999", "1000",
+                                   fileOutOfRangeMessage("bilans.ASC")},
+                    RefusedBalance{"ABurnedTotalBeyondAFloat", "-1e39", "2000.", "1000",
+                                   fileOutOfRangeMessage("erg.txt")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the files hold beyond single precision is not drawn, nor taken for 0.
+TEST_F(EnergyBalanceScreenTest, AnEatenOrBurnedEnergyBeyondSinglePrecisionIsNotDrawn) {
+  store("300.", "1e999");
+  RecordingCanvas canvas = open();
+  EXPECT_EQ(textAt(canvas, 240, 350), "");
+  EXPECT_EQ(textAt(canvas, 240, 250), "300.");
+  EXPECT_TRUE(arrowsOn(canvas, 300).empty());
+  EXPECT_EQ(canvas.findText("OUT OF SCALE"), nullptr);
+  store("-1e39", "2000.");
+  canvas = t.paint();
+  EXPECT_EQ(textAt(canvas, 240, 250), "");
+  EXPECT_EQ(textAt(canvas, 240, 350), "2000.");
+  EXPECT_TRUE(arrowsOn(canvas, 400).empty());
 }
 
 TEST_F(EnergyBalanceScreenTest, MissingFilesAreCreatedEmptyAndCountAsZero) {

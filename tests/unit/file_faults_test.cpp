@@ -73,11 +73,11 @@ const WriterCase kWriters[] = {
     {"day check keeps today", {{"bilans.ASC", "5.2.2009\r\n10."}, {"z1.ASC", "2."}, {"z2.ASC", "3."}},
      balanceDayCheck, "bilans.ASC"},
     {"day totals", {{"bilans.ASC", "5.2.2009\r\n10."}, {"wykoda.txt", "5.2.2009;10.;0.;0.;0.;\r\n"}},
-     [](const SessionState& s) { return storeDayTotals(s, 67.5f, 0.75f, 0.3f, 15.45f); }, ""},
+     [](const SessionState& s) { return storeDayTotals(s, 67.5f, 0.75f, 0.3f, 15.45f).isOk(); }, ""},
     {"add to an exchange file", {{"z1.ASC", "1.5"}},
-     [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 0.25f); }, "z1.ASC"},
+     [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 0.25f).isOk(); }, "z1.ASC"},
     {"subtract from an exchange file", {{"z2.ASC", "1.5"}},
-     [](const SessionState& s) { return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f); }, "z2.ASC"},
+     [](const SessionState& s) { return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f).isOk(); }, "z2.ASC"},
 };
 
 class WriterUnderFaults : public ::testing::TestWithParam<WriterCase> {

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "support/test_app.h"
@@ -215,6 +219,23 @@ TEST_F(ProfileTest, CancelSavesNothing) {
   EXPECT_EQ(t.app.profile.age, "");
   EXPECT_EQ(t.shell.openDialog(IDD_PROFILE), nullptr);
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
+}
+
+// The calculators could not count with an age or a height beyond single
+// precision: it is not saved.
+TEST_F(ProfileTest, AnAgeOrHeightBeyondSinglePrecisionIsRefusedByNameAndNothingSaved) {
+  writeFileAtomic(info(), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
+  open();
+  for (const auto& [age, height, field] : {std::tuple{"1e39", "178", "Age"}, std::tuple{"34", "-1e400", "Height[cm]"}}) {
+    fill(age, height, "women", "medium", "none");
+    press(IDC_OK);
+    ASSERT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(field)});
+    EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
+    t.prompts.shown.clear();
+  }
+  EXPECT_EQ(readFileStart(info(), 1000), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
+  EXPECT_EQ(t.app.profile.age, "");
+  EXPECT_NE(t.shell.openDialog(IDD_PROFILE), nullptr);
 }
 
 TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAndTheDialogStays) {

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(AroundTheLimits, PersonalLimitsTest,
 
 TEST(RequirementTest, PersonalLimitsAreTruncatedTowardZero) {
   LoggedInApp a;
-  writeFileAtomic(a.zapot(), "1\r\n1500.9\r\n2000.5\r\n-3.7\r\n80\r\n\r\n70\r\n9e99\r\n300x\r\n");
+  writeFileAtomic(a.zapot(), "1\r\n1500.9\r\n2000.5\r\n-3.7\r\n80\r\n\r\n70\r\n9e9\r\n300x\r\n");
   EXPECT_EQ(values(computeRequirement(a.t.app.session, UserProfile{})),
             (Values{1500, 2000, -3, 80, 0, 70, 2147483647, 300}));
 }
@@ -191,6 +191,20 @@ TEST(UserLimitsTest, AfterClearTheFileHoldsNoLimits) {
   EXPECT_FALSE(limits.limitsActive);
   EXPECT_EQ(limits.kcalLow, 0);
   EXPECT_EQ(limits.texts[7], "");
+}
+
+// A zapot.ASC edited by hand to a limit beyond single precision holds no
+// limits: they are not in force and the profile's requirement holds.
+TEST(UserLimitsTest, ALimitBeyondSinglePrecisionIsNoLimit) {
+  const UserProfile woman{"30", "165", "women", "medium", "none"};
+  for (int line = 2; line <= 9; ++line) {
+    LoggedInApp a;
+    std::string file = "1\r\n";
+    for (int i = 2; i <= 9; ++i) file += (i == line ? "1e39" : i % 2 ? "3000" : "100") + std::string("\r\n");
+    writeFileAtomic(a.zapot(), file);
+    EXPECT_FALSE(loadUserLimits(a.t.app.session).limitsActive) << "line " << line;
+    EXPECT_EQ(values(computeRequirement(a.t.app.session, woman)), kRow[16]) << "line " << line;
+  }
 }
 
 TEST(UserLimitsTest, MissingFileIsCreatedEmptyAtLoadAndAtComputation) {

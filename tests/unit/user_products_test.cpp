@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "food/add_product_dialog.h"
 #include "food/remove_product_dialog.h"
@@ -194,6 +196,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"green\r\napples", "52", "0.4",
                                   {"New product was NOT added to database\nThe sign ; (semicolon) and line breaks "
                                    "cannot be used in its data"}}));
+
+// A value beyond single precision is not filed: the composer could not count with it.
+TEST_F(AddProduct, AValueBeyondSinglePrecisionIsRefusedByNameAndNothingWritten) {
+  const std::pair<int, const char*> fields[] = {{IDC_PRODUCT_MASS, "Mass[g]"},
+                                                {IDC_PRODUCT_KCAL, "Calories[kcal]"},
+                                                {IDC_PRODUCT_PROTEIN, "Proteins[g]"},
+                                                {IDC_PRODUCT_FAT, "Fat[g]"},
+                                                {IDC_PRODUCT_CARB, "Carbohydrates[g]"}};
+  for (const auto& [id, field] : fields)
+    for (const char* number : {"1e39", "9e999"}) {
+      fill("green apples", "52", "0.4", "0.3", "11.8");
+      dc.setText(IDC_PRODUCT_MASS, "100");
+      dc.setText(id, number);
+      press(IDC_OK);
+      EXPECT_EQ(t.prompts.texts(), Texts{fieldOutOfRangeMessage(field)}) << field << " " << number;
+      EXPECT_EQ(dc.text(id, 100), number);
+      t.prompts.shown.clear();
+    }
+  EXPECT_FALSE(pathExists(t.path("data.txt")));
+}
 
 TEST_F(AddProduct, EnergyIsNotCheckedForDigits) {
   fill("green apples", "abc", "0.4", "0.3", "11.8");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "platform/control_codes.h"
 #include "support/canvas_queries.h"
 #include "support/logged_in_test.h"
@@ -101,10 +102,42 @@ INSTANTIATE_TEST_SUITE_P(
                       WhrCase{"Woman80Over100IsAboveTheDouble0_8", "women", "80", "100", WHR_NONE, WHR_APPLE, "0.8"},
                       WhrCase{"FiveDigits", "women", "72.5", "84.25", WHR_NONE, WHR_APPLE, "0.86053"},
                       WhrCase{"NoSexShowsTheValueAndKeepsTheVerdict", "", "90", "100", WHR_PEAR, WHR_PEAR, "0.9"},
-                      WhrCase{"WaistOverAnEmptyHip", "men", "70", "", WHR_NORM, WHR_NORM, "(none)"},
-                      WhrCase{"WaistOverAZeroHip", "women", "70", "0", WHR_NONE, WHR_NONE, "(none)"},
-                      WhrCase{"ZeroOverZero", "men", "0", "0", WHR_PEAR, WHR_PEAR, "(none)"},
                       WhrCase{"WaistZero", "men", "0", "100", WHR_NONE, WHR_PEAR, "(none)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  std::string sex, waistOrWeight, hip;  // the BMR's weight, typed on screen 18
+  UserProfile profile;                  // the BMR's height and age
+  const char* field;                    // the field the message names
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
+
+class WhrRefusedTest : public BodyScreenTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// After an earlier count with its value and verdict, a ratio that is no finite
+// number is refused by name and leaves nothing of either beside it.
+TEST_P(WhrRefusedTest, NamesTheFieldAndShowsNoValueOrVerdict) {
+  const RefusedCase& c = GetParam();
+  ASSERT_EQ(textAtOrNone(countWhr(profileOf(c.sex), "70", "100"), 75, 350), "0.7");
+  const RecordingCanvas canvas = countWhr(profileOf(c.sex), c.waistOrWeight, c.hip);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(c.field)});
+  EXPECT_EQ(t.app.whrResult.whrClass, WHR_NONE);
+  EXPECT_EQ(t.app.whrResult.whr, 0);
+  EXPECT_EQ(t.app.whrResult.waistText, "");
+  EXPECT_EQ(textAtOrNone(canvas, 75, 350), "(none)");
+  EXPECT_EQ(verdict(canvas), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhrRefusedTest,
+    ::testing::Values(RefusedCase{"WaistOverAnEmptyHip", "men", "70", "", {}, "Hip circumference [cm]"},
+                      RefusedCase{"WaistOverAZeroHip", "women", "70", "0", {}, "Hip circumference [cm]"},
+                      RefusedCase{"ZeroOverZero", "men", "0", "0", {}, "Hip circumference [cm]"},
+                      RefusedCase{"HipBeyondAFloat", "women", "70", "1e39", {}, "Hip circumference [cm]"},
+                      RefusedCase{"WaistBeyondAFloat", "men", "1e400", "100", {}, "Waist circumference [cm]"},
+                      RefusedCase{"QuotientBeyondAFloat", "women", "3e38", "0.5", {}, "Waist circumference [cm]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyScreenTest, WhrPaintsItsFormAndShowsItsControls) {
@@ -172,11 +205,9 @@ class BmrCountTest : public BodyScreenTest, public ::testing::WithParamInterface
 TEST_P(BmrCountTest, ValueAndItsFiveCharacters) {
   const BmrCase& c = GetParam();
   const RecordingCanvas canvas = countBmr(c.profile, c.weight);
-  if (std::isinf(c.bmr))
-    EXPECT_TRUE(std::isinf(t.app.bmr));
-  else
-    EXPECT_EQ(t.app.bmr, c.bmr);
+  EXPECT_EQ(t.app.bmr, c.bmr);
   EXPECT_EQ(textAtOrNone(canvas, 65, 280), c.value);
+  EXPECT_TRUE(t.prompts.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,9 +220,35 @@ INSTANTIATE_TEST_SUITE_P(
         BmrCase{"JustAboveTen", {"", "", "men", "", ""}, "-4.1069", 10.000125f, "10.00"},
         BmrCase{"BelowTenIsNotShown", {"", "", "men", "", ""}, "-4.107", 9.99875f, "(none)"},
         BmrCase{"NegativeOfAGreatAge", {"1000", "180", "men", "low", "none"}, "80", -4683.53f, "(none)"},
-        BmrCase{"NoSex", {"30", "180", "", "low", "none"}, "80", 0.0f, "(none)"},
-        BmrCase{"AWeightBeyondSinglePrecision", {"30", "180", "men", "low", "none"}, "1e39",
-                std::numeric_limits<float>::infinity(), "(none)"}),
+        BmrCase{"NoSex", {"30", "180", "", "low", "none"}, "80", 0.0f, "(none)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BmrRefusedTest : public BodyScreenTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// After an earlier count with its value, a BMR beyond single precision is
+// refused by name: no value, and no weight taken for the BMI's report.
+TEST_P(BmrRefusedTest, NamesTheFieldAndShowsNoValue) {
+  const RefusedCase& c = GetParam();
+  ASSERT_EQ(textAtOrNone(countBmr({"30", "180", "men", "low", "none"}, "80"), 65, 280), "1863.");
+  const RecordingCanvas canvas = countBmr(c.profile, c.waistOrWeight);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(c.field)});
+  EXPECT_EQ(t.app.bmr, 0);
+  EXPECT_EQ(t.app.bmiResult.weightText, "");
+  EXPECT_EQ(textAtOrNone(canvas, 65, 280), "(none)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BmrRefusedTest,
+    ::testing::Values(
+        RefusedCase{"AWeightBeyondAFloat", "", "1e39", "", {"30", "180", "men", "low", "none"},
+                    "Put Your body weight[kg]"},
+        RefusedCase{"AResultBeyondAFloat", "", "3e38", "", {"30", "180", "men", "low", "none"},
+                    "Put Your body weight[kg]"},
+        RefusedCase{"AHeightBeyondAFloat", "", "80", "", {"30", "1e400", "women", "low", "none"}, "Height[cm]"},
+        RefusedCase{"AnAgeBeyondAFloat", "", "80", "", {"-1e39", "180", "men", "low", "none"}, "Age"},
+        // 1e39 kg * 13.75 - 2.037037037e39 years * 6.75 is a number; the texts are not.
+        RefusedCase{"TextsBeyondAFloatThatCancel", "", "1e39", "", {"2.037037037e39", "180", "men", "low", "none"},
+                    "Put Your body weight[kg]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyScreenTest, BmrPaintsItsTextsBelowTheLowerHeaderLine) {
