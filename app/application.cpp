@@ -6,6 +6,8 @@
 #include "app/screen_table.h"
 #include "base/file_system.h"
 #include "base/today.h"
+#include "platform/control_codes.h"
+#include "ui/control_table.h"
 #include "ui/screen_layouts.h"
 
 namespace qiv {
@@ -37,6 +39,7 @@ void Application::create(const std::string& currentDirectory) {
 // screen's paint, validates the whole client area at once.
 void Application::paint(Canvas& canvas) {
   shell.invalidate();
+  const int focused = controls.focusedControl();
   hideAllControls(controls);
   const ScreenId screen = session.currentScreen;
   if (screen != SCREEN_PRODUCT_OVERVIEW) {  // reserved: nothing paints it
@@ -44,6 +47,11 @@ void Application::paint(Canvas& canvas) {
     if (Screen* module = screenModule(screen)) module->paint(canvas);
     showScreenControls(controls, screen);
   }
+  if (entered_)
+    focusInput(firstFocus(screen));
+  else if (shownNow(focused))
+    controls.focus(focused);
+  entered_ = false;
   rebuildToday();
 }
 
@@ -66,9 +74,33 @@ void Application::mouseWheel(int delta) {
   if (Screen* module = screenModule(session.currentScreen)) module->mouseWheel(delta);
 }
 
+bool Application::screenKey(ScreenKey key) {
+  const ScreenId screen = session.currentScreen;
+  const int focused = controls.focusedControl();
+  if (key == ScreenKey::Enter) {
+    const int button = enterButton(screen, focused);
+    if (button) controlNotification(button, kButtonClicked);
+    return button != 0;
+  }
+  const int next = nextInTabOrder(screen, focused, key == ScreenKey::ShiftTab);
+  focusInput(next);
+  return next != 0;
+}
+
+void Application::windowDeactivated() { focusWhileAway_ = controls.focusedControl(); }
+
+bool Application::windowActivated() {
+  const int focus = focusWhileAway_;
+  focusWhileAway_ = 0;
+  if (!shownNow(focus)) return false;
+  controls.focus(focus);
+  return true;
+}
+
 void Application::enterScreen(ScreenId screen) {
   if (Screen* module = screenModule(screen)) module->enter();
   switchScreen(screen);
+  entered_ = true;
 }
 
 void Application::switchScreen(ScreenId screen) {
@@ -106,6 +138,17 @@ void Application::closeUserFileDialogs() {
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }
+
+void Application::focusInput(int id) {
+  if (!shownNow(id)) return;
+  controls.focus(id);
+  if (isSingleLineEdit(*findControl(id))) controls.selectAllText(id);
+}
+
+bool Application::shownNow(int id) const {
+  const ControlSpec* control = findControl(id);
+  return control && shownOn(*control, session.currentScreen);
+}
 
 Screen* Application::screenModule(ScreenId screen) const {
   return screen >= 0 && screen < kScreenCount ? screens_[screen] : nullptr;

@@ -34,6 +34,7 @@ void MemoryControls::setText(int id, const std::string& text) { controls_[id].te
 
 void MemoryControls::show(int id, bool visible) {
   controls_[id].visible = visible;
+  if (!visible && focused == id) focused = 0;
   showLog.emplace_back(id, visible);
 }
 
