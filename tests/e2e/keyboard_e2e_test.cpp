@@ -71,7 +71,10 @@ TEST(Keyboard, TwoPortionsComposedWithTheKeyboardAlone) {
   pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 4, kSubcategory);  // past the products and the two saves
   typeToChoose(window, kSubcategory, L'f', L"fresh");
   typeToChoose(window, kSubcategory, L'f', L"frozen");
-  pressUntilFocus(window, VK_TAB, e2e::kShift, 3, kProducts);
+  // The open list closed with Enter moves on to the products.
+  e2e::pressKey(window, VK_F4);
+  pressUntilFocus(window, VK_RETURN, e2e::kNoModifiers, 1, kProducts);
+  EXPECT_EQ(selectedComboText(window, kSubcategory), L"frozen");
   const Texts products = e2e::listItems(window, kProducts);
   ASSERT_GE(products.size(), 2u);
   ASSERT_EQ(products[0], L"frozen plums");
