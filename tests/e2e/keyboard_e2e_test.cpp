@@ -19,7 +19,7 @@ using Texts = std::vector<std::wstring>;
 
 constexpr int kMainCategory = 124, kSubcategory = 125, kProducts = 126, kWeight = 128;
 constexpr int kPortionKcal = 129, kYourList = 134, kTotalWeight = 137;
-constexpr int kBodyWeight = 101, kSaveBmi = 103, kReportBmi = 711;
+constexpr int kBodyWeight = 101, kSaveBmi = 103, kWaist = 104, kReportBmi = 711;
 constexpr int kLoginList = 700;
 
 const Qiv::Files kEwa = {{L"users.ASC", "ewa"}, {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"}};
@@ -130,6 +130,12 @@ TEST(Keyboard, TheBmiScreenFromTheMenuCountsOnEnterAndEscClosesItsReport) {
   EXPECT_EQ(qiv.file(L"jan\\waga.ASC"), std::nullopt);
   qiv.sync();
   EXPECT_TRUE(e2e::waitForFocus(window, kSaveBmi)) << "the focus does not come back to the screen";
+
+  // The menu from a control that has the focus.
+  e2e::pressKey(window, 'F', e2e::kAlt);  // "&Factors"
+  e2e::pressKey(window, 'W');             // "&WHR"
+  qiv.sync();
+  EXPECT_TRUE(e2e::waitForFocus(window, kWaist)) << "Alt, F, W from a button does not enter the WHR screen";
 }
 
 TEST(Keyboard, EscClosesTheLoginDialogAsItsCancelDoes) {
