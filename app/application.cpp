@@ -8,6 +8,8 @@
 #include "base/file_system.h"
 #include "base/today.h"
 #include "food/daily_balance.h"
+#include "platform/control_codes.h"
+#include "ui/control_table.h"
 #include "ui/screen_layouts.h"
 
 namespace qiv {
@@ -44,6 +46,7 @@ void Application::create(const std::string& currentDirectory) {
 // screen's paint, validates the whole client area at once.
 void Application::paint(Canvas& canvas) {
   shell.invalidate();
+  const int focused = controls.focusedControl();
   hideAllControls(controls);
   const ScreenId screen = session.currentScreen;
   const ScreenLayout& layout = screenRow(screen).layout;
@@ -52,6 +55,11 @@ void Application::paint(Canvas& canvas) {
     if (Screen* module = screenModule(screen)) module->paint(canvas);
     showScreenControls(controls, screen);
   }
+  if (entered_)
+    focusInput(firstFocus(screen));
+  else if (shownNow(focused))
+    controls.focus(focused);
+  entered_ = false;
   rebuildToday();
 }
 
@@ -78,9 +86,33 @@ void Application::filesWritten() {
   if (Screen* module = screenModule(session.currentScreen)) module->filesWritten();
 }
 
+bool Application::screenKey(ScreenKey key) {
+  const ScreenId screen = session.currentScreen;
+  const int focused = controls.focusedControl();
+  if (key == ScreenKey::Enter) {
+    const int button = enterButton(screen, focused);
+    if (button) controlNotification(button, kButtonClicked);
+    return button != 0;
+  }
+  const int next = nextInTabOrder(screen, focused, key == ScreenKey::ShiftTab);
+  focusInput(next);
+  return next != 0;
+}
+
+void Application::windowDeactivated() { focusWhileAway_ = controls.focusedControl(); }
+
+bool Application::windowActivated() {
+  const int focus = focusWhileAway_;
+  focusWhileAway_ = 0;
+  if (!shownNow(focus)) return false;
+  controls.focus(focus);
+  return true;
+}
+
 void Application::enterScreen(ScreenId screen) {
   if (Screen* module = screenModule(screen)) module->enter();
   switchScreen(screen);
+  entered_ = true;
 }
 
 void Application::switchScreen(ScreenId screen) {
@@ -127,6 +159,17 @@ void Application::rebuildToday() { session.today = makeToday(clock.localDate());
 const ScreenRow& Application::screenRow(ScreenId screen) const {
   static const ScreenRow kNoScreen;  // paints nothing
   return screen >= 0 && screen < kScreenCount ? screenRows_[screen] : kNoScreen;
+}
+
+void Application::focusInput(int id) {
+  if (!shownNow(id)) return;
+  controls.focus(id);
+  if (isSingleLineEdit(*findControl(id))) controls.selectAllText(id);
+}
+
+bool Application::shownNow(int id) const {
+  const ControlSpec* control = findControl(id);
+  return control && shownOn(*control, session.currentScreen);
 }
 
 Screen* Application::screenModule(ScreenId screen) const {

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
+#include "ui/screen_keyboard.h"
 #include "users/login.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
@@ -39,7 +40,8 @@ class Application : public AppHost {
   void create(const std::string& currentDirectory);
 
   // WM_PAINT: invalidate, hide every control, the current screen's paint, then
-  // rebuild today.
+  // rebuild today. The control that had the focus keeps it; a screen just
+  // entered gives it to its first input.
   void paint(Canvas& canvas);
 
   // WM_COMMAND: a menu command (`fromControl` false) or a control notification.
@@ -48,6 +50,15 @@ class Application : public AppHost {
   void controlNotification(int id, int code);
   // WM_MOUSEWHEEL with the wheel delta as a signed number.
   void mouseWheel(int delta);
+  // A key pressed in the main window: Tab and Shift+Tab move the focus through
+  // the screen's Tab order, Enter presses the screen's button. False when the
+  // key is not the screen's: it goes to the control with the focus.
+  bool screenKey(ScreenKey key);
+  // WM_ACTIVATE: the window keeps which control had the focus while another
+  // window is active, and gives it back on its return; false when no control
+  // of the screen had it.
+  void windowDeactivated();
+  bool windowActivated();
 
   // What a menu command showing `screen` does: the module's entry, then switchScreen.
   void enterScreen(ScreenId screen);
@@ -97,6 +108,9 @@ class Application : public AppHost {
   LoginHooks loginHooks();
   const ScreenRow& screenRow(ScreenId screen) const;
   Screen* screenModule(ScreenId screen) const;
+  // Focuses the control shown on the current screen; an edit's text is selected, so typing replaces it.
+  void focusInput(int id);
+  bool shownNow(int id) const;
 
   MenuState menuState_ = MENU_LOGGED_OUT;
   std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
@@ -104,6 +118,8 @@ class Application : public AppHost {
   std::array<ScreenRow, kScreenCount> screenRows_{};
   std::array<Screen*, kScreenCount> screens_{};  // the module of each screen, or none
   std::vector<Route> routes_;                     // every module's, those naming their control first
+  bool entered_ = false;   // a screen was entered from the menu and is not painted yet
+  int focusWhileAway_ = 0;  // the control that had the focus when the window was deactivated
 };
 
 }  // namespace qiv

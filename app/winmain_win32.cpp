@@ -104,6 +104,13 @@ const MessageHandler kMessageHandlers[] = {
        w.app.mouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
        return 0;
      }},
+    {WM_ACTIVATE, [](MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) -> LRESULT {
+       if (LOWORD(wParam) == WA_INACTIVE)
+         w.app.windowDeactivated();
+       else if (!HIWORD(wParam) && w.app.windowActivated())
+         return 0;  // the control has the focus back
+       return DefWindowProcW(window, WM_ACTIVATE, wParam, lParam);
+     }},
 };
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -130,15 +137,48 @@ bool registerWindowClass(HINSTANCE instance, HBRUSH backgroundBrush) {
   return RegisterClassExW(&windowClass) != 0;
 }
 
+// The keys of the main window's screens, without Ctrl or Alt.
+struct KeyBinding {
+  WPARAM virtualKey;
+  bool shift;
+  ScreenKey key;
+};
+
+constexpr KeyBinding kScreenKeys[] = {
+    {VK_TAB, false, ScreenKey::Tab},
+    {VK_TAB, true, ScreenKey::ShiftTab},
+    {VK_RETURN, false, ScreenKey::Enter},
+};
+
+// A key pressed in the main window that its screen takes (Tab, Shift+Tab,
+// Enter): the application moves the focus or presses the button. A focus
+// moved by the keyboard is drawn, as a dialog draws it.
+bool handledAsScreenKey(Application& app, HWND mainWindow, const MSG& message) {
+  if (message.message != WM_KEYDOWN || !mainWindow) return false;
+  if (message.hwnd != mainWindow && !IsChild(mainWindow, message.hwnd)) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  for (const KeyBinding& binding : kScreenKeys) {
+    if (binding.virtualKey != message.wParam || binding.shift != shift) continue;
+    if (!app.screenKey(binding.key)) return false;
+    if (binding.key != ScreenKey::Enter)
+      SendMessageW(mainWindow, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    return true;
+  }
+  return false;
+}
+
 // Runs until the quit message; the open modeless dialog gets its keyboard
-// handling first, and dialogs closed meanwhile are released after each message.
-int runMessageLoop(const Application& app, Win32Shell& shell) {
+// handling first, then the screen's keys, and dialogs closed meanwhile are
+// released after each message.
+int runMessageLoop(Application& app, Win32Shell& shell) {
   MSG message{};
   BOOL result;
   while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
     if (result == -1) break;
     HWND dialog = shell.dialogWindow(app.session.currentDialog);
-    if (!dialog || !IsDialogMessageW(dialog, &message)) {
+    if ((!dialog || !IsDialogMessageW(dialog, &message)) &&
+        !handledAsScreenKey(app, shell.mainWindow(), message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -104,8 +104,13 @@ void ComposerScreen::paint(Canvas& canvas) {
 }
 
 std::vector<Route> ComposerScreen::routes() {
+  // A choice made in a combo box's open list (a click, Enter) moves the focus
+  // on to the next choice; the arrow keys and letters step through the closed
+  // box and leave the focus there.
   return {{IDC_MAIN_CATEGORY, kSelectionChange, [this] { chooseMainCategory(); }},
+          {IDC_MAIN_CATEGORY, kComboCloseUp, [this] { ports_.controls.focus(IDC_SUBCATEGORY); }},
           {IDC_SUBCATEGORY, kSelectionChange, [this] { chooseSubcategory(); }},
+          {IDC_SUBCATEGORY, kComboCloseUp, [this] { ports_.controls.focus(IDC_PRODUCTS); }},
           {IDC_PRODUCTS, kSelectionChange, [this] { chooseProduct(); }},
           {IDC_PORTION_WEIGHT, kEditUpdate, [this] { recalculate(); }},
           {IDC_ADD_TO_LIST, kAnyCode, [this] { add(); }},
@@ -130,7 +135,6 @@ void ComposerScreen::chooseMainCategory() {
   for (const std::string& subcategory : subcategoriesOf(mainCategory_, MatchSite::MainCategoryComposer))
     controls.addItem(IDC_SUBCATEGORY, subcategory);
   controls.clearItems(IDC_PRODUCTS);
-  controls.focus(IDC_SUBCATEGORY);
 }
 
 void ComposerScreen::chooseSubcategory() {
@@ -145,7 +149,6 @@ void ComposerScreen::chooseSubcategory() {
     if (p.used() && sampledMatch(p.subcategory, subcategory_, MatchSite::UserSubcategory, p.mainCategory,
                                  mainCategory_))
       controls.addItem(IDC_PRODUCTS, productNameText(p.name));
-  controls.focus(IDC_PRODUCTS);
 }
 
 void ComposerScreen::chooseProduct() {
@@ -239,6 +242,7 @@ void ComposerScreen::newExchanges(const Nutrients& totals) {
 
 void ComposerScreen::add() {
   Controls& controls = ports_.controls;
+  controls.focus(IDC_PRODUCTS);  // the next portion starts there
   // The weight goes into "Your list" as typed, and from there into recipes.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::MainWindow, controls, {IDC_PORTION_WEIGHT})) return;
   const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, kFieldChars));

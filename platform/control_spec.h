@@ -14,6 +14,7 @@ enum class ControlClass { Edit, Static, Button, ListBox, ComboBox };
 // backend checks each against <windows.h>.
 namespace style {
 inline constexpr std::uint32_t kChild = 0x40000000;
+inline constexpr std::uint32_t kTabStop = 0x00010000;
 inline constexpr std::uint32_t kBorder = 0x00800000;
 inline constexpr std::uint32_t kVScroll = 0x00200000;
 inline constexpr std::uint32_t kEditMultiline = 0x0004;
@@ -24,6 +25,7 @@ inline constexpr std::uint32_t kComboSort = 0x0100;
 inline constexpr std::uint32_t kListNotify = 0x0001;
 inline constexpr std::uint32_t kListSort = 0x0002;
 inline constexpr std::uint32_t kButtonGroupBox = 0x0007;
+inline constexpr std::uint32_t kButtonTypeMask = 0x000F;  // 0: a push button
 inline constexpr std::uint32_t kExClientEdge = 0x00000200;
 }  // namespace style
 
@@ -38,6 +40,21 @@ struct ControlSpec {
 };
 
 inline bool shownOn(const ControlSpec& control, int screen) { return (control.screens >> screen) & 1u; }
+
+inline bool isPushButton(const ControlSpec& control) {
+  return control.kind == ControlClass::Button && (control.style & style::kButtonTypeMask) == 0;
+}
+
+inline bool isSingleLineEdit(const ControlSpec& control) {
+  return control.kind == ControlClass::Edit && !(control.style & style::kEditMultiline);
+}
+
+// What the keyboard reaches: edits, lists, combo boxes and push buttons; not
+// statics or group frames.
+inline bool isTabStop(const ControlSpec& control) {
+  return control.kind == ControlClass::Edit || control.kind == ControlClass::ListBox ||
+         control.kind == ControlClass::ComboBox || isPushButton(control);
+}
 
 // Classes and sorting as the platform knows them.
 inline const char* controlClassName(ControlClass kind) {

@@ -38,6 +38,10 @@ class Controls {
   virtual void select(int id, int index) = 0;
 
   virtual void focus(int id) = 0;
+  // The control that has the keyboard focus, or 0 when none of these has it.
+  virtual int focusedControl() const = 0;
+  // Selects the whole text of an edit, so that typing replaces it.
+  virtual void selectAllText(int id) = 0;
   virtual void scroll(int id, ScrollRequest request) = 0;
   // EM_SETRECT with no rectangle: the edit's format rectangle back to default.
   virtual void resetFormatRect(int id) = 0;

@@ -59,6 +59,7 @@ void MemoryControls::storeText(int id, const std::string& text, bool converts) {
 
 void MemoryControls::show(int id, bool visible) {
   controls_[id].visible = visible;
+  if (!visible && focused == id) focused = 0;
   showLog.emplace_back(id, visible);
 }
 

@@ -28,6 +28,7 @@ class MemoryControls : public Controls {
     int formatRectResets = 0;
     ControlClass kind = ControlClass::Static;
     std::uint32_t style = 0;
+    int textSelections = 0;  // selectAllText calls
   };
 
   // A control as the backend creates it from its row: caption, class, styles.
@@ -61,6 +62,8 @@ class MemoryControls : public Controls {
   void deleteItem(int id, int index) override;
   void select(int id, int index) override;
   void focus(int id) override { focused = id; }
+  int focusedControl() const override { return focused; }
+  void selectAllText(int id) override { ++controls_[id].textSelections; }
   void scroll(int id, ScrollRequest request) override;
   void resetFormatRect(int id) override;
 
@@ -72,6 +75,8 @@ class MemoryControls : public Controls {
   // Selects the item with this text (as a user's click would); false if absent.
   bool selectText(int id, const std::string& text);
 
+  // The control with the focus; hiding it gives the focus to the window (0),
+  // as Windows does.
   int focused = 0;
   // Every show call in order: id, visible.
   std::vector<std::pair<int, bool>> showLog;

@@ -9,14 +9,17 @@
 namespace qiv {
 
 // The portable code copies these Windows constants; they must stay the same.
-static_assert(style::kChild == WS_CHILD && style::kBorder == WS_BORDER && style::kVScroll == WS_VSCROLL);
+static_assert(style::kChild == WS_CHILD && style::kBorder == WS_BORDER && style::kVScroll == WS_VSCROLL &&
+              style::kTabStop == WS_TABSTOP);
 static_assert(style::kEditMultiline == ES_MULTILINE && style::kEditAutoVScroll == ES_AUTOVSCROLL &&
               style::kEditNoHideSel == ES_NOHIDESEL);
 static_assert(style::kComboDropDownList == CBS_DROPDOWNLIST && style::kComboSort == CBS_SORT);
 static_assert(style::kListNotify == LBS_NOTIFY && style::kListSort == LBS_SORT);
-static_assert(style::kButtonGroupBox == BS_GROUPBOX && style::kExClientEdge == WS_EX_CLIENTEDGE);
+static_assert(style::kButtonGroupBox == BS_GROUPBOX && style::kButtonTypeMask == BS_TYPEMASK &&
+              style::kExClientEdge == WS_EX_CLIENTEDGE);
 static_assert(kButtonClicked == BN_CLICKED && kSelectionChange == LBN_SELCHANGE && kSelectionChange == CBN_SELCHANGE);
-static_assert(kEditChange == EN_CHANGE && kEditUpdate == EN_UPDATE && kEditVScroll == EN_VSCROLL);
+static_assert(kEditChange == EN_CHANGE && kEditUpdate == EN_UPDATE && kEditVScroll == EN_VSCROLL &&
+              kComboCloseUp == CBN_CLOSEUP);
 
 namespace {
 
@@ -116,6 +119,15 @@ void Win32Controls::focus(int id) {
   if (HWND control = item(id)) SetFocus(control);
 }
 
+// The focus may lie in a part of a control (the edit of a combo box).
+int Win32Controls::focusedControl() const {
+  for (HWND window = GetFocus(); window && window != parent_; window = GetAncestor(window, GA_PARENT))
+    if (GetAncestor(window, GA_PARENT) == parent_) return GetDlgCtrlID(window);
+  return 0;
+}
+
+void Win32Controls::selectAllText(int id) { send(item(id), EM_SETSEL, 0, -1); }
+
 void Win32Controls::scroll(int id, ScrollRequest request) {
   send(item(id), EM_SCROLL, static_cast<WPARAM>(kScrollCodes[static_cast<int>(request)]));
 }
@@ -145,7 +157,8 @@ HWND Win32Controls::item(int id) const {
 HWND Win32Controls::create(int index) const {
   const ControlSpec& control = rows_[index];
   HWND made = CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
-                              control.caption ? toWide(control.caption).c_str() : L"", WS_CHILD | control.style,
+                              control.caption ? toWide(control.caption).c_str() : L"",
+                              WS_CHILD | (isTabStop(control) ? WS_TABSTOP : 0) | control.style,
                               control.x, control.y, control.width, control.height, parent_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
   if (!made) return nullptr;

@@ -39,6 +39,8 @@ class Win32Controls : public Controls {
   void deleteItem(int id, int index) override;
   void select(int id, int index) override;
   void focus(int id) override;
+  int focusedControl() const override;
+  void selectAllText(int id) override;
   void scroll(int id, ScrollRequest request) override;
   void resetFormatRect(int id) override;
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "qiv_driver.h"
@@ -44,41 +43,6 @@ void logIn(Qiv& qiv) {
   e2e::selectListItem(login, kList, 0);
   e2e::pressDialogButton(login, IDOK);
   ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login of a complete profile";
-}
-
-// Saves the client area of the window as a 24-bit bitmap in the folder of
-// QIV_SCREENSHOTS, if it is set.
-void screenshot(HWND window, const char* name) {
-  const char* folder = std::getenv("QIV_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  RECT client;
-  GetClientRect(window, &client);
-  const int width = client.right, height = client.bottom;
-  const e2e::Pixels pixels = e2e::capture(window, 0, 0, width, height);
-  const int stride = (width * 3 + 3) & ~3;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + stride * height;
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = -height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-  bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-  for (int y = 0; y < height; ++y) {
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-      const COLORREF c = pixels.at(x, y);
-      row[3 * x] = static_cast<char>(GetBValue(c));
-      row[3 * x + 1] = static_cast<char>(GetGValue(c));
-      row[3 * x + 2] = static_cast<char>(GetRValue(c));
-    }
-    bytes += row;
-  }
-  EXPECT_TRUE(e2e::writeFile(wide(folder) + L"\\screenshot-" + wide(name) + L".bmp", bytes)) << name;
 }
 
 // Waits until the marker's upper edge (y = 420) spans x - 20 to x + 20 and
@@ -123,7 +87,7 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
   qiv.sync();
   EXPECT_TRUE(waitForMarkerAt(window, 347)) << "no marker with its tip at x = 347";
   EXPECT_TRUE(waitForGreenHeadline(window, true)) << "no green \"RESULT: STANDARD\"";
-  screenshot(window, "bmi");
+  e2e::screenshot(window, "bmi");
 
   e2e::clickButton(window, kSaveBmi);
   HWND weightReport = qiv.waitForDialog(L"SAVE REPORT - BODY WEIGHT");
@@ -131,7 +95,7 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
   EXPECT_EQ(e2e::controlText(weightReport, kDate), wide(today()));
   EXPECT_EQ(e2e::controlText(weightReport, kReportWeight), L"80");
   EXPECT_EQ(e2e::controlText(weightReport, kReportBmi), L"24.6914");
-  screenshot(weightReport, "weight-report");
+  e2e::screenshot(weightReport, "weight-report");
   e2e::pressDialogButton(weightReport, IDOK);
   ASSERT_TRUE(qiv.waitNoDialog()) << "Save does not close the weight report";
 
@@ -140,7 +104,7 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
   e2e::typeText(window, kHip, L"84.25");
   e2e::clickButton(window, kCountWhr);
   qiv.sync();
-  screenshot(window, "whr");
+  e2e::screenshot(window, "whr");
   e2e::clickButton(window, kSaveWhr);
   HWND whrReport = qiv.waitForDialog(L"SAVE REPORT - WHR");
   ASSERT_TRUE(whrReport);
@@ -150,7 +114,7 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
   EXPECT_EQ(e2e::controlText(whrReport, kReportWhr), L"0.860534");
   e2e::setControlText(whrReport, kDate, L"1.1.2009");
   e2e::typeText(whrReport, kOther, L"after a run");
-  screenshot(whrReport, "whr-report");
+  e2e::screenshot(whrReport, "whr-report");
   e2e::pressDialogButton(whrReport, IDOK);
   ASSERT_TRUE(qiv.waitNoDialog()) << "Save does not close the WHR report";
 
@@ -165,7 +129,7 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
   e2e::clickButton(window, kCountBmr);
   qiv.sync();
   EXPECT_EQ(e2e::waitForHeaderLine(window, 27), "");
-  screenshot(window, "bmr");
+  e2e::screenshot(window, "bmr");
 
   // 1e39 kg is beyond single precision: refused by name, and neither the
   // value, the marker nor the green verdict of the count before stays.
@@ -179,7 +143,7 @@ TEST(Body, CountBmiAndWhrAndSaveTheirReports) {
     return p.count(420, kMarkerGrey) == 0;
   })) << "a marker stays beside the refused count";
   EXPECT_TRUE(waitForGreenHeadline(window, false)) << "the verdict of 80 kg stays";
-  screenshot(window, "bmi-refused");
+  e2e::screenshot(window, "bmi-refused");
 }
 
 TEST(Body, AWeightReportThatCannotBeWrittenIsToldAndTheDialogStays) {

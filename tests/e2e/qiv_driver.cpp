@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
 #include <memory>
 
 #include "menu_probe.h"
@@ -593,6 +594,79 @@ void selectComboItem(HWND parent, int id, int index) {
   sendAndWait(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
+// --- The keyboard: real key presses ------------------------------------------
+
+namespace {
+
+// How long a window may take to come to the front.
+constexpr DWORD kFrontMs = 2000;
+
+INPUT keyInput(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+// Brings the top-level window to the front, a few times if another takes it.
+bool bringToFront(HWND window) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (GetForegroundWindow() == window) return true;
+    SetForegroundWindow(window);
+    waitIdle(window);
+    if (pollUntil(kFrontMs, [&] { return GetForegroundWindow() == window; })) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void pressKey(HWND window, WORD virtualKey, unsigned modifiers) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  ASSERT_TRUE(top) << "no window for the key";
+  ASSERT_TRUE(bringToFront(top)) << "the window does not come to the front for the key";
+  std::vector<INPUT> inputs;
+  const std::pair<unsigned, WORD> held[] = {{kShift, VK_SHIFT}, {kAlt, VK_MENU}};
+  for (const auto& [modifier, key] : held)
+    if (modifiers & modifier) inputs.push_back(keyInput(key, false));
+  inputs.push_back(keyInput(virtualKey, false));
+  inputs.push_back(keyInput(virtualKey, true));
+  for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+    if (modifiers & it->first) inputs.push_back(keyInput(it->second, true));
+  ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)), inputs.size())
+      << "SendInput refused the key";
+  // The keys are queued now. A few answered messages give the program the time
+  // to take them and the characters they post; the waits check what they did.
+  for (int i = 0; i < 3; ++i) waitIdle(top);
+}
+
+void typeKeys(HWND window, const std::wstring& text) {
+  for (wchar_t c : text) {
+    const SHORT key = VkKeyScanW(c);
+    ASSERT_NE(key, -1) << "no key types " << static_cast<int>(c);
+    pressKey(window, LOBYTE(key), (HIBYTE(key) & 1) ? kShift : kNoModifiers);
+  }
+}
+
+int focusedControl(HWND parent) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!parent || !GetGUIThreadInfo(GetWindowThreadProcessId(parent, nullptr), &info)) return 0;
+  for (HWND window = info.hwndFocus; window && window != parent; window = GetAncestor(window, GA_PARENT))
+    if (GetAncestor(window, GA_PARENT) == parent) return GetDlgCtrlID(window);
+  return 0;
+}
+
+bool waitForFocus(HWND parent, int id, DWORD timeoutMs) {
+  return pollUntil(timeoutMs, [&] { return focusedControl(parent) == id; });
+}
+
+bool waitForText(HWND parent, int id, const std::wstring& text, DWORD timeoutMs) {
+  return pollUntil(timeoutMs, [&] { return controlText(parent, id) == text; });
+}
+
 // --- Message boxes and dialogs ------------------------------------------------
 
 std::wstring messageBoxText(HWND box) { return controlText(box, 0xFFFF); }
@@ -668,6 +742,39 @@ Pixels capture(HWND window, int left, int top, int width, int height) {
   DeleteDC(memory);
   ReleaseDC(window, dc);
   return pixels;
+}
+
+void screenshot(HWND window, const std::string& name) {
+  const char* folder = std::getenv("QIV_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  RECT client;
+  GetClientRect(window, &client);
+  const int width = client.right, height = client.bottom;
+  const Pixels pixels = capture(window, 0, 0, width, height);
+  const int stride = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + stride * height;
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = -height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+  bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+  for (int y = 0; y < height; ++y) {
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = pixels.at(x, y);
+      row[3 * x] = static_cast<char>(GetBValue(c));
+      row[3 * x + 1] = static_cast<char>(GetGValue(c));
+      row[3 * x + 2] = static_cast<char>(GetRValue(c));
+    }
+    bytes += row;
+  }
+  EXPECT_TRUE(writeFile(widen(folder) + L"\\screenshot-" + widen(name.c_str()) + L".bmp", bytes)) << name;
 }
 
 COLORREF clientPixel(HWND window, int x, int y) {

@@ -177,6 +177,31 @@ bool waitIdle(HWND window, DWORD timeoutMs = kTimeoutMs);
 // True once the window is destroyed (a dialog closing), within the timeout.
 bool waitDestroyed(HWND window, DWORD timeoutMs = kTimeoutMs);
 
+// --- The keyboard: real key presses ------------------------------------------
+//
+// A key goes where Windows sends it: to the control with the focus in the
+// window in front. So each press first brings the window's top-level window
+// to the front (the test fails when it does not get there), then presses the
+// key down and up through SendInput. A suite that presses keys runs alone
+// (tests/e2e/CMakeLists.txt): the window of a test beside it would take the
+// front at any moment and get the keys.
+
+enum KeyModifiers : unsigned { kNoModifiers = 0, kShift = 1, kAlt = 2 };
+
+// Presses the virtual key, with Shift or Alt held as asked, and waits for the
+// program. Check what the key did with the waits below: the program may still
+// be at it.
+void pressKey(HWND window, WORD virtualKey, unsigned modifiers = kNoModifiers);
+// Presses the keys of the text's characters, one after the other.
+void typeKeys(HWND window, const std::wstring& text);
+// The id of the child control of `parent` that has the keyboard focus (the
+// combo box when it is a part of one), 0 when none has it.
+int focusedControl(HWND parent);
+// True once control `id` of `parent` has the focus, within the timeout.
+bool waitForFocus(HWND parent, int id, DWORD timeoutMs = kTimeoutMs);
+// True once the text of control `id` of `parent` is `text`, within the timeout.
+bool waitForText(HWND parent, int id, const std::wstring& text, DWORD timeoutMs = kTimeoutMs);
+
 // --- Message boxes and dialogs ------------------------------------------------
 
 // The message text of a message box (its static 0xFFFF).
@@ -236,6 +261,9 @@ bool waitForPixels(HWND window, int left, int top, int width, int height, Done d
     Sleep(5);
   }
 }
+// With QIV_SCREENSHOTS naming a folder, saves the client area of the window
+// there as screenshot-NAME.bmp (24 bits); without it, does nothing.
+void screenshot(HWND window, const std::string& name);
 // The colour of client pixel (x, y) of the window.
 COLORREF clientPixel(HWND window, int x, int y);
 // The colours of client row y from x = x0 up to, not including, x1.

@@ -43,9 +43,12 @@ class Composer : public ::testing::Test {
     writeFileAtomic(t.path("data.txt"), bytes);
     loadUserProducts(t.app.session, t.app.userProducts);
   }
+  // A click on the item in the open list: the selection changes and a combo
+  // box's list closes.
   void choose(int id, const std::string& text) {
     ASSERT_TRUE(t.controls.selectText(id, text)) << text;
     t.app.controlNotification(id, kSelectionChange);
+    if (id != IDC_PRODUCTS) t.app.controlNotification(id, kComboCloseUp);
   }
   void pick(const std::string& main, const std::string& sub, const std::string& product) {
     choose(IDC_MAIN_CATEGORY, main);
@@ -148,6 +151,37 @@ TEST_F(Composer, ChoicesListFromTheTablesAndTheUserProducts) {
   choose(IDC_SUBCATEGORY, "fresh");
   EXPECT_EQ(t.controls.itemCount(IDC_PRODUCTS), 29 + 1);
   EXPECT_TRUE(t.controls.selectText(IDC_PRODUCTS, "green apples"));
+}
+
+// The arrow keys and letters step through a closed combo box: each step
+// fills the next choice, and the focus stays for the next step.
+TEST_F(Composer, KeysSteppingThroughACategoryKeepTheFocusThereAndClosingItsListMovesOn) {
+  t.controls.focus(IDC_MAIN_CATEGORY);
+  for (const char* main : {"fats", "fish", "fruits"}) {
+    ASSERT_TRUE(t.controls.selectText(IDC_MAIN_CATEGORY, main));
+    t.app.controlNotification(IDC_MAIN_CATEGORY, kSelectionChange);
+    EXPECT_EQ(t.controls.focused, IDC_MAIN_CATEGORY) << main;
+  }
+  EXPECT_EQ(t.controls.items(IDC_SUBCATEGORY), (Texts{"dried", "fresh", "frozen", "other", "preserves", "tin"}));
+  t.app.controlNotification(IDC_MAIN_CATEGORY, kComboCloseUp);
+  EXPECT_EQ(t.controls.focused, IDC_SUBCATEGORY);
+  ASSERT_TRUE(t.controls.selectText(IDC_SUBCATEGORY, "frozen"));
+  t.app.controlNotification(IDC_SUBCATEGORY, kSelectionChange);
+  EXPECT_EQ(t.controls.focused, IDC_SUBCATEGORY);
+  EXPECT_GT(t.controls.itemCount(IDC_PRODUCTS), 0);
+  t.app.controlNotification(IDC_SUBCATEGORY, kComboCloseUp);
+  EXPECT_EQ(t.controls.focused, IDC_PRODUCTS);
+}
+
+TEST_F(Composer, AddGivesTheFocusBackToTheProducts) {
+  pick("fruits", "frozen", "frozen plums");
+  for (const char* weight : {"150", "0.5"}) {  // added, and refused with a message
+    type(weight);
+    t.controls.focus(IDC_PORTION_WEIGHT);
+    press(IDC_ADD_TO_LIST);
+    EXPECT_EQ(t.controls.focused, IDC_PRODUCTS) << weight;
+  }
+  EXPECT_EQ(t.prompts.shown.size(), 1u);
 }
 
 TEST_F(Composer, ACategoryChangeShowsPlaceholdersAndKeepsTheChosenProduct) {

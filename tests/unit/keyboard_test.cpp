@@ -1,0 +1,231 @@
+// The keyboard of the main window's screens: the Tab order of every screen,
+// the focus when a screen is entered, Enter's button, and the focus kept
+// across paints and while another window is active.
+#include "ui/screen_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/control_codes.h"
+#include "support/logged_in_test.h"
+#include "ui/control_table.h"
+#include "ui/resource_ids.h"
+
+namespace qiv {
+namespace {
+
+using Ids = std::vector<int>;
+
+struct ScreenKeys {
+  ScreenId screen;
+  Ids tabOrder;
+  int firstFocus;
+  int enterButton;  // from the screen's single-line edits
+};
+
+const Ids kReportKeys = {152, 151, 158, 156, 154, 119, 157, 155, 153};
+
+// Every screen, read as a page: top to bottom, left to right within a row.
+const ScreenKeys kScreens[] = {
+    {SCREEN_START, {}, 0, 0},
+    {SCREEN_BMI, {101, 102, 103}, 101, 102},
+    {SCREEN_WHR, {104, 105, 106, 107}, 104, 106},
+    {SCREEN_PRODUCT_OVERVIEW, {}, 0, 0},
+    {SCREEN_WEIGHT_REPORTS, kReportKeys, 119, 0},
+    {SCREEN_WHR_REPORTS, kReportKeys, 119, 0},
+    {SCREEN_DAILY_REQUIREMENT, {174, 175, 166, 167, 168, 169, 170, 171, 172, 173}, 166, 174},
+    // "Save raport" (y 80) shares the row of the main category and the products (y 100).
+    {SCREEN_NUTRITIONS, {124, 126, 145, 147, 125, 128, 127, 149, 134, 136, 146}, 124, 127},
+    {SCREEN_CALORIE_REPORTS, kReportKeys, 119, 0},
+    {SCREEN_RECIPE_REPORTS, kReportKeys, 119, 0},
+    // "Count" (y 95) shares the row of the activities and the minutes (y 100).
+    {SCREEN_BURN_CALORIES, {159, 160, 161, 162, 177, 179}, 159, 161},
+    {SCREEN_BURNED_REPORTS, kReportKeys, 119, 0},
+    {SCREEN_DAILY_BALANCE, {165}, 0, 0},  // its only control clears the day: no focus on entry
+    {SCREEN_WEIGHT_CHART, {}, 0, 0},
+    {SCREEN_CALORIE_CHART, {}, 0, 0},
+    {SCREEN_PROTEIN_CHART, {}, 0, 0},
+    {SCREEN_FAT_CHART, {}, 0, 0},
+    {SCREEN_CARB_CHART, {}, 0, 0},
+    {SCREEN_BMR, {101, 176}, 101, 176},
+    {SCREEN_ENERGY_BALANCE, {181, 182}, 181, 182},
+    {SCREEN_WEIGHT_EXCHANGERS, {}, 0, 0},
+};
+
+TEST(ScreenKeyboardTest, EveryScreenHasItsTabOrderFirstFocusAndEnterButton) {
+  ASSERT_EQ(std::size(kScreens), static_cast<std::size_t>(kScreenCount));
+  for (const ScreenKeys& s : kScreens) {
+    SCOPED_TRACE("screen " + std::to_string(s.screen));
+    EXPECT_EQ(tabOrder(s.screen), s.tabOrder);
+    EXPECT_EQ(firstFocus(s.screen), s.firstFocus);
+    for (int id : s.tabOrder) {
+      const ControlSpec& control = *findControl(id);
+      const int expected = isPushButton(control) ? id : isSingleLineEdit(control) ? s.enterButton : 0;
+      EXPECT_EQ(enterButton(s.screen, id), expected) << id;
+    }
+  }
+}
+
+TEST(ScreenKeyboardTest, ControlsOfOtherScreensHaveNoKeys) {
+  EXPECT_EQ(enterButton(SCREEN_BMI, IDC_PORTION_WEIGHT), 0);  // the composer's weight
+  EXPECT_EQ(enterButton(SCREEN_NUTRITIONS, IDC_PORTION_KCAL), 0);  // a static
+  EXPECT_EQ(enterButton(SCREEN_NUTRITIONS, IDC_PRODUCT_FRAME), 0);  // a group frame
+  EXPECT_EQ(enterButton(SCREEN_NUTRITIONS, 0), 0);
+  EXPECT_EQ(nextInTabOrder(SCREEN_START, 0, false), 0);
+}
+
+TEST(ScreenKeyboardTest, TabWrapsBothWaysAndStartsAtAnEndFromOutside) {
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 105, false), 106);
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 107, false), 104);
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 105, true), 104);
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 104, true), 107);
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 0, false), 104);
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 0, true), 107);
+  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, IDC_BODY_WEIGHT, false), 104);  // not on the screen
+}
+
+// ---- through the application, as the window's keys reach it ----
+
+struct KeyboardTest : LoggedInTest {
+  KeyboardTest() { t.app.profile = {"30", "180", "men", "medium", "none"}; }
+  void enter(ScreenId screen) {
+    t.app.enterScreen(screen);
+    t.paint();
+  }
+  // The controls that Tab (or Shift+Tab) visits, `count` presses.
+  Ids presses(ScreenKey key, int count) {
+    Ids visited;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_TRUE(t.app.screenKey(key));
+      visited.push_back(t.controls.focused);
+    }
+    return visited;
+  }
+};
+
+TEST_F(KeyboardTest, EnteringAScreenFocusesItsFirstInputWithItsTextSelected) {
+  for (const ScreenKeys& s : kScreens) {
+    if (s.screen == SCREEN_PRODUCT_OVERVIEW) continue;
+    SCOPED_TRACE("screen " + std::to_string(s.screen));
+    t.controls.focus(0);
+    enter(s.screen);
+    if (t.app.session.currentScreen != s.screen) continue;  // a chart without data goes back to the start
+    EXPECT_EQ(t.controls.focused, s.firstFocus);
+  }
+  const int selections = t.controls.at(IDC_BODY_WEIGHT).textSelections;
+  enter(SCREEN_BMI);
+  EXPECT_EQ(t.controls.at(IDC_BODY_WEIGHT).textSelections, selections + 1);  // typing replaces the weight
+  enter(SCREEN_WEIGHT_REPORTS);
+  EXPECT_EQ(t.controls.at(IDC_REPORT_TEXT).textSelections, 0);  // a report is never selected whole
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabWalkTheScreenInBothDirectionsAndWrap) {
+  enter(SCREEN_NUTRITIONS);
+  ASSERT_EQ(t.controls.focused, IDC_MAIN_CATEGORY);
+  const Ids order = tabOrder(SCREEN_NUTRITIONS);
+  Ids forward(order.begin() + 1, order.end());
+  forward.push_back(order.front());
+  EXPECT_EQ(presses(ScreenKey::Tab, static_cast<int>(order.size())), forward);
+  Ids backward(order.rbegin(), order.rend());
+  EXPECT_EQ(presses(ScreenKey::ShiftTab, static_cast<int>(order.size())), backward);
+}
+
+TEST_F(KeyboardTest, TabIntoAnEditSelectsItsText) {
+  enter(SCREEN_WHR);
+  EXPECT_EQ(t.controls.at(IDC_HIP).textSelections, 0);
+  t.app.screenKey(ScreenKey::Tab);
+  EXPECT_EQ(t.controls.focused, IDC_HIP);
+  EXPECT_EQ(t.controls.at(IDC_HIP).textSelections, 1);
+}
+
+TEST_F(KeyboardTest, TabFromTheWindowItselfStartsAtTheFirstControl) {
+  enter(SCREEN_BMR);
+  t.controls.focus(0);
+  EXPECT_EQ(presses(ScreenKey::Tab, 1), Ids{101});
+  t.controls.focus(0);
+  EXPECT_EQ(presses(ScreenKey::ShiftTab, 1), Ids{176});
+}
+
+TEST_F(KeyboardTest, AScreenWithoutControlsLeavesTabAndEnterToTheWindow) {
+  enter(SCREEN_WEIGHT_EXCHANGERS);
+  EXPECT_FALSE(t.app.screenKey(ScreenKey::Tab));
+  EXPECT_FALSE(t.app.screenKey(ScreenKey::ShiftTab));
+  EXPECT_FALSE(t.app.screenKey(ScreenKey::Enter));
+  EXPECT_EQ(t.controls.focused, 0);
+}
+
+TEST_F(KeyboardTest, EnterInTheComposersWeightAddsThePortionAndGoesBackToTheProducts) {
+  enter(SCREEN_NUTRITIONS);
+  ASSERT_TRUE(t.controls.selectText(IDC_MAIN_CATEGORY, "fruits"));
+  t.app.controlNotification(IDC_MAIN_CATEGORY, kSelectionChange);
+  ASSERT_TRUE(t.controls.selectText(IDC_SUBCATEGORY, "frozen"));
+  t.app.controlNotification(IDC_SUBCATEGORY, kSelectionChange);
+  ASSERT_TRUE(t.controls.selectText(IDC_PRODUCTS, "frozen plums"));
+  t.app.controlNotification(IDC_PRODUCTS, kSelectionChange);
+  t.controls.focus(IDC_PORTION_WEIGHT);
+  t.controls.setText(IDC_PORTION_WEIGHT, "150");
+  t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+
+  EXPECT_TRUE(t.app.screenKey(ScreenKey::Enter));
+  EXPECT_EQ(t.controls.items(IDC_YOUR_LIST), std::vector<std::string>{"frozen plums  150.0g"});
+  EXPECT_EQ(t.controls.focused, IDC_PRODUCTS);
+  EXPECT_FALSE(t.app.screenKey(ScreenKey::Enter));  // in the list Enter is the list's
+  EXPECT_EQ(t.controls.itemCount(IDC_YOUR_LIST), 1);
+}
+
+TEST_F(KeyboardTest, EnterInTheBmiWeightCountsTheBmi) {
+  enter(SCREEN_BMI);
+  t.controls.setText(IDC_BODY_WEIGHT, "81");
+  EXPECT_TRUE(t.app.screenKey(ScreenKey::Enter));
+  EXPECT_FLOAT_EQ(t.app.bmiResult.bmi, 25.0f);
+}
+
+TEST_F(KeyboardTest, EnterOnAFocusedButtonPressesIt) {
+  enter(SCREEN_DAILY_REQUIREMENT);
+  t.controls.setText(IDC_KCAL_LOW_LIMIT, "100");  // too small: Activate refuses with a message
+  t.controls.focus(IDC_CLEAR_LIMITS);
+  t.prompts.shown.clear();
+  EXPECT_TRUE(t.app.screenKey(ScreenKey::Enter));  // Clear, not the screen's Activate
+  EXPECT_TRUE(t.prompts.shown.empty());
+  t.controls.setText(IDC_KCAL_LOW_LIMIT, "100");
+  t.controls.focus(IDC_FAT_HIGH_LIMIT);
+  EXPECT_TRUE(t.app.screenKey(ScreenKey::Enter));
+  EXPECT_EQ(t.prompts.shown.size(), 1u);
+}
+
+TEST_F(KeyboardTest, EnterInTheReportIsALineBreak) {
+  enter(SCREEN_CALORIE_REPORTS);
+  ASSERT_EQ(t.controls.focused, IDC_REPORT_TEXT);
+  EXPECT_FALSE(t.app.screenKey(ScreenKey::Enter));
+}
+
+TEST_F(KeyboardTest, APaintKeepsTheFocusWhereItWas) {
+  enter(SCREEN_NUTRITIONS);
+  t.controls.focus(IDC_PORTION_WEIGHT);
+  t.paint();  // hides every control first
+  EXPECT_EQ(t.controls.focused, IDC_PORTION_WEIGHT);
+  enter(SCREEN_BMI);
+  EXPECT_EQ(t.controls.focused, IDC_BODY_WEIGHT);
+  t.app.menuCommand(IDM_LOGOUT);  // the start screen shows none
+  EXPECT_EQ(t.controls.focused, 0);
+}
+
+TEST_F(KeyboardTest, TheFocusComesBackWithTheWindow) {
+  enter(SCREEN_ENERGY_BALANCE);
+  t.controls.focus(IDC_COUNT_ENERGY_BALANCE);
+  t.app.windowDeactivated();
+  t.controls.focus(0);  // the window takes the focus when it is active again
+  EXPECT_TRUE(t.app.windowActivated());
+  EXPECT_EQ(t.controls.focused, IDC_COUNT_ENERGY_BALANCE);
+
+  t.app.windowDeactivated();
+  t.app.switchScreen(SCREEN_WHR);  // meanwhile, from a dialog
+  t.paint();
+  EXPECT_FALSE(t.app.windowActivated());
+  EXPECT_EQ(t.controls.focused, 0);
+}
+
+}  // namespace
+}  // namespace qiv
