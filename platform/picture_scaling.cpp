@@ -36,20 +36,23 @@ std::vector<Tap> taps(int from, int to) {
   return out;
 }
 
-// One source row filtered across to the target width: blue, green and red
-// per target pixel, in 256ths.
+// One source row filtered across to the target width: blue, green, red and
+// an empty fourth byte per target pixel, so two such rows blend down into
+// the bytes of 32-bit pixels in one even loop of 16-bit arithmetic.
 struct FilteredRow {
   int row = -1;
-  std::vector<std::uint32_t> channels;
+  std::vector<std::uint8_t> channels;
 };
 
 }  // namespace
 
-std::vector<std::uint32_t> scaleSmoothly(const PixelRows& picture, int width, int height) {
+void scaleSmoothly(const PixelRows& picture, int width, int height, std::vector<std::uint32_t>& pixels) {
   const int bytesPerPixel = picture.bitsPerPixel / 8;
   if (!picture.bits || picture.width <= 0 || picture.height <= 0 || width <= 0 || height <= 0 ||
-      (picture.bitsPerPixel != 24 && picture.bitsPerPixel != 32))
-    return {};
+      (picture.bitsPerPixel != 24 && picture.bitsPerPixel != 32)) {
+    pixels.clear();
+    return;
+  }
   const std::size_t stride = (static_cast<std::size_t>(picture.width) * bytesPerPixel + 3) / 4 * 4;
   const std::vector<Tap> across = taps(picture.width, width);
   const std::vector<Tap> down = taps(picture.height, height);
@@ -61,36 +64,39 @@ std::vector<std::uint32_t> scaleSmoothly(const PixelRows& picture, int width, in
   const auto filter = [&](FilteredRow& out, int row) {
     out.row = row;
     const std::uint8_t* pixels = sourceRow(row);
-    std::uint32_t* channel = out.channels.data();
+    std::uint8_t* channel = out.channels.data();
     for (const Tap& tap : across) {
       const std::uint8_t* a = pixels + static_cast<std::size_t>(tap.first) * bytesPerPixel;
       const std::uint8_t* b = pixels + static_cast<std::size_t>(tap.second) * bytesPerPixel;
-      for (int c = 0; c < 3; ++c) *channel++ = a[c] * static_cast<std::uint32_t>(kOne - tap.weight) + b[c] * tap.weight;
+      for (int c = 0; c < 3; ++c)
+        channel[c] = static_cast<std::uint8_t>((a[c] * (kOne - tap.weight) + b[c] * tap.weight + kOne / 2) >> 8);
+      channel[3] = 0;
+      channel += 4;
     }
   };
 
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
+  // Every pixel is written below.
+  pixels.resize(static_cast<std::size_t>(width) * height);
   FilteredRow upper, lower;
-  upper.channels.resize(static_cast<std::size_t>(width) * 3);
-  lower.channels.resize(static_cast<std::size_t>(width) * 3);
-  std::uint32_t* target = out.data();
+  upper.channels.resize(static_cast<std::size_t>(width) * 4);
+  lower.channels.resize(static_cast<std::size_t>(width) * 4);
+  // The pixels' bytes: blue, green, red, 0 is 0x00RRGGBB in the memory of a
+  // little-endian machine (every one Windows runs on).
+  auto* target = reinterpret_cast<std::uint8_t*>(pixels.data());
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   for (const Tap& tap : down) {
     // Target rows move down the source, so a row filtered once serves every
     // target row that samples it.
     if (lower.row == tap.first) std::swap(upper, lower);
     if (upper.row != tap.first) filter(upper, tap.first);
     if (lower.row != tap.second) filter(lower, tap.second);
-    const std::uint32_t a = kOne - tap.weight, b = tap.weight;
-    const std::uint32_t* top = upper.channels.data();
-    const std::uint32_t* bottom = lower.channels.data();
-    for (int x = 0; x < width; ++x, top += 3, bottom += 3) {
-      const std::uint32_t blue = (top[0] * a + bottom[0] * b + kOne * kOne / 2) / (kOne * kOne);
-      const std::uint32_t green = (top[1] * a + bottom[1] * b + kOne * kOne / 2) / (kOne * kOne);
-      const std::uint32_t red = (top[2] * a + bottom[2] * b + kOne * kOne / 2) / (kOne * kOne);
-      *target++ = red << 16 | green << 8 | blue;
-    }
+    const std::uint16_t a = static_cast<std::uint16_t>(kOne - tap.weight), b = static_cast<std::uint16_t>(tap.weight);
+    const std::uint8_t* top = upper.channels.data();
+    const std::uint8_t* bottom = lower.channels.data();
+    for (std::size_t i = 0; i < rowBytes; ++i)
+      target[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(top[i] * a + bottom[i] * b + kOne / 2) >> 8);
+    target += rowBytes;
   }
-  return out;
 }
 
 }  // namespace qiv

@@ -98,12 +98,21 @@ const Win32Bitmaps::Bitmap* Win32Bitmaps::scaled(const std::string& name, SIZE s
   }
   const Bitmap* original = find(name);
   if (!original || size.cx <= 0 || size.cy <= 0) return nullptr;
+  // The oldest goes, so no more than the kept ones are ever held, and its
+  // memory takes the new picture: memory the program has used already is
+  // quicker to fill than new pages.
+  std::unique_ptr<Scaled> made;
+  if (scaled_.size() >= kScaledKept) {
+    made = std::move(scaled_.back());
+    scaled_.pop_back();
+  } else {
+    made = std::make_unique<Scaled>();
+  }
   const BITMAPINFOHEADER& header = original->info->bmiHeader;
-  auto made = std::make_unique<Scaled>();
   made->name = name;
-  made->pixels = scaleSmoothly(PixelRows{static_cast<const std::uint8_t*>(original->bits), original->size.cx,
-                                         original->size.cy, header.biBitCount, header.biHeight > 0},
-                               size.cx, size.cy);
+  scaleSmoothly(PixelRows{static_cast<const std::uint8_t*>(original->bits), original->size.cx, original->size.cy,
+                          header.biBitCount, header.biHeight > 0},
+                size.cx, size.cy, made->pixels);
   if (made->pixels.empty()) return nullptr;
   made->info = BITMAPINFO{};
   made->info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -113,7 +122,6 @@ const Win32Bitmaps::Bitmap* Win32Bitmaps::scaled(const std::string& name, SIZE s
   made->info.bmiHeader.biBitCount = 32;
   made->info.bmiHeader.biCompression = BI_RGB;
   made->bitmap = Bitmap{&made->info, made->pixels.data(), size};
-  if (scaled_.size() >= kScaledKept) scaled_.pop_back();
   scaled_.insert(scaled_.begin(), std::move(made));
   return &scaled_.front()->bitmap;
 }

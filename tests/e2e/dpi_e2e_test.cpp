@@ -146,11 +146,11 @@ void expectScaled(const RECT& r, const RECT& r96, double scale, const char* what
   expectScaled(r.bottom, r96.bottom, scale, what);
 }
 
-// Within `share` of `scale` times the length at 96 DPI (text is drawn from the
-// font's own outlines at each size, dialogs are laid out in dialog units).
-void expectNearlyScaled(LONG length, LONG length96, double scale, double share, const char* what) {
-  EXPECT_NEAR(length, length96 * scale, length96 * scale * share)
-      << what << ": " << length << " at " << scale * 100 << " %, " << length96 << " at 100 %";
+// Within `share` of `scale` times `before` (text is drawn from the font's own
+// outlines at each size, dialogs are laid out in dialog units).
+void expectNearlyScaled(LONG length, LONG before, double scale, double share, const char* what) {
+  EXPECT_NEAR(length, before * scale, before * scale * share)
+      << what << ": " << length << ", scaled by " << scale << " from " << before;
 }
 
 class Dpi : public testing::Test {
@@ -187,6 +187,29 @@ TEST_F(Dpi, At150And200PercentTheWindowItsControlsItsTextAndTheDialogsScale) {
     expectNearlyScaled(look.aboutClient.cx, base.aboutClient.cx, scale, 0.1, "the About dialog's width");
     expectNearlyScaled(look.aboutClient.cy, base.aboutClient.cy, scale, 0.1, "the About dialog's height");
   }
+}
+
+// Windows reads the DPI awareness from the program's manifest: per monitor
+// (v2) from Windows 10 on, per monitor (v1) on 8.1, the system's DPI before.
+// (Wine draws every program at its DPI, declared or not.)
+TEST_F(Dpi, TheProgramDeclaresPerMonitorAwarenessWithTheOlderFormsAsFallback) {
+  HMODULE program = LoadLibraryExW(e2e::qivUnderTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(program) << "cannot read qiv.exe";
+  HRSRC resource = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  ASSERT_TRUE(resource) << "qiv.exe has no manifest";
+  const char* text = static_cast<const char*>(LockResource(LoadResource(program, resource)));
+  const std::string manifest(text, SizeofResource(program, resource));
+  FreeLibrary(program);
+  EXPECT_NE(manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+                          "PerMonitorV2, PerMonitor</dpiAwareness>"),
+            std::string::npos)
+      << manifest;
+  EXPECT_NE(manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">"
+                          "true/pm</dpiAware>"),
+            std::string::npos)
+      << manifest;
+  // One block of settings: a second one makes the manifest invalid for Windows.
+  EXPECT_EQ(manifest.find("<windowsSettings>"), manifest.rfind("<windowsSettings>")) << manifest;
 }
 
 TEST_F(Dpi, MovedToAScreenOfAnotherDpiTheWindowTakesTheSuggestedPlaceAndDrawsAtTheNewScale) {

@@ -733,6 +733,16 @@ void sendDpiChanged(HWND window, int dpi, const RECT& suggested) {
 
 // --- Logging in (with the daily balance tests) ------------------------------
 
+Qiv::Files userWithHistory() {
+  const std::string weights = "3.2.2009;71;23.1;\r\n4.2.2009;70.5;22.9;\r\n5.2.2009;70;22.85;\r\n";
+  const std::string nutrients = "1900;80;60;250;\r\n2100;90;70;260;\r\n1800;70;65;240;\r\n";
+  return {{L"users.ASC", "ewa"},
+          {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"},
+          {L"ewa\\wykwag.txt", weights},
+          {L"ewa\\wykoda.txt", nutrients},
+          {L"ewa\\waga.ASC", "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n"}};
+}
+
 void logInFirstUser(Qiv& qiv) {
   qiv.command(200);
   HWND login = qiv.waitForDialog(L"LOGIN");

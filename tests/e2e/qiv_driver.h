@@ -283,6 +283,10 @@ std::optional<DWORD> gdiObjectCount(HWND window);
 
 // --- Logging in (with the daily balance tests) ------------------------------
 
+// The files of user "ewa" with a profile, some history for the charts and a
+// report of each kind: every screen has something to draw.
+Qiv::Files userWithHistory();
+
 // Logs in the first user of the login list and waits until the program is
 // done with it (a message at the login fails the wait).
 void logInFirstUser(Qiv& qiv);

@@ -125,6 +125,12 @@ struct Picture24 {
   PixelRows rows() const { return PixelRows{bytes.data(), width, height, 24, true}; }
 };
 
+std::vector<std::uint32_t> scaleSmoothly(const PixelRows& picture, int width, int height) {
+  std::vector<std::uint32_t> pixels;
+  qiv::scaleSmoothly(picture, width, height, pixels);
+  return pixels;
+}
+
 TEST(PictureScaling, AtItsOwnSizeAPictureIsCopiedExactly) {
   const std::vector<std::uint32_t> pixels = {0x102030, 0xFFFFFF, 0x000000, 0xA0B0C0, 0x0000FF, 0x00FF00};
   const Picture24 picture(3, 2, pixels);  // rows of 9 bytes padded to 12
@@ -155,6 +161,17 @@ TEST(PictureScaling, ThirtyTwoBitTopDownRowsAreReadAsSuch) {
                                 0x90, 0x80, 0x70, 0x00, 0xC0, 0xB0, 0xA0, 0x00};  // bottom
   EXPECT_EQ(scaleSmoothly(PixelRows{bytes, 2, 2, 32, false}, 2, 2),
             (std::vector<std::uint32_t>{0x102030, 0x405060, 0x708090, 0xA0B0C0}));
+}
+
+// The memory of an earlier, larger picture takes the new one: every pixel of
+// it is written, and no more are left.
+TEST(PictureScaling, ThePixelsOfAnEarlierPictureAreAllReplaced) {
+  std::vector<std::uint32_t> pixels(100, 0xABCDEF);
+  const Picture24 picture(2, 1, {0x000000, 0xFFFFFF});
+  qiv::scaleSmoothly(picture.rows(), 4, 1, pixels);
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{0x000000, 0x404040, 0xBFBFBF, 0xFFFFFF}));
+  qiv::scaleSmoothly(PixelRows{}, 4, 1, pixels);
+  EXPECT_TRUE(pixels.empty()) << "a failed scaling leaves an old picture";
 }
 
 TEST(PictureScaling, NoPictureOrAnUnknownDepthGivesNothing) {
