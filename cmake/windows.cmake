@@ -9,7 +9,7 @@ file(GLOB QIV_WIN32_APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*_wi
 file(GLOB QIV_RESOURCE_SCRIPTS CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/ui/*.rc ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.manifest)
 
-# The Win32 backend of the port, for qiv.exe and the paint timer of bench/startup.
+# The Win32 backend of the port, for qiv.exe and the paint measurement of bench/startup.
 add_library(qiv_win32 STATIC ${QIV_WIN32_BACKEND_SOURCES})
 target_link_libraries(qiv_win32 PUBLIC qiv_core)
 target_compile_definitions(qiv_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
