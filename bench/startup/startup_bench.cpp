@@ -5,7 +5,8 @@
 // of every screen of qiv.exe: a logged-in user goes through them all, and each
 // is painted once right after it was entered (its background scaled then, at
 // a raised DPI) and again and again after that (median); and qiv.exe's peak
-// working set after all of them.
+// working set after all of them. Last the same for this build's Win32 canvas
+// alone, drawing the portable paints in this program, without the controls.
 //
 //   startup_bench.exe [STARTS] [OTHER_QIV_EXE ...]
 //
@@ -321,7 +322,8 @@ int main(int argc, char** argv) {
   std::printf("Paints under Wine at %d DPI:\n", dpi());
   for (size_t p = 0; p < count; ++p) {
     if (p == 1) continue;
-    if (!measurePaints(programs[p], minimalMb) || !timeCanvasPaints(programs[p])) {
+    // The canvas is this build's, drawing with the pictures of this build's qiv.exe.
+    if (!measurePaints(programs[p], minimalMb) || (p == 0 && !timeCanvasPaints(programs[p]))) {
       std::fprintf(stderr, "cannot go through the screens of %s\n", programs[p].name.c_str());
       return 1;
     }

@@ -93,7 +93,7 @@ void addPortion(HWND window, const std::wstring& main, const std::wstring& sub, 
 
 // What the tests measure of the program at one DPI.
 struct Look {
-  SIZE client, window;
+  SIZE client;
   RECT headerText, addButton, clearBalance;
   SIZE aboutClient;
 };
@@ -108,7 +108,6 @@ Look lookAt(DWORD dpi) {
   HWND window = qiv.window();
   if (!window) return look;
   look.client = clientSize(window);
-  look.window = windowSize(window);
   look.headerText = headerTextBox(window, dpi / 96.0);
 
   e2e::logInFirstUser(qiv);
