@@ -12,6 +12,7 @@
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
 #include "ui/backgrounds.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"QIV calorie counter";
 constexpr DWORD kMainWindowStyle = 0x008A0000;  // WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX: fixed size
-constexpr int kWindowWidth = 800;
+constexpr int kWindowWidth = 800;  // at 96 DPI; the client area scales with the DPI
 constexpr int kWindowHeight = 600;
 // Posted after the first paint: the controls no screen has used yet are made.
 constexpr UINT kCreateRemainingControls = WM_APP;
@@ -37,21 +38,45 @@ struct MainWindow {
   Win32Controls& controls;
   Win32Shell& shell;
   Win32Bitmaps& bitmaps;
+  DpiScale scale = DpiScale();  // the window's DPI
   bool firstPaintDone = false;
 };
+
+// The scale of the window's paints and of its controls.
+void setDpi(MainWindow& w, int dpi) {
+  w.scale = DpiScale(dpi);
+  w.controls.setDpi(dpi);
+}
 
 LRESULT onCreate(MainWindow& w, HWND window) {
   w.shell.attachMainWindow(window);
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
+  // Shown at another DPI than 96, the client area is the 96-DPI one scaled.
+  if (const int dpi = windowDpi(window); dpi != kLayoutDpi) {
+    setDpi(w, dpi);
+    const SIZE size = windowSizeAt(window, SIZE{kWindowWidth, kWindowHeight}, w.scale);
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
   w.app.create(currentDirectory());
   return 0;
 }
 
+// Moved to a screen of another DPI: the window takes the place Windows
+// suggests and everything is drawn again at the new scale.
+LRESULT onDpiChanged(MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) {
+  setDpi(w, HIWORD(wParam));
+  const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, TRUE);
+  return 0;
+}
+
 LRESULT onPaint(MainWindow& w, HWND window) {
-  Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush);
+  Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush, w.scale);
   w.app.paint(canvas);  // invalidates the whole window first ...
   canvas.present();     // ... so the BeginPaint in here validates all of it
   w.shell.paintShown();
@@ -99,6 +124,9 @@ const MessageHandler kMessageHandlers[] = {
     {kCreateRemainingControls, [](MainWindow& w, HWND, WPARAM, LPARAM) -> LRESULT {
        w.controls.createRemaining();
        return 0;
+     }},
+    {WM_DPICHANGED, [](MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) {
+       return onDpiChanged(w, window, wParam, lParam);
      }},
     {WM_MOUSEWHEEL, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) -> LRESULT {
        w.app.mouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));

@@ -1,13 +1,15 @@
-# qiv_add_suite_tests(TARGET PREFIX SOURCES source... [PROPERTIES prop value...])
+# qiv_add_suite_tests(TARGET PREFIX SOURCES source... [LAUNCHER command]
+#                     [PROPERTIES prop value...])
 #
 # One CTest test per GoogleTest suite of the sources, named PREFIX.Suite and
 # labelled PREFIX, which runs TARGET on that suite alone: TEST(Suite, ...),
 # TEST_F(Suite, ...) and TEST_P(Suite, ...) with its instantiations
 # (Prefix/Suite.Case/Param). A Windows test program started through Wine
 # (CMAKE_CROSSCOMPILING_EMULATOR) pays the start of Wine once per suite, and
-# `ctest -j` runs the suites in parallel.
+# `ctest -j` runs the suites in parallel. With a LAUNCHER, the test runs
+# `command TARGET-FILE arguments` instead (the launcher starts Wine itself).
 function(qiv_add_suite_tests target prefix)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "LAUNCHER" "SOURCES;PROPERTIES")
   set(suites)
   foreach(source ${arg_SOURCES})
     # A suite added to a test file adds its test at the next build.
@@ -27,7 +29,12 @@ function(qiv_add_suite_tests target prefix)
   list(REMOVE_DUPLICATES suites)
 
   foreach(suite ${suites})
-    add_test(NAME ${prefix}.${suite} COMMAND ${target} --gtest_filter=${suite}.*:*/${suite}.*)
+    if(arg_LAUNCHER)
+      add_test(NAME ${prefix}.${suite}
+               COMMAND ${arg_LAUNCHER} $<TARGET_FILE:${target}> --gtest_filter=${suite}.*:*/${suite}.*)
+    else()
+      add_test(NAME ${prefix}.${suite} COMMAND ${target} --gtest_filter=${suite}.*:*/${suite}.*)
+    endif()
     set_tests_properties(${prefix}.${suite} PROPERTIES LABELS ${prefix} ${arg_PROPERTIES})
   endforeach()
 endfunction()

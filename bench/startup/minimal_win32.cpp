@@ -1,5 +1,6 @@
 // The smallest Win32 program that shows a window and paints one line of
-// text: the yardstick for qiv.exe's start-up time.
+// text: the yardstick for qiv.exe's start-up time and working set. At a
+// raised DPI it is as large as qiv.exe's window, 800 x 600 at 96 DPI scaled.
 #include <windows.h>
 
 namespace {
@@ -24,6 +25,8 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  const int dpi = static_cast<int>(GetDpiForSystem());
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProcedure;
@@ -33,7 +36,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   windowClass.lpszClassName = L"Minimal Win32 program";
   if (!RegisterClassExW(&windowClass)) return 0;
   HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Minimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, nullptr);
+                                CW_USEDEFAULT, MulDiv(800, dpi, 96), MulDiv(600, dpi, 96), nullptr, nullptr, instance, nullptr);
   ShowWindow(window, show);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,31 +1,41 @@
 // Start-up of qiv.exe against a minimal Win32 program, both run the same way:
 // the time from CreateProcess to the first finished paint (the window exists
 // and a pixel its first paint draws is on the screen), median of N starts; and
-// the peak working set of each once it is ready (median too).
+// the peak working set of each once it is ready (median too). Then the paint
+// of every screen of qiv.exe: a logged-in user goes through them all, and each
+// is painted once right after it was entered (its background scaled then, at
+// a raised DPI) and again and again after that (median); and qiv.exe's peak
+// working set after all of them. Last the same for this build's Win32 canvas
+// alone, drawing the portable paints in this program, without the controls.
 //
 //   startup_bench.exe [STARTS] [OTHER_QIV_EXE ...]
 //
 // measures the programs of this build and, started alternately with them in
-// the same run, other builds of qiv.exe (an older one, to compare).
+// the same run, other builds of qiv.exe (an older one, to compare). Everything
+// runs at the DPI of the Wine prefix (bench/startup/run sets it).
 #include <windows.h>
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/win32/win32_canvas.h"
+#include "platform/win32/win32_dpi.h"
+#include "qiv_driver.h"
+#include "support/test_app.h"
+#include "support/user_with_history.h"
+#include "ui/backgrounds.h"
+#include "ui/screen_layouts.h"
 
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 
-double nowMs() {
-  LARGE_INTEGER frequency, now;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&now);
-  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using e2e::nowMs;
 
 // A Unix path becomes a path on Wine's drive Z:.
 std::wstring windowsPath(const char* path) {
@@ -34,6 +44,9 @@ std::wstring windowsPath(const char* path) {
   return path[0] == '/' ? L"Z:" + out : out;
 }
 
+// The DPI everything runs at: the system's (this program is aware of it).
+int dpi() { return static_cast<int>(GetDpiForSystem()); }
+
 struct Program {
   std::string name;
   std::wstring exe;
@@ -41,13 +54,13 @@ struct Program {
   bool (*painted)(HDC dc);
 };
 
-// qiv.exe: the header line at y = 20.
-bool headerLinePainted(HDC dc) { return GetPixel(dc, 400, 20) == RGB(0, 0, 0); }
+// qiv.exe: the header line at y = 20 (at 96 DPI).
+bool headerLinePainted(HDC dc) { return GetPixel(dc, MulDiv(400, dpi(), 96), MulDiv(20, dpi(), 96)) == RGB(0, 0, 0); }
 
-// The minimal program: some dark pixel of its text line at (10, 10).
+// The minimal program: some dark pixel of its text line at (10, 10) (at 96 DPI).
 bool textPainted(HDC dc) {
-  for (int y = 12; y < 26; ++y)
-    for (int x = 10; x < 40; ++x)
+  for (int y = MulDiv(12, dpi(), 96); y < MulDiv(26, dpi(), 96); ++y)
+    for (int x = MulDiv(10, dpi(), 96); x < MulDiv(40, dpi(), 96); ++x)
       if (GetRValue(GetPixel(dc, x, y)) < 128) return true;
   return false;
 }
@@ -130,9 +143,133 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// --- The paint of every screen ---------------------------------------------
+
+// Every menu command that enters a screen, in the menu's order.
+constexpr int kScreenCommands[] = {210, 214, 212, 215, 213, 270, 271, 272, 273, 274,
+                                   221, 224, 225, 231, 232, 233, 238, 239, 252};
+constexpr int kRepaints = 15;
+
+// One whole paint, sent as repaintNow sends it: back when it is done.
+double paintMs(HWND window) {
+  DWORD_PTR result = 0;
+  const double start = nowMs();
+  SendMessageTimeoutW(window, WM_PAINT, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
+  return nowMs() - start;
+}
+
+double peakWorkingSetMb(DWORD processId) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  PROCESS_MEMORY_COUNTERS memory{};
+  memory.cb = sizeof memory;
+  const bool read = process && GetProcessMemoryInfo(process, &memory, sizeof memory);
+  if (process) CloseHandle(process);
+  return read ? static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0) : 0;
+}
+
+// Goes through every screen with a logged-in user; false when it could not.
+bool measurePaints(const Program& program, double minimalPeakMb) {
+  _wputenv_s(L"QIV_EXE", program.exe.c_str());  // the driver starts $QIV_EXE
+  e2e::Qiv qiv(e2e::userWithHistory());
+  HWND window = qiv.window();
+  if (!window) return false;
+  e2e::logInFirstUser(qiv);
+  std::printf("  %s's WM_PAINT, its controls shown and hidden, each screen: the paint right after entering it\n"
+              "  and the median of %d more (ms)\n",
+              program.name.c_str(), kRepaints);
+  double slowestFirst = 0, slowestMedian = 0;
+  for (int command : kScreenCommands) {
+    // The command only switches the screen; the next WM_PAINT draws it.
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, WM_COMMAND, static_cast<WPARAM>(command), 0, SMTO_NORMAL, kTimeoutMs, &result))
+      return false;
+    const double first = paintMs(window);
+    std::vector<double> again;
+    for (int i = 0; i < kRepaints; ++i) again.push_back(paintMs(window));
+    const double steady = median(again);
+    std::printf("    menu %d: %6.2f  %6.2f\n", command, first, steady);
+    slowestFirst = std::max(slowestFirst, first);
+    slowestMedian = std::max(slowestMedian, steady);
+  }
+  const double peakMb = peakWorkingSetMb(qiv.processId());
+  std::printf("    slowest: %.2f ms right after entering, %.2f ms after that\n"
+              "    peak working set after every screen %.1f MB, %.2f x the minimal program's\n",
+              slowestFirst, slowestMedian, peakMb, peakMb / minimalPeakMb);
+  return true;
+}
+
+// A window like qiv.exe's, of its size at `scale`.
+HWND makeWindow(qiv::DpiScale scale) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"QIV paint timer";
+  RegisterClassExW(&windowClass);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"QIV paint timer", 0x008A0000, 0, 0, 800, 600,
+                                nullptr, CreateMenu(), windowClass.hInstance, nullptr);
+  if (!window) return nullptr;
+  AppendMenuW(GetMenu(window), MF_STRING, 1, L"&User");
+  const SIZE size = qiv::windowSizeAt(window, SIZE{800, 600}, scale);
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+  ShowWindow(window, SW_SHOW);
+  return window;
+}
+
+// One paint as qiv.exe's WM_PAINT does it: the screen drawn, shown, the pens
+// and fonts released.
+double canvasPaintMs(qiv::TestApp& t, HWND window, qiv::Win32Bitmaps& bitmaps, HBRUSH background,
+                     qiv::DpiScale scale) {
+  const double start = nowMs();
+  {
+    qiv::Win32Canvas canvas(window, bitmaps, background, scale);
+    t.app.paint(canvas);
+    canvas.present();
+  }
+  return nowMs() - start;
+}
+
+// The Win32 canvas drawing every screen in this process; false when it could not.
+bool timeCanvasPaints(const Program& program) {
+  const qiv::DpiScale scale(dpi());
+  HMODULE pictures = LoadLibraryExW(program.exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HWND window = makeWindow(scale);
+  if (!pictures || !window) {
+    std::fprintf(stderr, "cannot read the pictures of %s or make a window\n", program.name.c_str());
+    return false;
+  }
+  qiv::Win32Bitmaps bitmaps;
+  bitmaps.loadBackgrounds(pictures, {std::begin(qiv::kBackgroundNames), std::end(qiv::kBackgroundNames)});
+  HBRUSH background = CreateSolidBrush(RGB(179, 179, 179));
+
+  qiv::TestApp t;
+  qiv::logInUserWithHistory(t);
+  std::printf("  %s's Win32 canvas alone, in this program, each screen: the paint right after entering it and\n"
+              "  the median of %d more (ms)\n",
+              program.name.c_str(), kRepaints);
+  double slowestFirst = 0, slowestAfter = 0;
+  for (int screen = 0; screen < qiv::kScreenCount; ++screen) {
+    if (screen == qiv::SCREEN_PRODUCT_OVERVIEW) continue;
+    t.app.enterScreen(static_cast<qiv::ScreenId>(screen));
+    const double first = canvasPaintMs(t, window, bitmaps, background, scale);
+    std::vector<double> after;
+    for (int i = 0; i < kRepaints; ++i) after.push_back(canvasPaintMs(t, window, bitmaps, background, scale));
+    std::printf("    screen %2d: %6.2f  %6.2f\n", screen, first, median(after));
+    slowestFirst = std::max(slowestFirst, first);
+    slowestAfter = std::max(slowestAfter, median(after));
+  }
+  std::printf("    slowest: %.2f ms right after entering, %.2f ms after that\n", slowestFirst, slowestAfter);
+  DeleteObject(background);
+  DestroyWindow(window);
+  FreeLibrary(pictures);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pixels and sizes as they are on the screen, at any DPI.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   std::vector<Program> programs = {
       {"qiv.exe", windowsPath(QIV_EXE_PATH), L"QIV calorie counter", headerLinePainted},
@@ -162,8 +299,8 @@ int main(int argc, char** argv) {
       peaks[p].push_back(s.peakMb);
     }
 
-  std::printf("Start-up under Wine, process start to first finished paint, and peak working set once ready\n"
-              "(%d starts each, alternating; medians):\n", starts);
+  std::printf("Start-up under Wine at %d DPI, process start to first finished paint, and peak working set once\n"
+              "ready (%d starts each, alternating; medians):\n", dpi(), starts);
   const double minimalMs = median(times[1]), minimalMb = median(peaks[1]);
   for (size_t p = 0; p < count; ++p) {
     const auto [low, high] = std::minmax_element(times[p].begin(), times[p].end());
@@ -183,5 +320,15 @@ int main(int argc, char** argv) {
                   (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow);
   }
   RemoveDirectoryW(workingDir.c_str());
+
+  std::printf("Paints under Wine at %d DPI:\n", dpi());
+  for (size_t p = 0; p < count; ++p) {
+    if (p == 1) continue;
+    // The canvas is this build's, drawing with the pictures of this build's qiv.exe.
+    if (!measurePaints(programs[p], minimalMb) || (p == 0 && !timeCanvasPaints(programs[p]))) {
+      std::fprintf(stderr, "cannot go through the screens of %s\n", programs[p].name.c_str());
+      return 1;
+    }
+  }
   return 0;
 }

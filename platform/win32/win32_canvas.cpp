@@ -1,7 +1,9 @@
 #include "platform/win32/win32_canvas.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "platform/picture_scaling.h"
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
@@ -77,8 +79,55 @@ const Win32Bitmaps::Bitmap* Win32Bitmaps::find(const std::string& name) const {
   return it == bitmaps_.end() ? nullptr : &it->second;
 }
 
-Win32Canvas::Win32Canvas(HWND window, const Win32Bitmaps& bitmaps, HBRUSH background)
-    : window_(window), bitmaps_(bitmaps), background_(background) {}
+namespace {
+
+// Scaled pictures kept: the current screen's and the one before, so going
+// back and forth between two screens scales nothing again, while a picture
+// of 200 % (7 MB) does not stay for every background ever shown.
+constexpr size_t kScaledKept = 2;
+
+}  // namespace
+
+const Win32Bitmaps::Bitmap* Win32Bitmaps::scaled(const std::string& name, SIZE size) {
+  const auto kept = std::find_if(scaled_.begin(), scaled_.end(), [&](const auto& s) {
+    return s->name == name && s->bitmap.size.cx == size.cx && s->bitmap.size.cy == size.cy;
+  });
+  if (kept != scaled_.end()) {
+    std::rotate(scaled_.begin(), kept, kept + 1);
+    return &scaled_.front()->bitmap;
+  }
+  const Bitmap* original = find(name);
+  if (!original || size.cx <= 0 || size.cy <= 0) return nullptr;
+  // The oldest goes, so no more than the kept ones are ever held, and its
+  // memory takes the new picture: memory the program has used already is
+  // quicker to fill than new pages.
+  std::unique_ptr<Scaled> made;
+  if (scaled_.size() >= kScaledKept) {
+    made = std::move(scaled_.back());
+    scaled_.pop_back();
+  } else {
+    made = std::make_unique<Scaled>();
+  }
+  const BITMAPINFOHEADER& header = original->info->bmiHeader;
+  made->name = name;
+  scaleSmoothly(PixelRows{static_cast<const std::uint8_t*>(original->bits), original->size.cx, original->size.cy,
+                          header.biBitCount, header.biHeight > 0},
+                size.cx, size.cy, made->pixels);
+  if (made->pixels.empty()) return nullptr;
+  made->info = BITMAPINFO{};
+  made->info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  made->info.bmiHeader.biWidth = size.cx;
+  made->info.bmiHeader.biHeight = -size.cy;  // top-down
+  made->info.bmiHeader.biPlanes = 1;
+  made->info.bmiHeader.biBitCount = 32;
+  made->info.bmiHeader.biCompression = BI_RGB;
+  made->bitmap = Bitmap{&made->info, made->pixels.data(), size};
+  scaled_.insert(scaled_.begin(), std::move(made));
+  return &scaled_.front()->bitmap;
+}
+
+Win32Canvas::Win32Canvas(HWND window, Win32Bitmaps& bitmaps, HBRUSH background, DpiScale scale)
+    : window_(window), bitmaps_(bitmaps), background_(background), scale_(scale) {}
 
 HDC Win32Canvas::target() {
   if (memory_) return memory_;
@@ -123,7 +172,10 @@ Win32Canvas::~Win32Canvas() {
 }
 
 void Win32Canvas::selectPen(const Pen& pen) {
-  HPEN handle = cached(pens_, pen, [&] { return CreatePen(PS_SOLID, pen.width, colorRef(pen.color)); });
+  HPEN handle = cached(pens_, pen, [&] {
+    const Pen scaled = scale_.pen(pen);
+    return CreatePen(PS_SOLID, scaled.width, colorRef(scaled.color));
+  });
   if (!handle) return;
   HGDIOBJ previous = SelectObject(target(), handle);
   if (!originalPen_) originalPen_ = previous;
@@ -131,7 +183,7 @@ void Win32Canvas::selectPen(const Pen& pen) {
 
 void Win32Canvas::selectFont(const FontSpec& font) {
   HFONT handle = cached(fonts_, font, [&] {
-    const LOGFONTW settings = logFont(font);
+    const LOGFONTW settings = logFont(scale_.font(font));
     return CreateFontIndirectW(&settings);
   });
   if (!handle) return;
@@ -141,16 +193,21 @@ void Win32Canvas::selectFont(const FontSpec& font) {
 
 void Win32Canvas::blitBitmap(const std::string& name, int x, int y) {
   HDC dc = target();
-  const Win32Bitmaps::Bitmap* bitmap = bitmaps_.find(name);
+  const Win32Bitmaps::Bitmap* original = bitmaps_.find(name);
+  if (!original) return;
+  const Rect place = scale_.rect(Rect{x, y, original->size.cx, original->size.cy});
+  const Win32Bitmaps::Bitmap* bitmap =
+      scale_.isLayoutDpi() ? original : bitmaps_.scaled(name, SIZE{place.width, place.height});
   if (!bitmap) return;
-  SetDIBitsToDevice(dc, x, y, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits, bitmap->info,
-                    DIB_RGB_COLORS);
+  SetDIBitsToDevice(dc, place.x, place.y, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits,
+                    bitmap->info, DIB_RGB_COLORS);
 }
 
 void Win32Canvas::line(Point from, Point to, const Pen& pen) {
   selectPen(pen);
-  MoveToEx(target(), from.x, from.y, nullptr);
-  LineTo(target(), to.x, to.y);
+  const Point a = scale_.point(from), b = scale_.point(to);
+  MoveToEx(target(), a.x, a.y, nullptr);
+  LineTo(target(), b.x, b.y);
 }
 
 void Win32Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
@@ -158,7 +215,10 @@ void Win32Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
   selectPen(pen);
   std::vector<POINT> gdiPoints;
   gdiPoints.reserve(points.size());
-  for (const Point& p : points) gdiPoints.push_back(POINT{p.x, p.y});
+  for (const Point& p : points) {
+    const Point scaled = scale_.point(p);
+    gdiPoints.push_back(POINT{scaled.x, scaled.y});
+  }
   Polyline(target(), gdiPoints.data(), static_cast<int>(gdiPoints.size()));
 }
 
@@ -167,7 +227,8 @@ void Win32Canvas::text(int x, int y, const std::string& text, const FontSpec& fo
   HDC dc = target();
   SetTextColor(dc, colorRef(color));
   const std::wstring wide = toWide(text);
-  TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+  const Point at = scale_.point(Point{x, y});
+  TextOutW(dc, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 }  // namespace qiv

@@ -1,20 +1,27 @@
 // Painting over GDI. Win32Bitmaps finds the background bitmaps in the
-// program's resources, where the loader has mapped them: they are blitted
-// straight from there, never copied or converted, so each picture is held
-// once and only the ones shown are ever read in. A Win32Canvas is one WM_PAINT of the main window: it draws into an
-// off-screen bitmap of the client size; present() begins the paint, shows the
+// program's resources, where the loader has mapped them: at 96 DPI they are
+// blitted straight from there, never copied or converted, so each picture is
+// held once and only the ones shown are ever read in. At another DPI a picture
+// is scaled smoothly the first time a paint needs it at that size, and the
+// last few scaled are kept for the next paints. A Win32Canvas is one WM_PAINT
+// of the main window: it draws into an off-screen bitmap of the client size,
+// scaling the 96-DPI places, fonts, pens and pictures of the paint to the
+// window's DPI (platform/dpi_scale.h); present() begins the paint, shows the
 // bitmap in one blit, ends the paint and lets the shown child controls draw
 // their frames again; its end releases every pen and font it created.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/dpi_scale.h"
 
 namespace qiv {
 
@@ -32,14 +39,26 @@ class Win32Bitmaps {
   // stays away.
   void loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names);
   const Bitmap* find(const std::string& name) const;
+  // The named bitmap scaled smoothly to `size`: made when first asked for,
+  // then kept while it is among the last few asked for. nullptr when the
+  // bitmap is missing.
+  const Bitmap* scaled(const std::string& name, SIZE size);
 
  private:
+  struct Scaled {
+    std::string name;
+    BITMAPINFO info;
+    std::vector<std::uint32_t> pixels;
+    Bitmap bitmap;
+  };
   std::map<std::string, Bitmap> bitmaps_;
+  std::vector<std::unique_ptr<Scaled>> scaled_;  // the last asked for first
 };
 
 class Win32Canvas : public Canvas {
  public:
-  Win32Canvas(HWND window, const Win32Bitmaps& bitmaps, HBRUSH background);
+  // `scale`: the window's DPI.
+  Win32Canvas(HWND window, Win32Bitmaps& bitmaps, HBRUSH background, DpiScale scale = DpiScale());
   ~Win32Canvas() override;  // presents, if that was not done, and releases the pens and fonts
   // Begins the paint, shows what was drawn, ends the paint. Call it after
   // the whole screen is drawn.
@@ -59,8 +78,9 @@ class Win32Canvas : public Canvas {
   void selectFont(const FontSpec& font);
 
   HWND window_;
-  const Win32Bitmaps& bitmaps_;
+  Win32Bitmaps& bitmaps_;
   HBRUSH background_;
+  DpiScale scale_;
   HDC memory_ = nullptr;
   HBITMAP buffer_ = nullptr;
   HGDIOBJ originalBuffer_ = nullptr;

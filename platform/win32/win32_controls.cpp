@@ -45,6 +45,24 @@ LRESULT send(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 
 constexpr int kScrollCodes[] = {SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN};  // by ScrollRequest
 
+// Where the control of the table stands at the window's DPI.
+Rect placeAt(const ControlSpec& control, DpiScale scale) {
+  return scale.rect(Rect{control.x, control.y, control.width, control.height});
+}
+
+// The font of controls that were given none, the system's, made for `scale`.
+// The stock system font is made for the system's DPI alone (and under Wine
+// only its height follows that DPI), so its settings are taken with its cell
+// at 96 DPI, 16 x 7 pixels on Windows and under Wine alike, scaled.
+HFONT scaledSystemFont(DpiScale scale) {
+  constexpr int kCellHeight96 = 16, kCellWidth96 = 7;
+  LOGFONTW font{};
+  if (!GetObjectW(GetStockObject(SYSTEM_FONT), sizeof font, &font)) return nullptr;
+  font.lfHeight = scale(kCellHeight96);
+  font.lfWidth = scale(kCellWidth96);
+  return CreateFontIndirectW(&font);
+}
+
 }  // namespace
 
 std::string Win32Controls::text(int id, int maxChars) const {
@@ -145,6 +163,21 @@ void Win32Controls::createRemaining() {
     if (!existing(rows_[i].id)) create(i);
 }
 
+void Win32Controls::setDpi(int dpi) {
+  if (dpi == scale_.dpi()) return;
+  scale_ = DpiScale(dpi);
+  // The controls let go of the old font before it is released.
+  decltype(font_) old = std::move(font_);
+  if (!scale_.isLayoutDpi()) font_.reset(scaledSystemFont(scale_));
+  for (int i = 0; i < count_; ++i) {
+    HWND control = existing(rows_[i].id);
+    if (!control) continue;
+    const Rect place = placeAt(rows_[i], scale_);
+    SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  }
+}
+
 HWND Win32Controls::item(int id) const {
   if (HWND control = existing(id)) return control;
   for (int i = 0; i < count_; ++i)
@@ -156,12 +189,14 @@ HWND Win32Controls::item(int id) const {
 // to just below the control made before it in the table.
 HWND Win32Controls::create(int index) const {
   const ControlSpec& control = rows_[index];
+  const Rect place = placeAt(control, scale_);
   HWND made = CreateWindowExW(control.exStyle, toWide(controlClassName(control.kind)).c_str(),
                               control.caption ? toWide(control.caption).c_str() : L"",
                               WS_CHILD | (isTabStop(control) ? WS_TABSTOP : 0) | control.style,
-                              control.x, control.y, control.width, control.height, parent_,
+                              place.x, place.y, place.width, place.height, parent_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
   if (!made) return nullptr;
+  if (font_) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   HWND above = HWND_TOP;
   for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)
     if (HWND earlier = existing(rows_[i].id)) above = earlier;

@@ -7,14 +7,21 @@
 // others once the first picture is on the screen. Hiding a control that was
 // never made does nothing. Created late or not, a control takes its place in
 // the order of the table, as if all had been made at once.
+//
+// The table's places are 96-DPI pixels; at another DPI (setDpi) each control
+// stands at its place scaled and draws with the system's font scaled, made
+// and released here. At 96 DPI the controls keep the system's own font.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/control_spec.h"
 #include "platform/controls.h"
+#include "platform/dpi_scale.h"
 
 namespace qiv {
 
@@ -26,6 +33,9 @@ class Win32Controls : public Controls {
   void createFrom(HINSTANCE instance, const ControlSpec* rows, int count);
   // Makes every control of the table not made yet.
   void createRemaining();
+  // The DPI of the window: the controls made so far move to their places at
+  // it and take its font, and so do the ones made later.
+  void setDpi(int dpi);
 
   std::string text(int id, int maxChars = 1024) const override;
   void setText(int id, const std::string& text) override;
@@ -50,10 +60,16 @@ class Win32Controls : public Controls {
   HWND existing(int id) const { return GetDlgItem(parent_, id); }
   HWND create(int index) const;
 
+  struct FontRelease {
+    void operator()(HFONT font) const { DeleteObject(font); }
+  };
+
   HWND parent_;
   HINSTANCE instance_ = nullptr;
   const ControlSpec* rows_ = nullptr;
   int count_ = 0;
+  DpiScale scale_;
+  std::unique_ptr<std::remove_pointer_t<HFONT>, FontRelease> font_;  // nullptr: the system's
 };
 
 }  // namespace qiv

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,39 +30,6 @@ std::string today() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   return std::to_string(now.wDay) + "." + std::to_string(now.wMonth) + "." + std::to_string(now.wYear);
-}
-
-// With QIV_SCREENSHOTS naming a directory, the whole window as it is on the
-// screen goes there as NAME.bmp, for the pictures of the documentation.
-void screenshot(HWND window, const char* name) {
-  const char* dir = std::getenv("QIV_SCREENSHOTS");
-  if (!dir || !*dir) return;
-  Sleep(500);  // the screen follows the program's drawing a little later
-  RECT r;
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  const DWORD size = ((width * 3 + 3) & ~3) * height;
-  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0,
-                          0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  bytes.append(static_cast<const char*>(bits), size);
-  std::wstring path;
-  for (const char* c = dir; *c; ++c) path += static_cast<wchar_t>(*c);
-  for (const char* c = name; *c; ++c) path += static_cast<wchar_t>(*c);
-  EXPECT_TRUE(e2e::writeFile(path + L".bmp", bytes)) << "cannot write the screenshot";
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
 }
 
 void logIn(Qiv& qiv) {
@@ -124,7 +90,7 @@ TEST(BurnedCalories, CountSaveTheReportAndAddTwiceToTheDaysTotal) {
   EXPECT_EQ(e2e::controlText(report, kReportKcal), L"28.70");
   EXPECT_EQ(e2e::controlText(report, kReportFat), L"2.460");
   e2e::typeText(report, kReportOther, L"morning");
-  screenshot(report, "screenshot-burned-report");
+  e2e::screenshot(report, "screenshot-burned-report");
   e2e::pressDialogButton(report, IDOK);
   ASSERT_TRUE(qiv.waitNoDialog()) << "Save does not close the report dialog";
   EXPECT_EQ(qiv.file(L"ann\\cwiczenia.ASC"),
@@ -137,7 +103,7 @@ TEST(BurnedCalories, CountSaveTheReportAndAddTwiceToTheDaysTotal) {
   EXPECT_EQ(qiv.file(L"ann\\erg.txt"), today() + ";57.4000015258789;");
   EXPECT_EQ(e2e::controlText(window, kTotal), L"57.4000015258789");
   EXPECT_EQ(chosenActivity(window), L"joga");
-  screenshot(window, "screenshot-burned");
+  e2e::screenshot(window, "screenshot-burned");
 
   e2e::clickButton(window, kClear);
   e2e::answerMessageBox(qiv, L"Balance has been cleared", kTitle);
@@ -173,7 +139,7 @@ TEST(EnergyBalance, CountsTheBalanceOfTheBmrTheBurnedTotalAndTheEatenEnergy) {
   // 300 + 1500.4 + 150.04 = 1950.44, rounded up: at x = 245.
   EXPECT_TRUE(waitForArrow(window, 245, 300)) << "no arrow at 1951 kcal";
   EXPECT_TRUE(waitForArrow(window, 250, 400)) << "no arrow at 2000 kcal";
-  screenshot(window, "screenshot-energy-balance");
+  e2e::screenshot(window, "screenshot-energy-balance");
 
   // 3.3e38 is a number, but the energy spent of it is beyond single precision:
   // refused by name, and the balance counted before stays.
@@ -197,7 +163,7 @@ TEST(WeightExchangers, OpenWhileNobodyIsLoggedIn) {
   EXPECT_TRUE(e2e::waitForPixels(window, 330, 50, 110, 20, [](const e2e::Pixels& p) {
     return std::count(p.colours.begin(), p.colours.end(), RGB(255, 0, 0)) > 20;
   })) << "no red warning";
-  screenshot(window, "screenshot-weight-exchangers");
+  e2e::screenshot(window, "screenshot-weight-exchangers");
 }
 
 }  // namespace

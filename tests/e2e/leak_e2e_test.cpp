@@ -46,17 +46,6 @@ constexpr DialogButton kDialogButtons[] = {
 
 constexpr int kRounds = 25;  // 25 x (19 + 6 screens + 2 start screens) = 675 paints, 25 x 13 dialogs
 
-// A user with a profile, some history for the charts and a report of each kind.
-Qiv::Files userFiles() {
-  const std::string weights = "3.2.2009;71;23.1;\r\n4.2.2009;70.5;22.9;\r\n5.2.2009;70;22.85;\r\n";
-  const std::string nutrients = "1900;80;60;250;\r\n2100;90;70;260;\r\n1800;70;65;240;\r\n";
-  return {{L"users.ASC", "ewa"},
-          {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"},
-          {L"ewa\\wykwag.txt", weights},
-          {L"ewa\\wykoda.txt", nutrients},
-          {L"ewa\\waga.ASC", "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n"}};
-}
-
 // Closes every open dialog or message box of the program with its close box.
 void closeDialogs(Qiv& qiv) {
   for (HWND dialog : qiv.dialogs()) PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -221,7 +210,7 @@ GuiObjects settledObjects(const Qiv& qiv) {
 }
 
 TEST(Leak, EveryScreenAndDialogRoundAfterRoundKeepsTheGdiAndUserObjectCounts) {
-  Qiv qiv(userFiles());
+  Qiv qiv(e2e::userWithHistory());
   HWND window = qiv.window();
   ASSERT_TRUE(window);
   const std::wstring screenshots = screenshotFolder();

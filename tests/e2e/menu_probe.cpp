@@ -66,3 +66,14 @@ extern "C" __declspec(dllexport) DWORD WINAPI countGdiObjects(void*) {
     if (GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++count;
   return count;
 }
+
+// --- High DPI: a move to a screen of another DPI ---
+// Wine sends no WM_DPICHANGED (all its screens share one DPI), so the probe
+// sends it from inside the program, where its rectangle pointer is valid.
+extern "C" __declspec(dllexport) DWORD WINAPI sendDpiChanged(void* parameter) {
+  const auto* change = static_cast<const DpiChangeProbe*>(parameter);
+  RECT suggested{change->left, change->top, change->right, change->bottom};
+  SendMessageW(reinterpret_cast<HWND>(change->window), WM_DPICHANGED, MAKEWPARAM(change->dpi, change->dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  return 1;
+}

@@ -14,3 +14,12 @@ struct MenuProbeBuffer {
   std::uint64_t window;  // in: the window whose menu bar is described
   wchar_t text[kMenuProbeTextSize];
 };
+
+// What sendDpiChanged sends: WM_DPICHANGED to `window` with `dpi` and the
+// suggested rectangle, as Windows does when the window moves to a screen of
+// another DPI.
+struct DpiChangeProbe {
+  std::uint64_t window;
+  std::uint32_t dpi;
+  std::int32_t left, top, right, bottom;
+};

@@ -164,10 +164,12 @@ std::uintptr_t remoteAddress(HANDLE process, const wchar_t* name, HMODULE local,
   return base && here ? base + (here - reinterpret_cast<std::uintptr_t>(local)) : 0;
 }
 
-// The menu probe's description of the window's menu bar (menu_probe.h). Menus
-// belong to their process under Wine, so the probe is loaded into qiv.exe and
-// reads the menu there.
-std::wstring describeMenuBarRemotely(HWND window) {
+// Runs `function` of the probe (menu_probe.cpp, built next to this program)
+// on a new thread inside the process of `window`, loading the probe there
+// first when it is not yet. `data` (`size` bytes, or none) is copied into that
+// process for the call and back out after it. The function's result, or
+// nothing when it could not run (the test has failed then).
+std::optional<DWORD> runProbe(HWND window, const char* function, void* data, size_t size) {
   constexpr wchar_t kProbe[] = L"qiv_e2e_menu_probe.dll";
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -175,8 +177,8 @@ std::wstring describeMenuBarRemotely(HWND window) {
   probePath = probePath.substr(0, probePath.find_last_of(L"\\/") + 1) + kProbe;
   HMODULE localProbe = LoadLibraryW(probePath.c_str());
   if (!localProbe) {
-    ADD_FAILURE() << "cannot load the menu probe next to the test program";
-    return L"";
+    ADD_FAILURE() << "cannot load the probe next to the test program";
+    return std::nullopt;
   }
 
   DWORD processId = 0;
@@ -184,34 +186,44 @@ std::wstring describeMenuBarRemotely(HWND window) {
   HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
                                    PROCESS_VM_READ | PROCESS_VM_WRITE,
                                FALSE, processId);
-  if (!process) {
-    ADD_FAILURE() << "cannot open the program's process";
-    return L"";
-  }
-  std::wstring description;
-  void* remote = VirtualAllocEx(process, nullptr, sizeof(MenuProbeBuffer), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  if (remote && WriteProcessMemory(process, remote, probePath.c_str(), (probePath.size() + 1) * sizeof(wchar_t),
-                                   nullptr)) {
-    const std::uintptr_t loadLibrary =
-        remoteAddress(process, L"kernel32.dll", GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW");
-    const std::optional<DWORD> loaded = loadLibrary ? runRemote(process, loadLibrary, remote) : std::nullopt;
-    const std::uintptr_t describe = remoteAddress(process, kProbe, localProbe, "describeMenuBar");
-    auto buffer = std::make_unique<MenuProbeBuffer>();
-    buffer->window = reinterpret_cast<std::uintptr_t>(window);
-    buffer->text[0] = L'\0';
-    if (!loaded || !*loaded || !describe) {
-      ADD_FAILURE() << "cannot load the menu probe into qiv.exe";
-    } else if (WriteProcessMemory(process, remote, buffer.get(), sizeof(MenuProbeBuffer), nullptr) &&
-               runRemote(process, describe, remote).value_or(0) == 1 &&
-               ReadProcessMemory(process, remote, buffer.get(), sizeof(MenuProbeBuffer), nullptr)) {
-      buffer->text[kMenuProbeTextSize - 1] = L'\0';
-      description = buffer->text;
+  const size_t pathBytes = (probePath.size() + 1) * sizeof(wchar_t);
+  void* remote =
+      process ? VirtualAllocEx(process, nullptr, std::max(size, pathBytes), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+              : nullptr;
+  std::optional<DWORD> result;
+  if (!remote) {
+    ADD_FAILURE() << "cannot reach the program's process";
+  } else {
+    std::uintptr_t address = remoteAddress(process, kProbe, localProbe, function);
+    if (!address) {
+      const std::uintptr_t loadLibrary =
+          remoteAddress(process, L"kernel32.dll", GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW");
+      if (loadLibrary && WriteProcessMemory(process, remote, probePath.c_str(), pathBytes, nullptr) &&
+          runRemote(process, loadLibrary, remote))
+        address = remoteAddress(process, kProbe, localProbe, function);
+    }
+    if (!address) {
+      ADD_FAILURE() << "cannot load the probe into qiv.exe";
+    } else if (!data || WriteProcessMemory(process, remote, data, size, nullptr)) {
+      result = runRemote(process, address, data ? remote : nullptr);
+      if (result && data && !ReadProcessMemory(process, remote, data, size, nullptr)) result.reset();
     }
   }
   if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
+  if (process) CloseHandle(process);
   FreeLibrary(localProbe);
-  return description;
+  return result;
+}
+
+// The menu probe's description of the window's menu bar (menu_probe.h). Menus
+// belong to their process under Wine, so the probe reads the menu there.
+std::wstring describeMenuBarRemotely(HWND window) {
+  auto buffer = std::make_unique<MenuProbeBuffer>();
+  buffer->window = reinterpret_cast<std::uintptr_t>(window);
+  buffer->text[0] = L'\0';
+  if (runProbe(window, "describeMenuBar", buffer.get(), sizeof(MenuProbeBuffer)).value_or(0) != 1) return L"";
+  buffer->text[kMenuProbeTextSize - 1] = L'\0';
+  return buffer->text;
 }
 
 // The fields of one line of the probe's description.
@@ -445,18 +457,25 @@ void Qiv::command(int id) {
   sync();
 }
 
-void Qiv::sync() const {
-  if (!window_) return;
-  // Twice in a row answered with nothing left to paint: a message can be
-  // answered from inside a nested loop (a closing dialog) before the work
-  // around it is done, and between the two the program goes idle, which is
-  // when Wine puts its drawing on the screen.
+namespace {
+
+// Twice in a row answered with nothing left to paint: a message can be
+// answered from inside a nested loop (a closing dialog) before the work
+// around it is done, and between the two the program goes idle, which is
+// when Wine puts its drawing on the screen.
+bool waitPainted(HWND window) {
   int quiet = 0;
-  const bool painted = pollUntil(kTimeoutMs, [&] {
-    quiet = waitIdle(window_) && !GetUpdateRect(window_, nullptr, FALSE) ? quiet + 1 : 0;
+  return pollUntil(kTimeoutMs, [&] {
+    quiet = waitIdle(window) && !GetUpdateRect(window, nullptr, FALSE) ? quiet + 1 : 0;
     return quiet >= 2;
   });
-  EXPECT_TRUE(painted) << "qiv.exe did not finish painting within " << kTimeoutMs << " ms";
+}
+
+}  // namespace
+
+void Qiv::sync() const {
+  if (!window_) return;
+  EXPECT_TRUE(waitPainted(window_)) << "qiv.exe did not finish painting within " << kTimeoutMs << " ms";
 }
 
 std::optional<DWORD> Qiv::waitForExit(DWORD timeoutMs) {
@@ -788,6 +807,43 @@ std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1) {
   return capture(window, x0, y, x1 - x0, 1).colours;
 }
 
+void screenshot(HWND window, const char* name) {
+  const char* folder = std::getenv("QIV_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  std::wstring path = widen(folder);
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  if (path[0] == L'\\') path = L"Z:" + path;
+  path += L"\\" + widen(name) + L".bmp";
+  Sleep(500);  // the screen follows the program's drawing a little later
+  RECT r;
+  GetWindowRect(window, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  const DWORD size = ((width * 3 + 3) & ~3) * height;
+  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0,
+                          0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  bytes.append(static_cast<const char*>(bits), size);
+  EXPECT_TRUE(writeFile(path, bytes)) << "cannot write the screenshot";
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
 std::string waitForHeaderLine(HWND window, int y) {
   const COLORREF black = RGB(0, 0, 0);
   const int width = 790 - 4;
@@ -804,30 +860,29 @@ std::string waitForHeaderLine(HWND window, int y) {
 
 // --- Daily balance: the GDI objects of the program ---------------------------
 
-std::optional<DWORD> gdiObjectCount(HWND window) {
-  if (menuBar(window).empty()) return std::nullopt;  // loads the probe into the program
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring probePath = self;
-  probePath = probePath.substr(0, probePath.find_last_of(L"\\/") + 1) + L"qiv_e2e_menu_probe.dll";
-  HMODULE localProbe = LoadLibraryW(probePath.c_str());
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
-                                   PROCESS_VM_READ | PROCESS_VM_WRITE,
-                               FALSE, processId);
-  std::optional<DWORD> count;
-  if (localProbe && process) {
-    const std::uintptr_t function =
-        remoteAddress(process, L"qiv_e2e_menu_probe.dll", localProbe, "countGdiObjects");
-    if (function) count = runRemote(process, function, nullptr);
-  }
-  if (process) CloseHandle(process);
-  if (localProbe) FreeLibrary(localProbe);
-  return count;
+std::optional<DWORD> gdiObjectCount(HWND window) { return runProbe(window, "countGdiObjects", nullptr, 0); }
+
+// --- High DPI -----------------------------------------------------------------
+
+void sendDpiChanged(HWND window, int dpi, const RECT& suggested) {
+  DpiChangeProbe change{reinterpret_cast<std::uintptr_t>(window), static_cast<std::uint32_t>(dpi), suggested.left,
+                        suggested.top, suggested.right, suggested.bottom};
+  EXPECT_EQ(runProbe(window, "sendDpiChanged", &change, sizeof change), std::optional<DWORD>(1))
+      << "cannot send WM_DPICHANGED";
+  EXPECT_TRUE(waitPainted(window)) << "qiv.exe did not paint after WM_DPICHANGED";
 }
 
 // --- Logging in (with the daily balance tests) ------------------------------
+
+Qiv::Files userWithHistory() {
+  const std::string weights = "3.2.2009;71;23.1;\r\n4.2.2009;70.5;22.9;\r\n5.2.2009;70;22.85;\r\n";
+  const std::string nutrients = "1900;80;60;250;\r\n2100;90;70;260;\r\n1800;70;65;240;\r\n";
+  return {{L"users.ASC", "ewa"},
+          {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"},
+          {L"ewa\\wykwag.txt", weights},
+          {L"ewa\\wykoda.txt", nutrients},
+          {L"ewa\\waga.ASC", "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n"}};
+}
 
 void logInFirstUser(Qiv& qiv) {
   qiv.command(200);

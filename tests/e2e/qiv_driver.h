@@ -269,10 +269,23 @@ COLORREF clientPixel(HWND window, int x, int y);
 // The colours of client row y from x = x0 up to, not including, x1.
 std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
 
+// With QIV_SCREENSHOTS naming a folder (a Unix or a Windows path), the whole
+// window as it is on the screen, its frame included, goes there as NAME.bmp,
+// for the pictures of the documentation.
+void screenshot(HWND window, const char* name);
+
 // Waits for the header line at client row y: black from x = 4 up to 790, not
 // on the rows above and below, and, when y is not 20, none at y = 20. Empty
 // when it is drawn, else what was seen.
 std::string waitForHeaderLine(HWND window, int y);
+
+// --- High DPI -----------------------------------------------------------------
+
+// Sends the window WM_DPICHANGED from inside its program, as Windows does when
+// the window moves to a screen of `dpi` (Wine never does: its screens share
+// one DPI), with the place Windows would suggest; waits until the program has
+// handled it and painted.
+void sendDpiChanged(HWND window, int dpi, const RECT& suggested);
 
 // --- Single instance and the installed program --------------------------------
 
@@ -338,6 +351,10 @@ HWND waitForDialogOf(DWORD processId, const std::wstring& text, DWORD timeoutMs 
 std::optional<DWORD> gdiObjectCount(HWND window);
 
 // --- Users: logging in, adding one --------------------------------------------
+
+// The files of user "ewa" with a profile, some history for the charts and a
+// report of each kind: every screen has something to draw.
+Qiv::Files userWithHistory();
 
 // Logs in the first user of the login list and waits until the program is
 // done with it (a message at the login fails the wait).
