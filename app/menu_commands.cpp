@@ -79,6 +79,7 @@ const MenuCommand kMenuCommands[] = {
     {IDM_PROTEIN_CHART, Reach::LoggedIn, SCREEN_PROTEIN_CHART, nullptr},
     {IDM_FAT_CHART, Reach::LoggedIn, SCREEN_FAT_CHART, nullptr},
     {IDM_CARB_CHART, Reach::LoggedIn, SCREEN_CARB_CHART, nullptr},
+    {IDM_TRENDS, Reach::LoggedIn, SCREEN_TRENDS, nullptr},
     {IDM_BMI, Reach::LoggedIn, SCREEN_BMI, nullptr},
     {IDM_WHR, Reach::LoggedIn, SCREEN_WHR, nullptr},
     {IDM_BMR, Reach::LoggedIn, SCREEN_BMR, nullptr},

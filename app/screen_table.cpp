@@ -12,6 +12,7 @@
 #include "food/composer_screen.h"
 #include "reports/chart_screen.h"
 #include "reports/report_viewer_screen.h"
+#include "reports/trends_screen.h"
 #include "users/daily_requirement_screen.h"
 
 namespace qiv {
@@ -44,6 +45,7 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
   add({SCREEN_WEIGHT_EXCHANGERS}, make<WeightExchangersScreen>(a));
   add({SCREEN_WEIGHT_CHART, SCREEN_CALORIE_CHART, SCREEN_PROTEIN_CHART, SCREEN_FAT_CHART, SCREEN_CARB_CHART},
       make<ChartScreen>(a, a.session, a.profile, a.limits));
+  add({SCREEN_TRENDS}, make<TrendsScreen>(a, a.session, a.profile, a.limits));
   add({SCREEN_DAILY_BALANCE}, make<DailyBalanceScreen>(a, a.session, a.profile, a.ranges, a.composer));
   add({}, make<CalorieReports>(a, a.session, a.composer));
   return modules;

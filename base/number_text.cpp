@@ -150,6 +150,15 @@ int pixelPosition(double value) {
   return static_cast<int>(value);
 }
 
+std::string roundedText(double value, int decimals) {
+  const double scale = decimals > 0 ? 10 : 1;
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  std::string text = formatNumber(rounded, 6);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
 std::string integerText(long long value) { return std::to_string(value); }
 
 }  // namespace qiv

@@ -42,6 +42,12 @@ std::string twoDecimalText(const std::string& text, int digits = 6);
 inline constexpr int kFarthestPixel = 1 << 27;
 int pixelPosition(double value);
 
+// The value rounded to `decimals` decimals, 0 or 1, written by formatNumber
+// without its final point: 2104.4 -> "2104", -2.36 -> "-2.4", 0.04 -> "0".
+// So rounded, a value is 0 or at least 0.1 in size: the plain form, up to
+// six digits.
+std::string roundedText(double value, int decimals);
+
 // Whole number as decimal text ("2100", "-5").
 std::string integerText(long long value);
 

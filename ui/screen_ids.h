@@ -27,8 +27,9 @@ enum ScreenId {
   SCREEN_BMR = 18,
   SCREEN_ENERGY_BALANCE = 19,
   SCREEN_WEIGHT_EXCHANGERS = 20,
+  SCREEN_TRENDS = 21,  // our own: the lifetime histories
 };
 
-inline constexpr int kScreenCount = 21;
+inline constexpr int kScreenCount = 22;
 
 }  // namespace qiv

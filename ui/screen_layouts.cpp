@@ -33,6 +33,7 @@ const ScreenLayout kScreenLayouts[kScreenCount] = {
     {SCREEN_BMR, background::SPAL, 0, 27, "BMR index", 10, 30},
     {SCREEN_ENERGY_BALANCE, background::SPAL, 0, 27, "Energy balance", 10, 30},
     {SCREEN_WEIGHT_EXCHANGERS, background::POS, 0, 20, "WEIGHT EXCHANGERS", 10, 30},
+    {SCREEN_TRENDS, background::BCG, 0, 20, "TRENDS - every day kept", 10, 30},
 };
 
 }  // namespace
