@@ -51,6 +51,7 @@ Status readHistoryRecords(const std::string& path, const HistoryKeeping& keeping
   records.clear();
   std::vector<std::string> lines;
   if (!tryReadLines(path, keeping.linesRead, keeping.lineChars, lines)) return Status::failed(path, kNotRead);
+  records.reserve(lines.size());
   for (std::string& line : lines)
     if (isHistoryRecord(line)) records.push_back(std::move(line));
   return Status::ok();

@@ -92,31 +92,31 @@ double atof(const std::string& text) {
   const std::size_t n = text.size();
   const bool negative = skipBlanksAndSign(text, i);
 
-  std::string number;  // the part that reads as a number, without sign
+  // The part that reads as a number, without its sign: [first, last).
+  const std::size_t first = i;
   bool anyDigit = false;
-  while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
+  while (i < n && isDigit(text[i])) { ++i; anyDigit = true; }
   if (i < n && text[i] == '.') {
-    number.push_back(text[i++]);
-    while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
+    ++i;
+    while (i < n && isDigit(text[i])) { ++i; anyDigit = true; }
   }
   if (!anyDigit) return 0.0;
+  std::size_t last = i;
+  bool tinyExponent = false;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
-    std::string exp = "e";
-    if (j < n && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
-    if (j < n && isDigit(text[j])) {
-      while (j < n && isDigit(text[j])) exp.push_back(text[j++]);
-      number += exp;
+    const bool minus = j < n && text[j] == '-';
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && isDigit(text[j])) {  // an exponent without digits is no exponent
+      while (j < n && isDigit(text[j])) ++j;
+      last = j;
+      tinyExponent = minus;
     }
   }
 
   double value = 0.0;
-  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    std::size_t e = number.find('e');
-    bool tiny = e != std::string::npos && number[e + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
-  }
+  const auto result = std::from_chars(text.data() + first, text.data() + last, value);
+  if (result.ec == std::errc::result_out_of_range) value = tinyExponent ? 0.0 : HUGE_VAL;
   return negative ? -value : value;
 }
 

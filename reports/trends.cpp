@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "base/history_file.h"
@@ -55,8 +56,9 @@ DaySeries dayValues(const std::vector<std::string>& records, int field, bool pos
     if (!std::isfinite(value) || (positiveOnly && !(value > 0))) continue;
     values.push_back({dayNumber(*date), value});
   }
-  // Oldest first; of one day's values the last in the file.
-  std::stable_sort(values.begin(), values.end(), [](const DayValue& a, const DayValue& b) { return a.day < b.day; });
+  // Oldest first (as the writers keep them); of one day's values the last in the file.
+  const auto earlier = [](const DayValue& a, const DayValue& b) { return a.day < b.day; };
+  if (!std::is_sorted(values.begin(), values.end(), earlier)) std::stable_sort(values.begin(), values.end(), earlier);
   DaySeries daily;
   for (const DayValue& v : values) {
     if (!daily.empty() && daily.back().day == v.day)
@@ -279,12 +281,17 @@ std::vector<double> bmiLimitWeights(const std::vector<double>& bmiLimits, const 
 
 TrendSummary summarizeTrends(DaySpan span, const DaySeries& trend, const DaySeries& eaten, const DaySeries& burned) {
   TrendSummary summary;
-  std::vector<long> days;
-  for (const DaySeries* series : {&trend, &eaten, &burned})
+  // The days of the three series, each oldest first, merged.
+  std::vector<long> days, kind, merged;
+  for (const DaySeries* series : {&trend, &eaten, &burned}) {
+    kind.clear();
     for (const DayValue& v : *series)
-      if (span.contains(v.day)) days.push_back(v.day);
-  std::sort(days.begin(), days.end());
-  summary.recordDays = std::unique(days.begin(), days.end()) - days.begin();
+      if (span.contains(v.day)) kind.push_back(v.day);
+    merged.clear();
+    std::set_union(days.begin(), days.end(), kind.begin(), kind.end(), std::back_inserter(merged));
+    days.swap(merged);
+  }
+  summary.recordDays = static_cast<long>(days.size());
 
   const DaySeries eatenIn = valuesIn(eaten, span);
   if (!eatenIn.empty()) {
@@ -315,7 +322,7 @@ std::string signedText(double value, int decimals) {
 std::string summaryText(const TrendSummary& s, const TrendRangeRow& row, DaySpan span) {
   std::string text = row.summary ? row.summary : "Since " + makeToday(dateOfDay(span.first));
   text += ": " + integerText(s.recordDays) + (s.recordDays == 1 ? " day" : " days") + " with a record, ";
-  text += s.hasKcal ? roundedText(s.averageKcal, 0) + " kcal eaten a day on average" : "nothing eaten recorded";
+  text += s.hasKcal ? roundedText(s.averageKcal, 0) + " kcal eaten a day on average" : "no eaten calories recorded";
   text += s.hasWeightChange ? "; weight " + signedText(s.weightChange, 1) + " kg, " +
                                   signedText(s.weeklyRate * 1000, 0) + " g a week."
                             : "; too few weighings for a weight trend.";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ constexpr FontSpec kSummaryFont{14, 0, false};
 constexpr FontSpec kCaptionFont{14, kBold, false};
 constexpr FontSpec kLegendFont{13, 0, false};
 constexpr FontSpec kAxisFont{11, 0, false};
+constexpr int kAxisCharWidth = 6;  // about, in kAxisFont
 constexpr FontSpec kNoteFont{16, 0, true};
 
 constexpr Color kWeightColor{0, 0, 188};
@@ -145,17 +147,22 @@ void drawRuns(Canvas& canvas, const TimeScale& time, const ValueScale& scale, co
 // pixels share one bar, as high and as low as theirs.
 void drawBars(Canvas& canvas, const TimeScale& time, const ValueScale& scale, const DaySeries& series, Color color) {
   const int width = std::clamp(static_cast<int>(time.pixelsPerDay() * 0.6), 1, 2 * kInset - 3);
-  std::map<int, std::pair<double, double>> columns;  // x: lowest and highest value
+  struct Column {
+    int x;
+    double lowest, highest;
+  };
+  std::vector<Column> columns;  // the series is oldest first: left to right
   for (const DayValue& v : series) {
-    auto [at, added] = columns.emplace(time.x(v.day), std::make_pair(0.0, 0.0));
-    at->second.first = std::min(at->second.first, v.value);
-    at->second.second = std::max(at->second.second, v.value);
+    const int x = time.x(v.day);
+    if (columns.empty() || columns.back().x != x) columns.push_back({x, 0, 0});
+    columns.back().lowest = std::min(columns.back().lowest, v.value);
+    columns.back().highest = std::max(columns.back().highest, v.value);
   }
   const Pen pen{1, color};
-  for (const auto& [x, values] : columns) {
-    const int from = scale.y(values.first), to = scale.y(values.second);
+  for (const Column& c : columns) {
+    const int from = scale.y(c.lowest), to = scale.y(c.highest);
     for (int i = 0; i < width; ++i) {
-      const int column = x - (width - 1) / 2 + i;
+      const int column = c.x - (width - 1) / 2 + i;
       canvas.line({column, from}, {column, to}, pen);
     }
   }
@@ -202,7 +209,10 @@ void TrendsScreen::paint(Canvas& canvas) {
 
   const TimeScale time{span, kPlotLeft + kInset, kPlotRight - kInset};
   const std::vector<DateTick> ticks = dateTicks(span, kMostDateTicks);
-  for (const DateTick& tick : ticks) canvas.text(time.x(tick.day) - 10, kDateLabelY, tick.label, kAxisFont);
+  // A label about centred under its day; the last one kept clear of the window's edge.
+  for (const DateTick& tick : ticks)
+    canvas.text(std::min(time.x(tick.day) - 10, kPlotRight - kAxisCharWidth * static_cast<int>(tick.label.size())),
+                kDateLabelY, tick.label, kAxisFont);
   auto note = [&](LifetimeKind kind, const ChartPlace& place, bool empty, const char* none) {
     const auto unread = data.unread.find(kind);
     if (unread != data.unread.end())
@@ -221,9 +231,12 @@ void TrendsScreen::paint(Canvas& canvas) {
   for (double limit : bmiLimitWeights(bmiBandLimits(profile_.sex), profile_.height))
     drawLevel(canvas, weightScale, limit, Pen{1, kBmiColor});
   drawRuns(canvas, time, weightScale, trend, kTrendLineGap, Pen{2, kTrendColor});
+  std::optional<Point> last;
   for (const DayValue& w : weights) {
     const Point at{time.x(w.day), weightScale.y(w.value)};
+    if (at == last) continue;  // on the dot before, days apart in a long range
     canvas.line({at.x - 1, at.y}, {at.x + 1, at.y}, kWeighingPen);
+    last = at;
   }
   note(LifetimeKind::Weight, kWeightPlace, weights.empty(), "No weighing in this range.");
 
