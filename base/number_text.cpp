@@ -17,7 +17,7 @@ bool isBlank(char c) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips the leading blanks and the sign of a number text; true for a minus.
-bool skipBlanksAndSign(const std::string& text, std::size_t& i) {
+bool skipBlanksAndSign(std::string_view text, std::size_t& i) {
   while (i < text.size() && isBlank(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
   return false;
@@ -87,7 +87,7 @@ std::string formatNumber(double value, int digits) {
   return text + d.substr(0, e + 1) + "." + withoutTrailingZeros(d.substr(e + 1));
 }
 
-double atof(const std::string& text) {
+double atof(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const bool negative = skipBlanksAndSign(text, i);
@@ -120,7 +120,7 @@ double atof(const std::string& text) {
   return negative ? -value : value;
 }
 
-int atoi(const std::string& text) {
+int atoi(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const bool negative = skipBlanksAndSign(text, i);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace qiv {
 
@@ -16,10 +17,10 @@ std::string formatNumber(double value, int digits = 6);
 // Classic atof: leading blanks, sign, digits, point, digits, exponent; reading
 // stops at the first character that does not fit; no number gives 0.
 // "263,7" reads 263, "???" reads 0. No hex, no inf, no nan.
-double atof(const std::string& text);
+double atof(std::string_view text);
 
 // Classic atoi: leading blanks, sign, decimal digits; clamps on overflow.
-int atoi(const std::string& text);
+int atoi(std::string_view text);
 
 // Results are kept in single precision.
 inline float single(double value) { return static_cast<float>(value); }

@@ -18,7 +18,7 @@ namespace {
 
 // The number written by the `least` to `most` decimal digits at `pos`, moving
 // `pos` past them; -1 when there are fewer than `least`.
-int readDigits(const std::string& text, std::size_t& pos, std::size_t least, std::size_t most) {
+int readDigits(std::string_view text, std::size_t& pos, std::size_t least, std::size_t most) {
   std::size_t end = pos;
   while (end < text.size() && end - pos < most && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
   if (end - pos < least) return -1;
@@ -27,7 +27,7 @@ int readDigits(const std::string& text, std::size_t& pos, std::size_t least, std
   return value;
 }
 
-bool skip(const std::string& text, std::size_t& pos, char c) {
+bool skip(std::string_view text, std::size_t& pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;
   ++pos;
   return true;
@@ -46,7 +46,7 @@ std::string padded(int n, std::size_t width) {
 
 }  // namespace
 
-std::optional<LocalDate> parseDateText(const std::string& dateText) {
+std::optional<LocalDate> parseDateText(std::string_view dateText) {
   std::size_t pos = 0;
   LocalDate date;
   date.day = readDigits(dateText, pos, 1, 2);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qiv {
 
@@ -20,7 +21,7 @@ namespace qiv {
 
 // The date of a date text "5.2.2009": day and month of one or two digits,
 // a four-digit year, nothing else; none when it is no such date.
-std::optional<LocalDate> parseDateText(const std::string& dateText);
+std::optional<LocalDate> parseDateText(std::string_view dateText);
 
 // The day's number in the calendar: days since 1.1.1970 (negative before),
 // so that the days between two dates are a subtraction. And back.

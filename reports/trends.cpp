@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
-#include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/today.h"
 #include "ui/resource_ids.h"
@@ -25,20 +25,20 @@ namespace {
 
 // The text of field n of a record: after its nth ";", up to the next one or
 // the end; none when the record has fewer separators.
-std::optional<std::string> recordField(const std::string& record, int field) {
+std::optional<std::string_view> recordField(std::string_view record, int field) {
   std::size_t start = 0;
   for (int i = 0; i < field; ++i) {
     start = record.find(';', start);
-    if (start == std::string::npos) return std::nullopt;
+    if (start == std::string_view::npos) return std::nullopt;
     ++start;
   }
   return record.substr(start, record.find(';', start) - start);
 }
 
 // Whether atof reads a number from the text, rather than 0 for no number.
-bool beginsAsNumber(const std::string& text) {
+bool beginsAsNumber(std::string_view text) {
   std::size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return false;
+  if (i == std::string_view::npos) return false;
   if (text[i] == '+' || text[i] == '-') ++i;
   if (i < text.size() && text[i] == '.') ++i;
   return i < text.size() && text[i] >= '0' && text[i] <= '9';
@@ -48,9 +48,11 @@ bool beginsAsNumber(const std::string& text) {
 
 DaySeries dayValues(const std::vector<std::string>& records, int field, bool positiveOnly) {
   DaySeries values;
+  values.reserve(records.size());
   for (const std::string& record : records) {
-    const std::optional<LocalDate> date = parseDateText(historyDateField(record));
-    const std::optional<std::string> text = recordField(record, field);
+    const std::string_view line = record;
+    const std::optional<LocalDate> date = parseDateText(line.substr(0, line.find(';')));
+    const std::optional<std::string_view> text = recordField(line, field);
     if (!date || !text || !beginsAsNumber(*text)) continue;
     const float value = single(atof(*text));
     if (!std::isfinite(value) || (positiveOnly && !(value > 0))) continue;

@@ -45,8 +45,8 @@ constexpr FontSpec kNoteFont{16, 0, true};
 
 constexpr Color kWeightColor{0, 0, 188};
 constexpr Color kTrendColor{205, 90, 0};
-constexpr Color kBmiColor{150, 150, 178};
-constexpr Color kEatenColor{255, 139, 137};
+constexpr Color kBmiColor{140, 110, 180};
+constexpr Color kEatenColor{250, 160, 156};
 constexpr Color kAverageColor{165, 40, 40};
 constexpr Color kNormColor{0, 165, 0};
 constexpr Color kBurnedColor{70, 130, 180};
@@ -130,6 +130,27 @@ void drawLevel(Canvas& canvas, const ValueScale& scale, double value, const Pen&
   if (!scale.contains(value)) return;
   const int y = scale.y(value);
   canvas.line({kPlotLeft + 1, y}, {kPlotRight, y}, pen);
+}
+
+// The BMI limits of the profile that lie on the weight axis: the limit and
+// its weight.
+std::vector<std::pair<double, double>> bmiLimitsOnAxis(const ValueScale& scale, const UserProfile& profile) {
+  const std::vector<double> limits = bmiBandLimits(profile.sex);
+  const std::vector<double> weights = bmiLimitWeights(limits, profile.height);
+  std::vector<std::pair<double, double>> onAxis;
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    if (scale.contains(weights[i])) onAxis.emplace_back(limits[i], weights[i]);
+  return onAxis;
+}
+
+// Each limit named at the right end of its line: above it, or below it at
+// the top of the frame.
+void drawBmiLabels(Canvas& canvas, const ValueScale& scale, const std::vector<std::pair<double, double>>& limits) {
+  for (const auto& [bmi, weight] : limits) {
+    const int y = scale.y(weight);
+    canvas.text(kPlotRight - 52, y - 13 < kWeightPlace.top + 1 ? y + 1 : y - 13, "BMI " + roundedText(bmi, 1),
+                kAxisFont, kBmiColor);
+  }
 }
 
 // A line along each run of the series.
@@ -225,11 +246,15 @@ void TrendsScreen::paint(Canvas& canvas) {
   double low = 0, high = 0;
   valueBounds({&weights, &trend}, low, high);
   const ValueScale weightScale = scaleOf(kWeightPlace, valueAxis(low, high, kWeightPlace.maxSteps, kWeightSpan, false));
-  drawCaption(canvas, kWeightPlace, "weight [kg]",
-              {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}, {"BMI limits", kBmiColor}});
   drawFrame(canvas, kWeightPlace, weightScale, !weights.empty(), time, ticks);
-  for (double limit : bmiLimitWeights(bmiBandLimits(profile_.sex), profile_.height))
-    drawLevel(canvas, weightScale, limit, Pen{1, kBmiColor});
+  const std::vector<std::pair<double, double>> bmiLimits =
+      weights.empty() ? std::vector<std::pair<double, double>>{} : bmiLimitsOnAxis(weightScale, profile_);
+  if (bmiLimits.empty())
+    drawCaption(canvas, kWeightPlace, "weight [kg]", {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}});
+  else
+    drawCaption(canvas, kWeightPlace, "weight [kg]",
+                {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}, {"BMI limits", kBmiColor}});
+  for (const auto& limit : bmiLimits) drawLevel(canvas, weightScale, limit.second, Pen{1, kBmiColor});
   drawRuns(canvas, time, weightScale, trend, kTrendLineGap, Pen{2, kTrendColor});
   std::optional<Point> last;
   for (const DayValue& w : weights) {
@@ -238,6 +263,7 @@ void TrendsScreen::paint(Canvas& canvas) {
     canvas.line({at.x - 1, at.y}, {at.x + 1, at.y}, kWeighingPen);
     last = at;
   }
+  drawBmiLabels(canvas, weightScale, bmiLimits);
   note(LifetimeKind::Weight, kWeightPlace, weights.empty(), "No weighing in this range.");
 
   // Eaten: the requirement, the days, their 7-day average.

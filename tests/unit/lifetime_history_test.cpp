@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"a last record without its line end keeps a line of its own", "4.2.2009;9.;9.;9.;9.;",
                    "4.2.2009;9.;9.;9.;9.;\r\n" + kRecord + "\r\n"},
         UpdateCase{"odd lines stay where they are", "abc\r\n4.2.2009;9.;9.;9.;9.;\r\n\r\n",
-                   "abc\r\n4.2.2009;9.;9.;9.;9.;\r\n\r\n" + kRecord + "\r\n"}));
+                   "abc\r\n4.2.2009;9.;9.;9.;9.;\r\n\r\n" + kRecord + "\r\n"},
+        UpdateCase{"replacing today's, a line ended by a bare line feed gets CR LF and a long one stays whole",
+                   std::string(150, '7') + "\n3.2.2009;9.;\r\n5.2.2009;1.;1.;1.;1.;\r\n",
+                   std::string(150, '7') + "\r\n3.2.2009;9.;\r\n" + kRecord + "\r\n"}));
 
 // The action that starts the recent history anew keeps every day in the
 // lifetime history: the two staged in one commit, as the writers do.

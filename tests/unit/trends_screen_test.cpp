@@ -20,10 +20,10 @@ namespace qiv {
 namespace {
 
 constexpr Color kWeightColor{0, 0, 188};
-constexpr Color kEatenColor{255, 139, 137};
+constexpr Color kEatenColor{250, 160, 156};
 constexpr Color kBurnedColor{70, 130, 180};
 constexpr Color kTrendColor{205, 90, 0};
-constexpr Color kBmiColor{150, 150, 178};
+constexpr Color kBmiColor{140, 110, 180};
 constexpr Color kNormColor{0, 165, 0};
 const Pen kWeighingPen{4, kWeightColor};
 
@@ -118,6 +118,13 @@ TEST_F(TrendsScreenTest, WeighingsStandAtTheirCalendarDaysWithGapsBetween) {
   const std::vector<const DrawCall*> bmi = drawnWith(t.lastPaint, Pen{1, kBmiColor});
   ASSERT_EQ(bmi.size(), 1u);
   EXPECT_EQ(bmi[0]->points, (std::vector<Point>{{56, 214}, {780, 214}}));
+  EXPECT_EQ(textAtOrNone(t.lastPaint, 728, 201), "BMI 25.8");
+  EXPECT_NE(t.lastPaint.findText("BMI limits"), nullptr);
+  // Without a height there are no limits, and the legend does not name them.
+  t.app.profile.height = "";
+  t.lastPaint = t.paint();
+  EXPECT_TRUE(drawnWith(t.lastPaint, Pen{1, kBmiColor}).empty());
+  EXPECT_EQ(t.lastPaint.findText("BMI limits"), nullptr);
 }
 
 TEST_F(TrendsScreenTest, EatenAndBurnedBarsLeaveDaysWithoutARecordEmpty) {
