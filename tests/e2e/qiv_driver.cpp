@@ -607,17 +607,27 @@ int Pixels::count(int y, COLORREF colour) const {
   return static_cast<int>(std::count(colours.begin() + (y - top) * width, colours.begin() + (y - top + 1) * width, colour));
 }
 
+namespace {
+
+// A 32-bit picture of the size, its rows from the top down.
+BITMAPINFO topDown32(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+}  // namespace
+
 Pixels capture(HWND window, int left, int top, int width, int height) {
   Pixels pixels{left, top, width, height, std::vector<COLORREF>(static_cast<size_t>(width) * height, CLR_INVALID)};
   HDC dc = GetDC(window);
   HDC memory = CreateCompatibleDC(dc);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = topDown32(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap && bits) {
@@ -740,12 +750,7 @@ bool saveWindowBitmap(HWND window, const std::wstring& path) {
   GetWindowRect(window, &box);
   const int width = box.right - box.left, height = box.bottom - box.top;
   BITMAPFILEHEADER file{};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  BITMAPINFO info = topDown32(width, height);
   file.bfType = 0x4D42;
   file.bfOffBits = sizeof file + sizeof info.bmiHeader;
   file.bfSize = file.bfOffBits + 4 * width * height;

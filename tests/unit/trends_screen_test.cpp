@@ -13,6 +13,7 @@
 #include "base/today.h"
 #include "platform/control_codes.h"
 #include "support/canvas_queries.h"
+#include "support/faulty_file_system.h"
 #include "support/logged_in_test.h"
 #include "ui/resource_ids.h"
 
@@ -217,6 +218,21 @@ TEST_F(TrendsScreenTest, EveryPaintReadsTheHistoriesAgainAndDrawsWhatItCan) {
   EXPECT_EQ(weighings(t.paint()).size(), 2u);
   put("wykwag_all.txt", "");
   EXPECT_NE(t.paint().findText("No records in the last 90 days."), nullptr);
+}
+
+// A history that cannot be read says so in its chart; the others are drawn.
+TEST_F(TrendsScreenTest, AHistoryThatCannotBeReadIsNamedInItsChart) {
+  put("wykwag_all.txt", daysAgo(3) + ";70;25.71;\r\n");
+  put("wykoda_all.txt", daysAgo(3) + ";2000.;80.;60.;250.;\r\n");
+  open();
+  FaultyFileSystem faulty;
+  faulty.failCall(FileCall::Read, 1);  // the weight history's, read first
+  ScopedFileSystem use(faulty);
+  const RecordingCanvas canvas = t.paint();
+  EXPECT_NE(canvas.findText("wykwag_all.txt could not be read."), nullptr);
+  EXPECT_EQ(canvas.findText("No weighing in this range."), nullptr);
+  EXPECT_FALSE(barColumns(canvas, kEatenColor).empty());
+  EXPECT_TRUE(t.prompts.shown.empty());
 }
 
 TEST_F(TrendsScreenTest, TheRangeChosenStaysWhenTheScreenIsShownAgain) {
