@@ -6,6 +6,8 @@
 // With QIV_SCREENSHOTS set to a folder, the first round also leaves a picture
 // of every screen there (screen-<menu command>.bmp), to compare builds.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <winternl.h>
 
 #include <cstdint>
@@ -203,6 +205,21 @@ std::wstring screenshotFolder() {
   return path[0] == L'\\' ? L"Z:" + path : path;
 }
 
+// The counts once the program has settled: a count taken while it still
+// finishes some drawing also counts what that drawing holds for a moment, so
+// the least of a few counts, each after the program has gone idle. A leak
+// shows in every one of them.
+GuiObjects settledObjects(const Qiv& qiv) {
+  GuiObjects least = guiObjects(qiv.processId());
+  for (int i = 0; i < 5; ++i) {
+    qiv.sync();
+    const GuiObjects now = guiObjects(qiv.processId());
+    least.gdi = std::min(least.gdi, now.gdi);
+    least.user = std::min(least.user, now.user);
+  }
+  return least;
+}
+
 TEST(Leak, EveryScreenAndDialogRoundAfterRoundKeepsTheGdiAndUserObjectCounts) {
   Qiv qiv(userFiles());
   HWND window = qiv.window();
@@ -241,7 +258,7 @@ TEST(Leak, EveryScreenAndDialogRoundAfterRoundKeepsTheGdiAndUserObjectCounts) {
     closeDialogs(qiv);
     ++paints;  // the start screen again
     if (HasFatalFailure()) return;
-    const GuiObjects now = guiObjects(qiv.processId());
+    const GuiObjects now = settledObjects(qiv);
     ASSERT_GT(now.gdi, 0) << "cannot count the GDI objects of qiv.exe";
     ASSERT_GT(now.user, 0) << "cannot count the USER objects of qiv.exe";
     if (round == 0)
