@@ -12,6 +12,7 @@
 #include "food/composer_screen.h"
 #include "reports/chart_screen.h"
 #include "reports/report_viewer_screen.h"
+#include "reports/trends_screen.h"
 #include "ui/backgrounds.h"
 #include "ui/resource_ids.h"
 #include "users/daily_requirement_screen.h"
@@ -70,6 +71,8 @@ std::vector<ScreenModule> makeScreenModules(Application& a) {
        {SCREEN_CARB_CHART, IDM_CARB_CHART, Reach::LoggedIn,
         {background::BCG, "CARBOHYDRATES CHART - last 20 entries"}}},
       make<ChartScreen>(a, a.session, a.profile, a.limits));
+  add({{SCREEN_TRENDS, IDM_TRENDS, Reach::LoggedIn, {background::BCG, "TRENDS - every day kept"}}},
+      make<TrendsScreen>(a, a.session, a.profile, a.limits));
   add({{SCREEN_DAILY_BALANCE, IDM_DAILY_BALANCE, Reach::LoggedIn, {background::BILANS, "Daily balance", 20, 23}}},
       make<DailyBalanceScreen>(a, a.session, a.profile, a.ranges, a.composer));
   add({}, make<CalorieReports>(a, a.session, a.composer));  // the composer's save buttons: no screen of its own

@@ -1,24 +1,96 @@
 #include "base/history_file.h"
 
-#include "base/text_file.h"
+#include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace qiv {
 
-bool isHistoryRecord(const std::string& line) { return line.size() > 5; }
+namespace {
+
+// A line longer than this is a record.
+constexpr std::size_t kRecordLongerThan = 5;
+
+}  // namespace
+
+bool isHistoryRecord(const std::string& line) { return line.size() > kRecordLongerThan; }
 
 std::string historyDateField(const std::string& line) { return line.substr(0, line.find(';')); }
 
 namespace {
 
-// A record on the 21st line: the history is full.
-bool historyFull(const std::vector<std::string>& lines) { return lines.size() >= 21 && isHistoryRecord(lines[20]); }
+constexpr const char* kNotRead = "could not be read";
 
-// The lines before `end`, each ended.
-std::string linesBefore(const std::vector<std::string>& lines, std::size_t end) {
+// Where a history's lines lie in its bytes, as far as the history is read:
+// what an update needs of them, found without copying every line.
+struct HistoryScan {
+  bool anyLine = false;
+  bool full = false;  // a record on the 21st line
+  // The last record's line without its line end (the first line when none
+  // is a record).
+  std::size_t lastBegin = 0, lastEnd = 0;
+  // The lines before it are each ended by CR LF and hold no other CR and no
+  // more characters than are read: their bytes are what a rewrite of those
+  // lines writes.
+  bool plainBefore = true;
+};
+
+HistoryScan scanHistory(const std::string& bytes, const HistoryKeeping& keeping) {
+  HistoryScan scan;
+  bool plain = true;  // the lines scanned so far
+  std::size_t count = 0;
+  for (std::size_t begin = 0; begin < bytes.size() && count < keeping.linesRead; ++count) {
+    const std::size_t lineFeed = bytes.find('\n', begin);
+    const std::size_t end = lineFeed == std::string::npos ? bytes.size() : lineFeed;
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(begin);
+    const std::size_t returns = static_cast<std::size_t>(std::count(from, bytes.begin() + static_cast<std::ptrdiff_t>(end), '\r'));
+    const std::size_t chars = std::min(end - begin - returns, keeping.lineChars);  // as a reader cuts it
+    if (chars > kRecordLongerThan || count == 0) {
+      scan.lastBegin = begin;
+      scan.lastEnd = end;
+      scan.plainBefore = plain;
+    }
+    if (count == 20 && chars > kRecordLongerThan) scan.full = true;
+    // Ended by CR LF (a line without a line feed is the last: none follows it).
+    plain = plain && returns == 1 && bytes[end - 1] == '\r' && end - 1 - begin <= keeping.lineChars;
+    if (lineFeed == std::string::npos) {
+      ++count;
+      break;
+    }
+    begin = lineFeed + 1;
+  }
+  scan.anyLine = count > 0;
+  return scan;
+}
+
+// The file's bytes and where its lines lie. A history that cannot be read is
+// left alone rather than rewritten short.
+Status readHistory(const std::string& path, const HistoryKeeping& keeping, std::string& bytes, HistoryScan& scan) {
+  if (!readWholeFile(path, bytes)) return Status::failed(path, kNotRead);
+  scan = scanHistory(bytes, keeping);
+  return Status::ok();
+}
+
+// Whether the last record (the first line when there is none) is today's.
+bool endsWithToday(const std::string& bytes, const HistoryScan& scan, const HistoryKeeping& keeping,
+                   const std::string& today) {
+  if (!scan.anyLine) return false;
+  const std::vector<std::string> line = textLines(bytes.substr(scan.lastBegin, scan.lastEnd - scan.lastBegin), 1,
+                                                  keeping.lineChars);
+  return historyDateField(line.empty() ? std::string() : line[0]) == today;
+}
+
+// The lines before the last record, each ended: the bytes before it, unless
+// a reader cuts or mends those lines.
+std::string linesBeforeLastRecord(const std::string& bytes, const HistoryScan& scan, const HistoryKeeping& keeping) {
+  if (scan.plainBefore) return bytes.substr(0, scan.lastBegin);
   std::string text;
-  for (std::size_t i = 0; i < end; ++i) text += lines[i] + kLineEnd;
+  for (const std::string& line : textLines(bytes.substr(0, scan.lastBegin), kWholeFile, keeping.lineChars))
+    text.append(line).append(kLineEnd);
   return text;
 }
+
+bool startsAnew(const HistoryKeeping& keeping, const HistoryScan& scan) { return keeping.startsAnewWhenFull && scan.full; }
 
 }  // namespace
 
@@ -28,6 +100,46 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
   return record;
 }
 
+Status readHistoryRecords(const std::string& path, const HistoryKeeping& keeping, std::vector<std::string>& records) {
+  records.clear();
+  std::vector<std::string> lines;
+  if (!tryReadLines(path, keeping.linesRead, keeping.lineChars, lines)) return Status::failed(path, kNotRead);
+  records.reserve(lines.size());
+  for (std::string& line : lines)
+    if (isHistoryRecord(line)) records.push_back(std::move(line));
+  return Status::ok();
+}
+
+Status historyWithRecord(const std::string& path, const HistoryKeeping& keeping, const std::string& today,
+                         const std::string& record, std::string& bytes) {
+  bytes.clear();
+  std::string old;
+  HistoryScan scan;
+  if (Status read = readHistory(path, keeping, old, scan); !read) return read;
+  if (endsWithToday(old, scan, keeping, today)) {
+    bytes = linesBeforeLastRecord(old, scan, keeping);
+  } else if (!startsAnew(keeping, scan)) {
+    bytes = std::move(old);
+    // A last line without its end (an edit by hand) gets one first.
+    if (!bytes.empty() && bytes.back() != '\n') bytes += kLineEnd;
+  }
+  bytes.append(record).append(kLineEnd);
+  return Status::ok();
+}
+
+Status historyWithoutToday(const std::string& path, const HistoryKeeping& keeping, const std::string& today,
+                           std::optional<std::string>& bytes) {
+  bytes.reset();
+  std::string old;
+  HistoryScan scan;
+  if (Status read = readHistory(path, keeping, old, scan); !read) return read;
+  if (endsWithToday(old, scan, keeping, today))
+    bytes = linesBeforeLastRecord(old, scan, keeping);
+  else if (startsAnew(keeping, scan))
+    bytes = "";
+  return Status::ok();
+}
+
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
   std::string text;
   return updatedHistory(path, today, record, text) && writeFileAtomic(path, text);
@@ -35,31 +147,13 @@ bool updateHistoryFile(const std::string& path, const std::string& today, const 
 
 bool updatedHistory(const std::string& path, const std::string& today, const std::string& record,
                     std::string& text) {
-  std::vector<std::string> lines;
-  text.clear();
-  // A history that cannot be read is left alone rather than rewritten short.
-  if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
-  // A full history starts anew, unless today's record is the one to rewrite.
-  const bool startAnew = historyFull(lines);
-
-  const std::size_t last = lastRecordIndex(lines);
-  if (!lines.empty() && historyDateField(lines[last]) == today) {
-    text = linesBefore(lines, last);
-  } else if (!startAnew) {
-    if (!readWholeFile(path, text)) return false;
-    // A last line without its end (an edit by hand) gets one first.
-    if (!text.empty() && text.back() != '\n') text += kLineEnd;
-  }
-  text += record + kLineEnd;
-  return true;
+  return historyWithRecord(path, kRecentHistory, today, record, text).isOk();
 }
 
 bool removeTodaysRecord(const std::string& path, const std::string& today) {
-  std::vector<std::string> lines;
-  if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
-  const std::size_t last = lastRecordIndex(lines);
-  if (!lines.empty() && historyDateField(lines[last]) == today) return writeFileAtomic(path, linesBefore(lines, last));
-  return historyFull(lines) ? writeFileAtomic(path, "") : true;
+  std::optional<std::string> text;
+  if (!historyWithoutToday(path, kRecentHistory, today, text)) return false;
+  return !text || writeFileAtomic(path, *text);
 }
 
 std::size_t lastRecordIndex(const std::vector<std::string>& lines) {

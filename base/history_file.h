@@ -1,15 +1,30 @@
-// The day-by-day history files (wykoda.txt, wykwag.txt): one record a day,
-// "date;field;field;...;". At most 22 lines are read; when the 21st line is a
-// record the history starts anew; today's record is rewritten in place.
+// The day-by-day history files: one record a day, "date;field;field;...;".
+// Two ways of keeping one: the recent histories (wykoda.txt, wykwag.txt) are
+// read to their 22nd line and start anew when the 21st line is a record; the
+// lifetime histories (base/lifetime_history.h) are read whole and never
+// emptied. Either way today's record is rewritten in place.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "base/status.h"
+#include "base/text_file.h"
 
 namespace qiv {
 
 inline constexpr std::size_t kHistoryLinesRead = 22;
 inline constexpr std::size_t kHistoryLineChars = 99;
+
+// How much of a history is read, and whether a full one starts anew.
+struct HistoryKeeping {
+  std::size_t linesRead;
+  std::size_t lineChars;
+  bool startsAnewWhenFull;  // when its 21st line is a record
+};
+inline constexpr HistoryKeeping kRecentHistory{kHistoryLinesRead, kHistoryLineChars, true};
+inline constexpr HistoryKeeping kWholeHistory{kWholeFile, kWholeFile, false};
 
 // A line longer than 5 characters is a record.
 bool isHistoryRecord(const std::string& line);
@@ -19,6 +34,24 @@ std::string historyDateField(const std::string& line);
 // "date;f1;f2;...;" with every field ended by ";".
 std::string historyRecord(const std::string& date, const std::vector<std::string>& fields);
 
+// The records of the history at `path`, in the file's order; the lines that
+// are no records are skipped. A missing file has none.
+Status readHistoryRecords(const std::string& path, const HistoryKeeping& keeping, std::vector<std::string>& records);
+
+// The bytes the history at `path` holds once today's record is `record`:
+// the lines before its last record and `record` when that record is
+// today's, else the file with `record` appended (or `record` alone when a
+// full recent history starts anew).
+Status historyWithRecord(const std::string& path, const HistoryKeeping& keeping, const std::string& today,
+                         const std::string& record, std::string& bytes);
+// The bytes the history at `path` holds once today's record is taken out:
+// the lines before its last record when that is today's; else none, for a
+// history that stays as it is (a missing one stays missing), but an empty
+// text for a full recent history.
+Status historyWithoutToday(const std::string& path, const HistoryKeeping& keeping, const std::string& today,
+                           std::optional<std::string>& bytes);
+
+// The recent history's writers, each through the steps above.
 // Makes today's record of the file at `path` be `record`. False when the file
 // cannot be read or written; it then keeps its old bytes.
 bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);

@@ -17,7 +17,7 @@ bool isBlank(char c) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips the leading blanks and the sign of a number text; true for a minus.
-bool skipBlanksAndSign(const std::string& text, std::size_t& i) {
+bool skipBlanksAndSign(std::string_view text, std::size_t& i) {
   while (i < text.size() && isBlank(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
   return false;
@@ -89,56 +89,55 @@ std::string formatNumber(double value, int digits) {
 
 namespace {
 
-// The number without sign at text[i]: digits, point, digits, exponent, as a
-// text for from_chars; i ends after it. Empty when it holds no digit.
-std::string unsignedNumberAt(const std::string& text, std::size_t& i) {
+// The number without sign at text[i]: digits, point, digits, exponent; i ends
+// after it. False when it holds no digit. `negativeExponent`: the exponent
+// read has a minus sign.
+bool unsignedNumberAt(std::string_view text, std::size_t& i, bool& negativeExponent) {
   const std::size_t n = text.size();
-  std::string number;
   bool anyDigit = false;
-  while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
+  negativeExponent = false;
+  while (i < n && isDigit(text[i])) { ++i; anyDigit = true; }
   if (i < n && text[i] == '.') {
-    number.push_back(text[i++]);
-    while (i < n && isDigit(text[i])) { number.push_back(text[i++]); anyDigit = true; }
+    ++i;
+    while (i < n && isDigit(text[i])) { ++i; anyDigit = true; }
   }
-  if (!anyDigit) return std::string();
+  if (!anyDigit) return false;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
-    std::string exp = "e";
-    if (j < n && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
-    if (j < n && isDigit(text[j])) {
-      while (j < n && isDigit(text[j])) exp.push_back(text[j++]);
-      number += exp;
+    const bool minus = j < n && text[j] == '-';
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && isDigit(text[j])) {  // an exponent without digits is no exponent
+      while (j < n && isDigit(text[j])) ++j;
       i = j;
+      negativeExponent = minus;
     }
   }
-  return number;
+  return true;
 }
 
 }  // namespace
 
-bool isNumberText(const std::string& text) {
+bool isNumberText(std::string_view text) {
   std::size_t i = 0;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++i;
-  return !unsignedNumberAt(text, i).empty() && i == text.size();
+  bool negativeExponent = false;
+  return unsignedNumberAt(text, i, negativeExponent) && i == text.size();
 }
 
-double atof(const std::string& text) {
+double atof(std::string_view text) {
   std::size_t i = 0;
   const bool negative = skipBlanksAndSign(text, i);
-  const std::string number = unsignedNumberAt(text, i);  // the part that reads as a number
-  if (number.empty()) return 0.0;
+  const std::size_t first = i;  // the part that reads as a number, without its sign: [first, i)
+  bool negativeExponent = false;
+  if (!unsignedNumberAt(text, i, negativeExponent)) return 0.0;
 
   double value = 0.0;
-  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    std::size_t e = number.find('e');
-    bool tiny = e != std::string::npos && number[e + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
-  }
+  const auto result = std::from_chars(text.data() + first, text.data() + i, value);
+  if (result.ec == std::errc::result_out_of_range) value = negativeExponent ? 0.0 : HUGE_VAL;
   return negative ? -value : value;
 }
 
-int atoi(const std::string& text) {
+int atoi(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const bool negative = skipBlanksAndSign(text, i);
@@ -166,6 +165,15 @@ int pixelPosition(double value) {
   if (value >= kFarthestPixel) return kFarthestPixel;
   if (value <= -kFarthestPixel) return -kFarthestPixel;
   return static_cast<int>(value);
+}
+
+std::string roundedText(double value, int decimals) {
+  const double scale = decimals > 0 ? 10 : 1;
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  std::string text = formatNumber(rounded, 6);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
 }
 
 std::string integerText(long long value) { return std::to_string(value); }

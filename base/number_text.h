@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qiv {
 
@@ -17,15 +18,15 @@ std::string formatNumber(double value, int digits = 6);
 // Classic atof: leading blanks, sign, digits, point, digits, exponent; reading
 // stops at the first character that does not fit; no number gives 0.
 // "263,7" reads 263, "???" reads 0. No hex, no inf, no nan.
-double atof(const std::string& text);
+double atof(std::string_view text);
 
 // Whether the whole text is one number as atof reads it, nothing before or
 // after: sign, digits, point, digits, exponent ("-5", "+3.5", "150.",
 // "5.7e-002"; not " 5", "5 " or "-").
-bool isNumberText(const std::string& text);
+bool isNumberText(std::string_view text);
 
 // Classic atoi: leading blanks, sign, decimal digits; clamps on overflow.
-int atoi(const std::string& text);
+int atoi(std::string_view text);
 
 // Results are kept in single precision.
 inline float single(double value) { return static_cast<float>(value); }
@@ -62,6 +63,12 @@ std::string twoDecimalText(const std::string& text, int digits = 6);
 // window, and a few pixels added to it stay a number. Not a number gives 0.
 inline constexpr int kFarthestPixel = 1 << 27;
 int pixelPosition(double value);
+
+// The value rounded to `decimals` decimals, 0 or 1, written by formatNumber
+// without its final point: 2104.4 -> "2104", -2.36 -> "-2.4", 0.04 -> "0".
+// So rounded, a value is 0 or at least 0.1 in size: the plain form, up to
+// six digits.
+std::string roundedText(double value, int decimals);
 
 // Whole number as decimal text ("2100", "-5").
 std::string integerText(long long value);

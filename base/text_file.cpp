@@ -1,6 +1,7 @@
 #include "base/text_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "base/file_system.h"
@@ -48,33 +49,76 @@ bool readStart(const std::string& path, std::size_t maxBytes, std::string& bytes
 
 }  // namespace
 
+namespace {
+
+// Cuts bytes into lines as every reader does: a line feed ends a line,
+// carriage returns are dropped, a line keeps its first `maxChars` characters,
+// and no more than `maxLines` lines are taken.
+class LineCutter {
+ public:
+  LineCutter(std::size_t maxLines, std::size_t maxChars, std::vector<std::string>& lines)
+      : maxLines_(maxLines), maxChars_(maxChars), lines_(lines) {}
+
+  // False once the last line wanted is cut.
+  bool take(const char* bytes, std::size_t count) {
+    const char* const end = bytes + count;
+    while (bytes < end) {
+      const char* lineEnd = static_cast<const char*>(std::memchr(bytes, '\n', end - bytes));
+      const char* pieceEnd = lineEnd ? lineEnd : end;
+      keep(bytes, pieceEnd);
+      inLine_ = true;
+      if (!lineEnd) return true;
+      lines_.push_back(std::move(line_));
+      line_.clear();
+      inLine_ = false;
+      if (lines_.size() == maxLines_) return false;
+      bytes = lineEnd + 1;
+    }
+    return true;
+  }
+  // The last line, when no line end follows it.
+  void finish() {
+    if (inLine_ && lines_.size() < maxLines_) lines_.push_back(std::move(line_));
+  }
+
+ private:
+  // The characters of [from, to) but carriage returns, as far as the line has room.
+  void keep(const char* from, const char* to) {
+    while (from < to && line_.size() < maxChars_) {
+      const char* cr = static_cast<const char*>(std::memchr(from, '\r', to - from));
+      const char* stop = cr ? cr : to;
+      line_.append(from, std::min<std::size_t>(stop - from, maxChars_ - line_.size()));
+      from = cr ? cr + 1 : to;
+    }
+  }
+
+  std::size_t maxLines_, maxChars_;
+  std::vector<std::string>& lines_;
+  std::string line_;
+  bool inLine_ = false;
+};
+
+}  // namespace
+
 bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
                   std::vector<std::string>& lines) {
   lines.clear();
   if (maxLines == 0) return true;
-  std::string line;
-  bool inLine = false;
-  const bool read = readChunks(path, [&](const char* chunk, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const char c = chunk[i];
-      inLine = true;
-      if (c == '\n') {
-        lines.push_back(line);
-        line.clear();
-        inLine = false;
-        if (lines.size() == maxLines) return false;
-      } else if (c != '\r' && line.size() < maxChars) {
-        line.push_back(c);
-      }
-    }
-    return true;
-  });
-  if (!read) {
+  LineCutter cutter(maxLines, maxChars, lines);
+  if (!readChunks(path, [&](const char* chunk, std::size_t count) { return cutter.take(chunk, count); })) {
     lines.clear();
     return false;
   }
-  if (inLine) lines.push_back(line);
+  cutter.finish();
   return true;
+}
+
+std::vector<std::string> textLines(const std::string& bytes, std::size_t maxLines, std::size_t maxChars) {
+  std::vector<std::string> lines;
+  if (maxLines == 0) return lines;
+  LineCutter cutter(maxLines, maxChars, lines);
+  if (cutter.take(bytes.data(), bytes.size())) cutter.finish();
+  return lines;
 }
 
 std::vector<std::string> readLines(const std::string& path, std::size_t maxLines, std::size_t maxChars) {

@@ -24,6 +24,8 @@ std::vector<std::string> readLines(const std::string& path, std::size_t maxLines
 // the file is there but cannot be read.
 bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
                   std::vector<std::string>& lines);
+// The lines of bytes already read, cut as readLines cuts a file's.
+std::vector<std::string> textLines(const std::string& bytes, std::size_t maxLines, std::size_t maxChars);
 
 // At most the first `maxBytes` bytes of the file; empty when it is missing.
 std::string readFileStart(const std::string& path, std::size_t maxBytes);

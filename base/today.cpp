@@ -18,7 +18,7 @@ namespace {
 
 // The number written by the `least` to `most` decimal digits at `pos`, moving
 // `pos` past them; -1 when there are fewer than `least`.
-int readDigits(const std::string& text, std::size_t& pos, std::size_t least, std::size_t most) {
+int readDigits(std::string_view text, std::size_t& pos, std::size_t least, std::size_t most) {
   std::size_t end = pos;
   while (end < text.size() && end - pos < most && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
   if (end - pos < least) return -1;
@@ -27,7 +27,7 @@ int readDigits(const std::string& text, std::size_t& pos, std::size_t least, std
   return value;
 }
 
-bool skip(const std::string& text, std::size_t& pos, char c) {
+bool skip(std::string_view text, std::size_t& pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;
   ++pos;
   return true;
@@ -46,16 +46,53 @@ std::string padded(int n, std::size_t width) {
 
 }  // namespace
 
-std::string isoDate(const std::string& dateText) {
+std::optional<LocalDate> parseDateText(std::string_view dateText) {
   std::size_t pos = 0;
-  const int day = readDigits(dateText, pos, 1, 2);
-  if (day < 0 || !skip(dateText, pos, '.')) return "";
-  const int month = readDigits(dateText, pos, 1, 2);
-  if (month < 0 || !skip(dateText, pos, '.')) return "";
-  const int year = readDigits(dateText, pos, 4, 4);
-  if (year < 0 || pos != dateText.size()) return "";
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year)) return "";
-  return padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2);
+  LocalDate date;
+  date.day = readDigits(dateText, pos, 1, 2);
+  if (date.day < 0 || !skip(dateText, pos, '.')) return std::nullopt;
+  date.month = readDigits(dateText, pos, 1, 2);
+  if (date.month < 0 || !skip(dateText, pos, '.')) return std::nullopt;
+  date.year = readDigits(dateText, pos, 4, 4);
+  if (date.year < 0 || pos != dateText.size()) return std::nullopt;
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysInMonth(date.month, date.year))
+    return std::nullopt;
+  return date;
+}
+
+// The civil-calendar conversions of the proleptic Gregorian calendar, in
+// eras of 400 years (146097 days), the year taken to begin in March so that
+// the leap day ends it.
+long dayNumber(const LocalDate& date) {
+  const long year = date.month <= 2 ? date.year - 1 : date.year;
+  const long era = (year >= 0 ? year : year - 399) / 400;
+  const long yearOfEra = year - era * 400;
+  const long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+LocalDate dateOfDay(long day) {
+  day += 719468;
+  const long era = (day >= 0 ? day : day - 146096) / 146097;
+  const long dayOfEra = day - era * 146097;
+  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long shiftedMonth = (5 * dayOfYear + 2) / 153;
+  LocalDate date;
+  date.day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  date.month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+  date.year = static_cast<int>(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
+  return date;
+}
+
+// 1.1.1970 was a Thursday.
+int weekday(long day) { return static_cast<int>(((day + 3) % 7 + 7) % 7); }
+
+std::string isoDate(const std::string& dateText) {
+  const std::optional<LocalDate> date = parseDateText(dateText);
+  if (!date) return "";
+  return padded(date->year, 4) + "-" + padded(date->month, 2) + "-" + padded(date->day, 2);
 }
 
 }  // namespace qiv

@@ -1,6 +1,7 @@
 #include "body/bmi.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "base/number_text.h"
@@ -39,6 +40,12 @@ std::optional<float> computeBmi(const std::string& weightText, const std::string
   const std::optional<float> q = heightSquared(heightText);
   if (!q) return std::nullopt;
   return checkedSingle(static_cast<double>(weight) / *q);
+}
+
+std::vector<double> bmiBandLimits(const std::string& sexText) {
+  for (const BmiBands& bands : kBmiBands)
+    if (charAt(sexText, 0) == bands.sex) return std::vector<double>(std::begin(bands.upper), std::end(bands.upper));
+  return {};
 }
 
 BmiClass classifyBmi(float bmi, const std::string& sexText, BmiClass current) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qiv {
 
@@ -40,6 +41,10 @@ std::optional<float> computeBmi(const std::string& weightText, const std::string
 // The band of `bmi` for the sex ('m' or 'w', its first character); `current`
 // when the sex is another, or when the value is not a finite number.
 BmiClass classifyBmi(float bmi, const std::string& sexText, BmiClass current);
+
+// The eight limits between the bands for the sex ('m' or 'w', its first
+// character), lowest first; none for another sex.
+std::vector<double> bmiBandLimits(const std::string& sexText);
 
 // "men" or "women" for the profile's sex ('m' or 'w'), nullptr for another.
 inline const char* sexWord(char sex) { return sex == 'm' ? "men" : sex == 'w' ? "women" : nullptr; }

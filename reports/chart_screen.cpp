@@ -15,7 +15,7 @@ constexpr const char* kNotEnoughData =
 void ChartScreen::paint(Canvas& canvas) {
   const ChartRow* chart = chartOf(session_.currentScreen);
   if (!chart) return;
-  drawChartAxes(canvas, *chart, norms(*chart));
+  drawChartAxes(canvas, *chart, chartNorms(*chart, session_, profile_, limits_));
   // The window repaints while a message is open: one message is enough.
   // Nobody logged in: there is no history to read.
   if (telling_ || session_.userName.empty()) return;
@@ -27,13 +27,6 @@ void ChartScreen::paint(Canvas& canvas) {
   const std::size_t last = lastRecordIndex(lines);
   if (last < 2) return giveWay(kNotEnoughData, "ATTENTION");
   drawChartLine(canvas, *chart, lines, last);
-}
-
-std::optional<NormRange> ChartScreen::norms(const ChartRow& chart) const {
-  if (!chart.limitLow) return std::nullopt;
-  if (limits_.limitsActive) return NormRange{limits_.*chart.limitLow, limits_.*chart.limitHigh};
-  const RequirementRanges ranges = computeRequirement(session_, profile_);
-  return NormRange{static_cast<double>(ranges.*chart.rangeLow), static_cast<double>(ranges.*chart.rangeHigh)};
 }
 
 // The start screen is painted once this paint is over, as the next one: a

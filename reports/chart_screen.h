@@ -3,8 +3,6 @@
 // enough data says so and gives way to the start screen.
 #pragma once
 
-#include <optional>
-
 #include "reports/charts.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
@@ -22,8 +20,6 @@ class ChartScreen : public Screen {
   void paint(Canvas& canvas) override;
 
  private:
-  // The user's active limits of the chart's nutrient, otherwise the requirement for the profile.
-  std::optional<NormRange> norms(const ChartRow& chart) const;
   // Tells the user there is nothing to draw; the start screen is the next paint.
   void giveWay(const char* text, const char* caption);
 

@@ -49,6 +49,14 @@ const ChartRow* chartOf(ScreenId screen) {
   return nullptr;
 }
 
+std::optional<NormRange> chartNorms(const ChartRow& chart, const SessionState& session, const UserProfile& profile,
+                                    const UserLimits& limits) {
+  if (!chart.limitLow) return std::nullopt;
+  if (limits.limitsActive) return NormRange{limits.*chart.limitLow, limits.*chart.limitHigh};
+  const RequirementRanges ranges = computeRequirement(session, profile);
+  return NormRange{static_cast<double>(ranges.*chart.rangeLow), static_cast<double>(ranges.*chart.rangeHigh)};
+}
+
 int chartY(const ChartRow& chart, double value) {
   return pixelPosition(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale));
 }

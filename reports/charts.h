@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
+#include "users/user_profile.h"
 
 namespace qiv {
 
@@ -41,6 +42,11 @@ const ChartRow* chartOf(ScreenId screen);
 struct NormRange {
   double low, high;
 };
+
+// The day's norms of the chart's nutrient: the user's limits while they are
+// active, otherwise the requirement for the profile; none for the weight.
+std::optional<NormRange> chartNorms(const ChartRow& chart, const SessionState& session, const UserProfile& profile,
+                                    const UserLimits& limits);
 
 // The row of a value: trunc(450 - ceil(v * scale)), the value clamped to the
 // maximum first; there is no lower limit but that of pixelPosition.

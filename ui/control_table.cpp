@@ -92,6 +92,10 @@ const ControlSpec kControlTable[] = {
     {IDC_COUNT_ENERGY_BALANCE, ControlClass::Button, "COUNT ENERGY BALANCE / REFRESH", 0, style::kExClientEdge, 299, 150, 310, 25, S(SCREEN_ENERGY_BALANCE)},
     {IDC_CARB_EXCHANGES, ControlClass::Static, nullptr, 0, style::kExClientEdge, 640, 360, 50, 23, S(SCREEN_NUTRITIONS)},
     {IDC_PROTEIN_FAT_EXCHANGES, ControlClass::Static, nullptr, 0, style::kExClientEdge, 640, 420, 50, 23, S(SCREEN_NUTRITIONS)},
+    {IDC_TRENDS_30_DAYS, ControlClass::Button, "30 days", 0, style::kExClientEdge, 470, 25, 75, 25, S(SCREEN_TRENDS)},
+    {IDC_TRENDS_90_DAYS, ControlClass::Button, "90 days", 0, style::kExClientEdge, 550, 25, 75, 25, S(SCREEN_TRENDS)},
+    {IDC_TRENDS_YEAR, ControlClass::Button, "1 year", 0, style::kExClientEdge, 630, 25, 75, 25, S(SCREEN_TRENDS)},
+    {IDC_TRENDS_ALL, ControlClass::Button, "All", 0, style::kExClientEdge, 710, 25, 75, 25, S(SCREEN_TRENDS)},
 };
 
 const int kControlCount = static_cast<int>(std::size(kControlTable));

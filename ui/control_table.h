@@ -1,4 +1,4 @@
-// The 70 child controls of the main window: created hidden at start, shown by
+// The child controls of the main window: created hidden at start, shown by
 // the paint of each screen that lists them.
 #pragma once
 

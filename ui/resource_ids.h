@@ -61,6 +61,12 @@
 #define IDD_RESTORE_BACKUP 1032
 #define IDC_BACKUP_LIST 1033
 #define IDC_RESTORE_BACKUP 1034
+/* Trends, at the end of the "&Charts" popup, and its range buttons */
+#define IDM_TRENDS 1040
+#define IDC_TRENDS_30_DAYS 1041
+#define IDC_TRENDS_90_DAYS 1042
+#define IDC_TRENDS_YEAR 1043
+#define IDC_TRENDS_ALL 1044
 
 /* The main window's child controls, by screen */
 /* BMI (1), BMR (18) and WHR (2) */

@@ -27,6 +27,7 @@ enum ScreenId {
   SCREEN_BMR = 18,
   SCREEN_ENERGY_BALANCE = 19,
   SCREEN_WEIGHT_EXCHANGERS = 20,
+  SCREEN_TRENDS = 21,  // our own: the lifetime histories
   SCREEN_END  // one past the last screen
 };
 

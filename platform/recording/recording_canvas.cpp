@@ -1,5 +1,7 @@
 #include "platform/recording/recording_canvas.h"
 
+#include <utility>
+
 namespace qiv {
 
 void RecordingCanvas::blitBitmap(const std::string& name, int x, int y) {
@@ -8,7 +10,7 @@ void RecordingCanvas::blitBitmap(const std::string& name, int x, int y) {
   call.text = name;
   call.x = x;
   call.y = y;
-  calls.push_back(call);
+  calls.push_back(std::move(call));
 }
 
 void RecordingCanvas::line(Point from, Point to, const Pen& pen) {
@@ -16,7 +18,7 @@ void RecordingCanvas::line(Point from, Point to, const Pen& pen) {
   call.kind = DrawCall::Line;
   call.points = {from, to};
   call.pen = pen;
-  calls.push_back(call);
+  calls.push_back(std::move(call));
 }
 
 void RecordingCanvas::polyline(const std::vector<Point>& points, const Pen& pen) {
@@ -24,7 +26,7 @@ void RecordingCanvas::polyline(const std::vector<Point>& points, const Pen& pen)
   call.kind = DrawCall::Polyline;
   call.points = points;
   call.pen = pen;
-  calls.push_back(call);
+  calls.push_back(std::move(call));
 }
 
 void RecordingCanvas::text(int x, int y, const std::string& text, const FontSpec& font, Color color) {
@@ -35,7 +37,7 @@ void RecordingCanvas::text(int x, int y, const std::string& text, const FontSpec
   call.y = y;
   call.font = font;
   call.color = color;
-  calls.push_back(call);
+  calls.push_back(std::move(call));
 }
 
 const DrawCall* RecordingCanvas::findText(const std::string& text) const {

@@ -28,7 +28,7 @@ constexpr int kLoginList = 700;
 // Every menu command that enters a screen; the start screen comes after each
 // login and logout.
 constexpr int kScreenCommands[] = {210, 214, 212, 215, 213, 270, 271, 272, 273, 274,
-                                   221, 224, 225, 231, 232, 233, 238, 239, 252};
+                                   221, 224, 225, 231, 232, 233, 238, 239, 252, 1040};
 // The dialogs of the menu, closed with their close box.
 constexpr int kDialogCommands[] = {kProfile, kUsers, kAbout, kAddProduct, kRemoveProduct, kRestoreBackup};
 // The dialogs that buttons open: the screen's menu command, the button.
@@ -44,7 +44,7 @@ constexpr DialogButton kDialogButtons[] = {
     {238, 162},  // burned calories: Save raport
 };
 
-constexpr int kRounds = 25;  // 25 x (19 + 6 screens + 2 start screens) = 675 paints, 25 x 13 dialogs
+constexpr int kRounds = 25;  // 25 x (20 + 6 screens + 2 start screens) = 700 paints, 25 x 13 dialogs
 
 // Closes every open dialog or message box of the program with its close box.
 void closeDialogs(Qiv& qiv) {

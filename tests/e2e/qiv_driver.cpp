@@ -734,17 +734,27 @@ int Pixels::count(int y, COLORREF colour) const {
   return static_cast<int>(std::count(colours.begin() + (y - top) * width, colours.begin() + (y - top + 1) * width, colour));
 }
 
+namespace {
+
+// A 32-bit picture of the size, its rows from the top down.
+BITMAPINFO topDown32(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+}  // namespace
+
 Pixels capture(HWND window, int left, int top, int width, int height) {
   Pixels pixels{left, top, width, height, std::vector<COLORREF>(static_cast<size_t>(width) * height, CLR_INVALID)};
   HDC dc = GetDC(window);
   HDC memory = CreateCompatibleDC(dc);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = topDown32(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap && bits) {
@@ -940,6 +950,42 @@ void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub,
 }
 
 // --- Single instance and the installed program --------------------------------
+
+bool saveWindowBitmap(HWND window, const std::wstring& path) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  BITMAPFILEHEADER file{};
+  BITMAPINFO info = topDown32(width, height);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+  file.bfSize = file.bfOffBits + 4 * width * height;
+  HDC dc = GetWindowDC(window);
+  HDC memory = CreateCompatibleDC(dc);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool copied = false;
+  if (bitmap && bits) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    copied = BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    SelectObject(memory, old);
+  }
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  if (copied) bytes.append(static_cast<const char*>(bits), 4u * width * height);
+  if (bitmap) DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, dc);
+  return copied && writeFile(path, bytes);
+}
+
+void screenshot(HWND window, const std::wstring& name) {
+  const char* folder = std::getenv("QIV_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  const std::string dir(folder);
+  EXPECT_TRUE(saveWindowBitmap(window, std::wstring(dir.begin(), dir.end()) + L"\\" + name + L".bmp")) << "screenshot";
+}
 
 std::wstring qivUnderTest() { return qivExePath(); }
 

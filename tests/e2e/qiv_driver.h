@@ -287,6 +287,15 @@ std::string waitForHeaderLine(HWND window, int y);
 // handled it and painted.
 void sendDpiChanged(HWND window, int dpi, const RECT& suggested);
 
+// --- Pictures of the docs -------------------------------------------------------
+
+// Writes the whole window, frame and menu bar too, as it is on the screen, to
+// a 32-bit BMP; false when it could not.
+bool saveWindowBitmap(HWND window, const std::wstring& path);
+// With QIV_SCREENSHOTS naming a folder, the window's picture goes there as
+// NAME.bmp (a failure to write it fails the test); otherwise nothing.
+void screenshot(HWND window, const std::wstring& name);
+
 // --- Single instance and the installed program --------------------------------
 
 // The qiv.exe under test ($QIV_EXE, or the one this program was built with).

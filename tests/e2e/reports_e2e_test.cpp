@@ -302,50 +302,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Writes the whole window, frame and menu bar too, as it is on the screen, to
-// a 32-bit BMP (for the pictures of the docs).
-bool saveWindowBitmap(HWND window, const std::wstring& path) {
-  RECT box{};
-  GetWindowRect(window, &box);
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  BITMAPFILEHEADER file{};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-  file.bfSize = file.bfOffBits + 4 * width * height;
-  HDC dc = GetWindowDC(window);
-  HDC memory = CreateCompatibleDC(dc);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool copied = false;
-  if (bitmap && bits) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    copied = BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    SelectObject(memory, old);
-  }
-  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  if (copied) bytes.append(static_cast<const char*>(bits), 4u * width * height);
-  if (bitmap) DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, dc);
-  return copied && e2e::writeFile(path, bytes);
-}
-
-// With QIV_SCREENSHOT_DIR set, the picture goes there as NAME.bmp.
-void screenshot(HWND window, const wchar_t* name) {
-  const char* dir = std::getenv("QIV_SCREENSHOT_DIR");
-  if (!dir) return;
-  const std::string d(dir);
-  EXPECT_TRUE(saveWindowBitmap(window, std::wstring(d.begin(), d.end()) + L"\\" + name + L".bmp"));
-}
-
 TEST(Reports, AViewerAndTheCalorieChartOfTwentyOneDays) {
   const std::string reports =
       "date: 1.1.2009\tbody weight[kg]: 72.4\tBMI: 26.59\tother: after the holidays\t\r\n"
@@ -365,7 +321,7 @@ TEST(Reports, AViewerAndTheCalorieChartOfTwentyOneDays) {
   qiv.command(210);
   EXPECT_EQ(reportText(window), widen(reports));
   Sleep(300);  // the screen catches up with the program's drawing
-  screenshot(window, L"screenshot-viewer");
+  e2e::screenshot(window, L"screenshot-viewer");
 
   qiv.command(271);
   EXPECT_TRUE(qiv.dialogs().empty());
@@ -374,7 +330,7 @@ TEST(Reports, AViewerAndTheCalorieChartOfTwentyOneDays) {
                                  [](const e2e::Pixels& p) { return p.count(348, RGB(255, 139, 137)) == 25; }))
       << "the oldest of 21 entries is not drawn at x = 50";
   Sleep(300);
-  screenshot(window, L"screenshot-calorie-chart");
+  e2e::screenshot(window, L"screenshot-calorie-chart");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
       {L"&Raports", {{L"&Weight/BMI", 210}, {L"&WHR", 214}, {L"&Eaten calories", 212}, {L"&Burned calories", 215},
                      {L"&Recipes", 213}}},
       {L"&Charts", {{L"&Weight", 270}, {nullptr, 0}, {L"&Calories", 271}, {L"&Proteins", 272}, {L"&Fat", 273},
-                    {L"&Carbohydrates", 274}}},
+                    {L"&Carbohydrates", 274}, {nullptr, 0}, {L"&Trends...", 1040}}},
       {L"&Factors", {{L"&BMI", 221}, {L"&WHR", 224}, {L"&BMR", 225}}},
       {L"&Calories", {{L"&Nutritions...", 231}, {nullptr, 0}, {L"&Daily requirement", 232}, {L"&Daily balance", 233},
                       {nullptr, 0}, {L"&Burn fat and calories...", 238}, {L"&Energy balance", 239}}},
@@ -92,7 +92,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
 TEST(MainWindow, MenuItemsAfterStartAreThoseOfTheLoggedOutState) {
   const std::vector<int> enabled = {200, 202, 203, 240, 241, 250, 252};
   const std::vector<int> grayed = {201, 204, 210, 212, 213, 214, 215, 221, 224, 225,
-                                   231, 232, 233, 238, 239, 270, 271, 272, 273, 274};
+                                   231, 232, 233, 238, 239, 270, 271, 272, 273, 274, 1040};
   Qiv qiv;
   ASSERT_TRUE(qiv.window());
   for (const auto& [list, wantGrayed] : {std::pair{&enabled, false}, std::pair{&grayed, true}}) {
@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"FatChart273", 273, {}, 20},
                     ScreenCase{"CarbChart274", 274, {}, 20},
                     ScreenCase{"Bmr225", 225, ids({{101, 101}, {176, 176}}), 27},
-                    ScreenCase{"EnergyBalance239", 239, ids({{181, 182}}), 27}),
+                    ScreenCase{"EnergyBalance239", 239, ids({{181, 182}}), 27},
+                    ScreenCase{"Trends1040", 1040, ids({{1041, 1044}}), 20}),
     [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // Switching screens hides the controls of the screen before.

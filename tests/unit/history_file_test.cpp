@@ -55,7 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HistoryCase{"21 records ending today keep 21, the last rewritten", records(20, kToday),
                                   records(20) + kRecord},
                       HistoryCase{"short lines are no records: the last record is today's", records(0, kToday) + "abc\r\n",
-                                  kRecord}));
+                                  kRecord},
+                      // The lines before today's are rewritten as they are read.
+                      HistoryCase{"a line before today's is cut to 99 characters",
+                                  std::string(120, '7') + "\r\n" + records(0, kToday),
+                                  std::string(99, '7') + "\r\n" + kRecord},
+                      HistoryCase{"a line before today's ended by a bare line feed gets CR LF",
+                                  "4.2.2009;9.;\n" + records(0, kToday), "4.2.2009;9.;\r\n" + kRecord},
+                      HistoryCase{"a line before today's loses its stray carriage returns",
+                                  "4.2.2009;9.;\r\r\n" + records(0, kToday), "4.2.2009;9.;\r\n" + kRecord}));
 
 TEST(HistoryRecord, EveryFieldEndsWithASemicolon) {
   EXPECT_EQ(historyRecord("5.2.2009", {"67.5", "0.75"}), "5.2.2009;67.5;0.75;");

@@ -52,6 +52,7 @@ const ScreenKeys kScreens[] = {
     {SCREEN_BMR, {101, 176}, 101, 176},
     {SCREEN_ENERGY_BALANCE, {181, 182}, 181, 182},
     {SCREEN_WEIGHT_EXCHANGERS, {}, 0, 0},
+    {SCREEN_TRENDS, {IDC_TRENDS_30_DAYS, IDC_TRENDS_90_DAYS, IDC_TRENDS_YEAR, IDC_TRENDS_ALL}, 0, 0},  // buttons alone
 };
 
 TEST(ScreenKeyboardTest, EveryScreenHasItsTabOrderFirstFocusAndEnterButton) {

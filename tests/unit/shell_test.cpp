@@ -33,11 +33,12 @@ std::vector<int> concat(std::initializer_list<std::vector<int>> parts) {
 
 // ---- control table ----
 
-TEST(ControlTableTest, SeventyControlsInAscendingIdOrder) {
-  ASSERT_EQ(kControlCount, 70);
+// The classic 70 and the trends screen's four range buttons.
+TEST(ControlTableTest, SeventyFourControlsInAscendingIdOrder) {
+  ASSERT_EQ(kControlCount, 74);
   for (int i = 1; i < kControlCount; ++i) EXPECT_LT(kControlTable[i - 1].id, kControlTable[i].id);
   const std::vector<int> expected =
-      concat({range(101, 107), range(119, 147), {149}, range(151, 177), range(179, 184)});
+      concat({range(101, 107), range(119, 147), {149}, range(151, 177), range(179, 184), range(1041, 1044)});
   std::vector<int> ids;
   for (int i = 0; i < kControlCount; ++i) ids.push_back(kControlTable[i].id);
   EXPECT_EQ(ids, expected);
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenControls{SCREEN_CALORIE_CHART, {}}, ScreenControls{SCREEN_PROTEIN_CHART, {}},
                       ScreenControls{SCREEN_FAT_CHART, {}}, ScreenControls{SCREEN_CARB_CHART, {}},
                       ScreenControls{SCREEN_BMR, {101, 176}}, ScreenControls{SCREEN_ENERGY_BALANCE, {181, 182}},
-                      ScreenControls{SCREEN_WEIGHT_EXCHANGERS, {}}));
+                      ScreenControls{SCREEN_WEIGHT_EXCHANGERS, {}},
+                      ScreenControls{SCREEN_TRENDS, range(1041, 1044)}));
 
 // ---- backgrounds, header and titles ----
 
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenFrame{SCREEN_CARB_CHART, "BCG", 0, 20, "CARBOHYDRATES CHART - last 20 entries", 30},
                       ScreenFrame{SCREEN_BMR, "SPAL", 0, 27, "BMR index", 30},
                       ScreenFrame{SCREEN_ENERGY_BALANCE, "SPAL", 0, 27, "Energy balance", 30},
-                      ScreenFrame{SCREEN_WEIGHT_EXCHANGERS, "POS", 0, 20, "WEIGHT EXCHANGERS", 30}));
+                      ScreenFrame{SCREEN_WEIGHT_EXCHANGERS, "POS", 0, 20, "WEIGHT EXCHANGERS", 30},
+                      ScreenFrame{SCREEN_TRENDS, "BCG", 0, 20, "TRENDS - every day kept", 30}));
 
 TEST(ScreenFrameTest, TitlesAreBoldItalicHeight18) {
   TestApp t;
@@ -251,13 +254,13 @@ TEST(PaintFrameTest, InvalidatesHidesEveryControlThenPaintsAndShows) {
   t.controls.showLog.clear();
   t.paint();
   EXPECT_EQ(t.shell.log, std::vector<std::string>{"invalidate"});
-  ASSERT_EQ(t.controls.showLog.size(), 72u);
-  for (int i = 0; i < 70; ++i) {
+  ASSERT_EQ(t.controls.showLog.size(), 76u);
+  for (int i = 0; i < 74; ++i) {
     EXPECT_EQ(t.controls.showLog[i].first, kControlTable[i].id);
     EXPECT_FALSE(t.controls.showLog[i].second);
   }
-  EXPECT_EQ(t.controls.showLog[70], std::make_pair(101, true));
-  EXPECT_EQ(t.controls.showLog[71], std::make_pair(176, true));
+  EXPECT_EQ(t.controls.showLog[74], std::make_pair(101, true));
+  EXPECT_EQ(t.controls.showLog[75], std::make_pair(176, true));
 }
 
 TEST(PaintFrameTest, FirstPaintAfterMidnightDrawsTheOldDateThenRebuildsToday) {
@@ -298,7 +301,7 @@ TEST(CreationTest, FirstSettlesWhatACrashLeftInTheUsersDirectories) {
 }
 
 const std::vector<int> kMenuIds = {200, 201, 202, 203, 204, 210, 212, 213, 214, 215, 221, 224, 225,
-                                   231, 232, 233, 238, 239, 240, 241, 250, 270, 271, 272, 273, 274};
+                                   231, 232, 233, 238, 239, 240, 241, 250, 270, 271, 272, 273, 274, 1040};
 
 TEST(MenuStateTest, LoggedOutEnablesOnlyUsersLoginProductsAboutAndExit) {
   TestApp t;
@@ -348,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandScreen{221, SCREEN_BMI}, CommandScreen{224, SCREEN_WHR}, CommandScreen{225, SCREEN_BMR},
                       CommandScreen{231, SCREEN_NUTRITIONS}, CommandScreen{232, SCREEN_DAILY_REQUIREMENT},
                       CommandScreen{233, SCREEN_DAILY_BALANCE}, CommandScreen{238, SCREEN_BURN_CALORIES},
-                      CommandScreen{239, SCREEN_ENERGY_BALANCE}, CommandScreen{252, SCREEN_WEIGHT_EXCHANGERS}));
+                      CommandScreen{239, SCREEN_ENERGY_BALANCE}, CommandScreen{252, SCREEN_WEIGHT_EXCHANGERS},
+                      CommandScreen{1040, SCREEN_TRENDS}));
 
 TEST(MenuCommandTest, NoCommandSelectsTheReservedScreen) {
   TestApp t;

@@ -1,0 +1,293 @@
+#include "reports/trends_screen.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/lifetime_history.h"
+#include "base/number_text.h"
+#include "base/today.h"
+#include "body/bmi.h"
+#include "reports/charts.h"
+#include "ui/control_table.h"
+
+namespace qiv {
+
+namespace {
+
+// Three charts one above the other, over one time axis whose dates stand
+// under the last; everything drawn lies within the frames, the texts beside
+// and between them.
+constexpr int kPlotLeft = 55, kPlotRight = 780;
+constexpr int kInset = 6;  // between a frame and what is drawn in it
+constexpr int kMostDateTicks = 13;
+constexpr int kSummaryY = 56;
+constexpr int kDateLabelY = 487;
+
+struct ChartPlace {
+  int captionY;
+  int top, bottom;  // the frame
+  int maxSteps;     // of the value axis
+};
+constexpr ChartPlace kWeightPlace{76, 94, 236, 5};
+constexpr ChartPlace kEatenPlace{244, 262, 374, 4};
+constexpr ChartPlace kBurnedPlace{382, 400, 482, 3};
+
+constexpr FontSpec kSummaryFont{14, 0, false};
+constexpr FontSpec kCaptionFont{14, kBold, false};
+constexpr FontSpec kLegendFont{13, 0, false};
+constexpr FontSpec kAxisFont{11, 0, false};
+constexpr int kAxisCharWidth = 6;  // about, in kAxisFont
+constexpr FontSpec kNoteFont{16, 0, true};
+
+constexpr Color kWeightColor{0, 0, 188};
+constexpr Color kTrendColor{205, 90, 0};
+constexpr Color kBmiColor{140, 110, 180};
+constexpr Color kEatenColor{250, 160, 156};
+constexpr Color kAverageColor{165, 40, 40};
+constexpr Color kNormColor{0, 165, 0};
+constexpr Color kBurnedColor{70, 130, 180};
+constexpr Color kNoteColor{90, 90, 90};
+constexpr Pen kGridPen{1, {178, 178, 178}};
+constexpr Pen kMarkerPen{2, {0, 0, 165}};
+
+// The weighing marks: a round dot.
+constexpr Pen kWeighingPen{4, kWeightColor};
+// The smallest range the weight axis spans, and the eaten and burned axes.
+constexpr double kWeightSpan = 1, kKcalSpan = 100;
+
+// What the paint read: the three histories by day, and what could not be read.
+struct TrendData {
+  DaySeries weights, eaten, burned;
+  std::map<LifetimeKind, std::string> unread;  // the file's name
+};
+
+DaySeries readSeries(const std::string& directory, LifetimeKind kind, bool positiveOnly, TrendData& data) {
+  std::vector<std::string> records;
+  if (!readLifetimeRecords(directory, kind, records)) data.unread[kind] = lifetimeHistory(kind).file;
+  return dayValues(records, 1, positiveOnly);
+}
+
+TrendData readTrendData(const std::string& directory) {
+  TrendData data;
+  data.weights = readSeries(directory, LifetimeKind::Weight, true, data);
+  data.eaten = readSeries(directory, LifetimeKind::Eaten, false, data);
+  data.burned = readSeries(directory, LifetimeKind::Burned, false, data);
+  return data;
+}
+
+// Today's day number; without a date text, the last recorded day.
+long todayNumber(const std::string& today, const TrendData& data) {
+  if (const std::optional<LocalDate> date = parseDateText(today)) return dayNumber(*date);
+  long last = 0;
+  for (const DaySeries* series : {&data.weights, &data.eaten, &data.burned})
+    if (!series->empty()) last = std::max(last, series->back().day);
+  return last;
+}
+
+ValueScale scaleOf(const ChartPlace& place, const ValueAxis& axis) {
+  return ValueScale{axis, place.top + kInset, place.bottom - kInset};
+}
+
+// Frame, the date grid, and the value grid with its labels when there are values.
+void drawFrame(Canvas& canvas, const ChartPlace& place, const ValueScale& scale, bool values, const TimeScale& time,
+               const std::vector<DateTick>& ticks) {
+  for (double value : values ? scale.axis.ticks() : std::vector<double>{}) {
+    const int y = scale.y(value);
+    canvas.line({kPlotLeft + 1, y}, {kPlotRight, y}, kGridPen);
+    canvas.text(12, y - 6, roundedText(value, scale.axis.decimals), kAxisFont);
+  }
+  for (const DateTick& tick : ticks) {
+    const int x = time.x(tick.day);
+    canvas.line({x, place.top + 1}, {x, place.bottom}, kGridPen);
+  }
+  canvas.polyline({{kPlotLeft, place.top}, {kPlotRight, place.top}, {kPlotRight, place.bottom},
+                   {kPlotLeft, place.bottom}, {kPlotLeft, place.top}},
+                  kDefaultPen);
+}
+
+// The caption and the legend: each entry in the colour of what it names.
+void drawCaption(Canvas& canvas, const ChartPlace& place, const char* caption,
+                 std::initializer_list<std::pair<const char*, Color>> legend) {
+  canvas.text(10, place.captionY, caption, kCaptionFont);
+  int x = 140;
+  for (const auto& [text, color] : legend) {
+    canvas.text(x, place.captionY + 1, text, kLegendFont, color);
+    x += 12 + 6 * static_cast<int>(std::string(text).size());
+  }
+}
+
+// A note in place of a chart's data.
+void drawNote(Canvas& canvas, const ChartPlace& place, const std::string& text) {
+  canvas.text(kPlotLeft + 20, (place.top + place.bottom) / 2 - 8, text, kNoteFont, kNoteColor);
+}
+
+// A horizontal line at the value, when it lies on the axis.
+void drawLevel(Canvas& canvas, const ValueScale& scale, double value, const Pen& pen) {
+  if (!scale.contains(value)) return;
+  const int y = scale.y(value);
+  canvas.line({kPlotLeft + 1, y}, {kPlotRight, y}, pen);
+}
+
+// The BMI limits of the profile that lie on the weight axis: the limit and
+// its weight.
+std::vector<std::pair<double, double>> bmiLimitsOnAxis(const ValueScale& scale, const UserProfile& profile) {
+  const std::vector<double> limits = bmiBandLimits(profile.sex);
+  const std::vector<double> weights = bmiLimitWeights(limits, profile.height);
+  std::vector<std::pair<double, double>> onAxis;
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    if (scale.contains(weights[i])) onAxis.emplace_back(limits[i], weights[i]);
+  return onAxis;
+}
+
+// Each limit named at the right end of its line: above it, or below it at
+// the top of the frame.
+void drawBmiLabels(Canvas& canvas, const ValueScale& scale, const std::vector<std::pair<double, double>>& limits) {
+  for (const auto& [bmi, weight] : limits) {
+    const int y = scale.y(weight);
+    canvas.text(kPlotRight - 52, y - 13 < kWeightPlace.top + 1 ? y + 1 : y - 13, "BMI " + roundedText(bmi, 1),
+                kAxisFont, kBmiColor);
+  }
+}
+
+// A line along each run of the series.
+void drawRuns(Canvas& canvas, const TimeScale& time, const ValueScale& scale, const DaySeries& series, long maxGap,
+              const Pen& pen) {
+  for (const DaySeries& run : runs(series, maxGap)) {
+    std::vector<Point> points;
+    for (const DayValue& v : run) points.push_back({time.x(v.day), scale.y(v.value)});
+    if (points.size() == 1) points.push_back({points[0].x + 1, points[0].y});
+    canvas.polyline(points, pen);
+  }
+}
+
+// A bar from 0 to the value for each day; days that fall on one column of
+// pixels share one bar, as high and as low as theirs.
+void drawBars(Canvas& canvas, const TimeScale& time, const ValueScale& scale, const DaySeries& series, Color color) {
+  const int width = std::clamp(static_cast<int>(time.pixelsPerDay() * 0.6), 1, 2 * kInset - 3);
+  struct Column {
+    int x;
+    double lowest, highest;
+  };
+  std::vector<Column> columns;  // the series is oldest first: left to right
+  for (const DayValue& v : series) {
+    const int x = time.x(v.day);
+    if (columns.empty() || columns.back().x != x) columns.push_back({x, 0, 0});
+    columns.back().lowest = std::min(columns.back().lowest, v.value);
+    columns.back().highest = std::max(columns.back().highest, v.value);
+  }
+  const Pen pen{1, color};
+  for (const Column& c : columns) {
+    const int from = scale.y(c.lowest), to = scale.y(c.highest);
+    for (int i = 0; i < width; ++i) {
+      const int column = c.x - (width - 1) / 2 + i;
+      canvas.line({column, from}, {column, to}, pen);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Route> TrendsScreen::routes() {
+  std::vector<Route> routes;
+  for (const TrendRangeRow& row : kTrendRanges)
+    routes.push_back({row.control, kAnyCode, [this, range = row.range] { choose(range); }});
+  return routes;
+}
+
+void TrendsScreen::choose(TrendRange range) {
+  range_ = range;
+  ports_.shell.repaintNow();
+}
+
+void TrendsScreen::paint(Canvas& canvas) {
+  // The chosen range's button, underlined.
+  const TrendRangeRow& row = trendRangeRow(range_);
+  if (const ControlSpec* button = findControl(row.control)) {
+    const int y = button->y + button->height + 2;
+    canvas.line({button->x + 6, y}, {button->x + button->width - 6, y}, kMarkerPen);
+  }
+  if (session_.userName.empty()) return;
+
+  const TrendData data = readTrendData(userDirectory(session_, session_.userName));
+  const long today = todayNumber(session_.today, data);
+  const DaySpan span = rangeSpan(range_, today, {&data.weights, &data.eaten, &data.burned});
+  const DaySeries weights = valuesIn(data.weights, span);
+  const DaySeries trend = valuesIn(weightTrend(data.weights), span);
+  const DaySeries eaten = valuesIn(data.eaten, span);
+  const DaySeries average = sevenDayAverage(data.eaten, span);
+  const DaySeries burned = valuesIn(data.burned, span);
+  if (weights.empty() && eaten.empty() && burned.empty() && data.unread.empty()) {
+    canvas.text(kPlotLeft + 20, 250, row.noRecords, kNoteFont, kNoteColor);
+    canvas.text(kPlotLeft + 20, 275, "Every saved weight, eaten and burned total of a day is kept here for good.",
+                kSummaryFont, kNoteColor);
+    return;
+  }
+  canvas.text(13, kSummaryY, summaryText(summarizeTrends(span, trend, eaten, burned), row, span), kSummaryFont);
+
+  const TimeScale time{span, kPlotLeft + kInset, kPlotRight - kInset};
+  const std::vector<DateTick> ticks = dateTicks(span, kMostDateTicks);
+  // A label about centred under its day; the last one kept clear of the window's edge.
+  for (const DateTick& tick : ticks)
+    canvas.text(std::min(time.x(tick.day) - 10, kPlotRight - kAxisCharWidth * static_cast<int>(tick.label.size())),
+                kDateLabelY, tick.label, kAxisFont);
+  auto note = [&](LifetimeKind kind, const ChartPlace& place, bool empty, const char* none) {
+    const auto unread = data.unread.find(kind);
+    if (unread != data.unread.end())
+      drawNote(canvas, place, unread->second + " could not be read.");
+    else if (empty)
+      drawNote(canvas, place, none);
+  };
+
+  // Weight: the BMI limits, the trend, the weighings.
+  double low = 0, high = 0;
+  valueBounds({&weights, &trend}, low, high);
+  const ValueScale weightScale = scaleOf(kWeightPlace, valueAxis(low, high, kWeightPlace.maxSteps, kWeightSpan, false));
+  drawFrame(canvas, kWeightPlace, weightScale, !weights.empty(), time, ticks);
+  const std::vector<std::pair<double, double>> bmiLimits =
+      weights.empty() ? std::vector<std::pair<double, double>>{} : bmiLimitsOnAxis(weightScale, profile_);
+  if (bmiLimits.empty())
+    drawCaption(canvas, kWeightPlace, "weight [kg]", {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}});
+  else
+    drawCaption(canvas, kWeightPlace, "weight [kg]",
+                {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}, {"BMI limits", kBmiColor}});
+  for (const auto& limit : bmiLimits) drawLevel(canvas, weightScale, limit.second, Pen{1, kBmiColor});
+  drawRuns(canvas, time, weightScale, trend, kTrendLineGap, Pen{2, kTrendColor});
+  std::optional<Point> last;
+  for (const DayValue& w : weights) {
+    const Point at{time.x(w.day), weightScale.y(w.value)};
+    if (at == last) continue;  // on the dot before, days apart in a long range
+    canvas.line({at.x - 1, at.y}, {at.x + 1, at.y}, kWeighingPen);
+    last = at;
+  }
+  drawBmiLabels(canvas, weightScale, bmiLimits);
+  note(LifetimeKind::Weight, kWeightPlace, weights.empty(), "No weighing in this range.");
+
+  // Eaten: the requirement, the days, their 7-day average.
+  low = high = 0;
+  valueBounds({&eaten, &average}, low, high);
+  const ValueScale eatenScale = scaleOf(kEatenPlace, valueAxis(low, high, kEatenPlace.maxSteps, kKcalSpan, true));
+  drawCaption(canvas, kEatenPlace, "eaten [kcal]",
+              {{"a day", kEatenColor}, {"7-day average", kAverageColor}, {"daily requirement", kNormColor}});
+  drawFrame(canvas, kEatenPlace, eatenScale, !eaten.empty(), time, ticks);
+  if (const std::optional<NormRange> norms = chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_);
+      norms && norms->high > 0)
+    for (double norm : {norms->low, norms->high}) drawLevel(canvas, eatenScale, norm, Pen{1, kNormColor});
+  drawBars(canvas, time, eatenScale, eaten, kEatenColor);
+  drawRuns(canvas, time, eatenScale, average, 1, Pen{2, kAverageColor});
+  note(LifetimeKind::Eaten, kEatenPlace, eaten.empty(), "Nothing eaten recorded in this range.");
+
+  // Burned: the days.
+  low = high = 0;
+  valueBounds({&burned}, low, high);
+  const ValueScale burnedScale = scaleOf(kBurnedPlace, valueAxis(low, high, kBurnedPlace.maxSteps, kKcalSpan, true));
+  drawCaption(canvas, kBurnedPlace, "burned [kcal]", {{"a day", kBurnedColor}});
+  drawFrame(canvas, kBurnedPlace, burnedScale, !burned.empty(), time, ticks);
+  drawBars(canvas, time, burnedScale, burned, kBurnedColor);
+  note(LifetimeKind::Burned, kBurnedPlace, burned.empty(), "Nothing burned recorded in this range.");
+}
+
+}  // namespace qiv
