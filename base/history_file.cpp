@@ -55,11 +55,24 @@ bool updatedHistory(const std::string& path, const std::string& today, const std
 }
 
 bool removeTodaysRecord(const std::string& path, const std::string& today) {
+  std::string text;
+  bool changed;
+  return withoutTodaysRecord(path, today, text, changed) && (!changed || writeFileAtomic(path, text));
+}
+
+bool withoutTodaysRecord(const std::string& path, const std::string& today, std::string& text, bool& changed) {
   std::vector<std::string> lines;
+  text.clear();
+  changed = false;
   if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
   const std::size_t last = lastRecordIndex(lines);
-  if (!lines.empty() && historyDateField(lines[last]) == today) return writeFileAtomic(path, linesBefore(lines, last));
-  return historyFull(lines) ? writeFileAtomic(path, "") : true;
+  if (!lines.empty() && historyDateField(lines[last]) == today) {
+    text = linesBefore(lines, last);
+    changed = true;
+  } else {
+    changed = historyFull(lines);  // emptied
+  }
+  return true;
 }
 
 std::size_t lastRecordIndex(const std::vector<std::string>& lines) {

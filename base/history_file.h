@@ -31,6 +31,10 @@ bool updatedHistory(const std::string& path, const std::string& today, const std
 // except that a full history is emptied. A missing file stays missing. False
 // when the file cannot be read or written; it then keeps its old bytes.
 bool removeTodaysRecord(const std::string& path, const std::string& today);
+// The bytes the file at `path` holds once today's record is taken out, for a
+// writer that stages the history with other files; `changed` is false when
+// the file stays as it is (a missing one too). False when it cannot be read.
+bool withoutTodaysRecord(const std::string& path, const std::string& today, std::string& text, bool& changed);
 
 // The index of the last line that is a record; 0 when none is.
 std::size_t lastRecordIndex(const std::vector<std::string>& lines);

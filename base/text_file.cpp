@@ -50,8 +50,17 @@ bool readStart(const std::string& path, std::size_t maxBytes, std::string& bytes
 
 bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
                   std::vector<std::string>& lines) {
+  bool present;
+  return tryReadLines(path, maxLines, maxChars, lines, present);
+}
+
+bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                  std::vector<std::string>& lines, bool& present) {
   lines.clear();
-  if (maxLines == 0) return true;
+  if (maxLines == 0) {
+    present = fileSystem().exists(path);
+    return true;
+  }
   std::string line;
   bool inLine = false;
   const bool read = readChunks(path, [&](const char* chunk, std::size_t count) {
@@ -68,7 +77,7 @@ bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t max
       }
     }
     return true;
-  });
+  }, present);
   if (!read) {
     lines.clear();
     return false;
