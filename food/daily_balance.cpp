@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/file_commit.h"
+#include "base/file_system.h"
 #include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
@@ -45,6 +46,13 @@ std::string dayFailureMessage(const Status& failure) {
 
 Status DayStore::read() {
   if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  // A commit left unsettled (its putting back failed) is settled before its
+  // files are read, so that no change is counted from a mixed day.
+  const std::string directory = userDirectory(session_, session_.userName);
+  if (pathExists(joinPath(directory, kCommitIntentFile))) {
+    const Status settled = recoverCommits(directory);
+    if (!settled) return settled;
+  }
   Status status;
   const auto linesOf = [&](const std::string& file, std::size_t count, std::size_t chars, bool& present) {
     std::vector<std::string> lines;

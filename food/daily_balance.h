@@ -54,7 +54,8 @@ class DayStore {
  public:
   explicit DayStore(const SessionState& session) : session_(session) {}
 
-  // Reads bilans.ASC, z1.ASC and z2.ASC. Failed, naming the file, when one is
+  // Reads bilans.ASC, z1.ASC and z2.ASC, once a commit that a crash or a
+  // second failure left is settled. Failed, naming the file, when one is
   // there but cannot be read, or when nobody is logged in; a store that was
   // not read whole is not to be saved.
   Status read();

@@ -88,6 +88,17 @@ TEST_F(DailyBalanceStore, FirstAddOfANewDayStartsFromTheNewDay) {
   EXPECT_EQ(bytes("wykoda.txt"), "4.2.2009;1540.5;45.;60.;200.;\r\n5.2.2009;67.5;0.75;0.3;15.45;\r\n");
 }
 
+// A commit whose putting back failed left bilans.ASC half-way, with its old
+// bytes staged to go back: the next Add counts from them, not from the half.
+TEST_F(DailyBalanceStore, AnAddCountsFromTheDayAnUnsettledCommitPutsBack) {
+  put("bilans.ASC", "5.2.2009\r\n2000.\r\n50.\r\n40.\r\n200.");
+  put("bilans.ASC.undo", "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
+  put("commit.intent", "undo\r\nreplace bilans.ASC\r\nend\r\n");
+  addFrozenPlums();
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n1567.5\r\n50.75\r\n40.3\r\n215.45");
+  EXPECT_FALSE(pathExists(path("commit.intent")));
+}
+
 TEST_F(DailyBalanceStore, DayCheckStartsANewDay) {
   put("bilans.ASC", "4.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   put("z1.ASC", "20.");
