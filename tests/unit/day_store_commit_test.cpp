@@ -136,7 +136,7 @@ void openComposer(Program& p) { p.openComposer("150"); }
 void addPlums(Program& p) { p.addPlums(); }
 void pressAdd(Program& p) { p.press(IDC_ADD_TO_LIST); }
 
-const DayAction kComposerActions[] = {
+const DayAction kAddActions[] = {
     {"Add", day(kToday), openComposer, pressAdd},
     {"Add on a new day", day(kToday), [](Program& p) {
        p.openComposer("150");
@@ -149,6 +149,9 @@ const DayAction kComposerActions[] = {
      },
      pressAdd},
     {"Add below one gram", day(kToday), [](Program& p) { p.openComposer(".5"); }, pressAdd},
+};
+
+const DayAction kListActions[] = {
     {"Remove", day(kToday), [](Program& p) {
        p.addPlums();
        p.t.controls.select(IDC_YOUR_LIST, 0);
@@ -238,9 +241,14 @@ void sweepAction(const DayAction& action) {
 
 std::string nameOf(const ::testing::TestParamInfo<DayAction>& info) { return testNameOf(info.param.name); }
 
-class ComposerCommits : public ::testing::TestWithParam<DayAction> {};
-TEST_P(ComposerCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Faults, ComposerCommits, ::testing::ValuesIn(kComposerActions), nameOf);
+// One suite for each group of actions, so that they run side by side.
+class AddCommits : public ::testing::TestWithParam<DayAction> {};
+TEST_P(AddCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, AddCommits, ::testing::ValuesIn(kAddActions), nameOf);
+
+class ListCommits : public ::testing::TestWithParam<DayAction> {};
+TEST_P(ListCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, ListCommits, ::testing::ValuesIn(kListActions), nameOf);
 
 class DayChangeCommits : public ::testing::TestWithParam<DayAction> {};
 TEST_P(DayChangeCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
