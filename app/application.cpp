@@ -7,6 +7,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/today.h"
+#include "food/composer_panel.h"
 #include "food/daily_balance.h"
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
@@ -151,7 +152,12 @@ void Application::closeUserFileDialogs() {
 
 // A login makes the user's day store today's and empties the composer.
 LoginHooks Application::loginHooks() {
-  return {[this] { balanceDayCheck(session); }, [this] { resetComposer(controls, composer); }};
+  return {[this] {
+            if (const Status day = balanceDayCheck(session); !day)
+              prompts.message(dayFailureMessage(day), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
+                              PromptOwner::Dialog);
+          },
+          [this] { ComposerPanel(controls, composer).resetComposer(); }};
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }

@@ -14,7 +14,7 @@
 #include "body/whr.h"
 #include "diary/burned_calories.h"
 #include "diary/energy_balance.h"
-#include "food/composer.h"
+#include "food/composer_panel.h"
 #include "food/user_products.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"

@@ -28,12 +28,6 @@ bool readChunks(const std::string& path, Take take, bool& present) {
   }
 }
 
-template <typename Take>
-bool readChunks(const std::string& path, Take take) {
-  bool present;
-  return readChunks(path, take, present);
-}
-
 bool readStart(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& present) {
   bytes.clear();
   const bool read = readChunks(
@@ -102,10 +96,19 @@ class LineCutter {
 
 bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
                   std::vector<std::string>& lines) {
+  bool present;
+  return tryReadLines(path, maxLines, maxChars, lines, present);
+}
+
+bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                  std::vector<std::string>& lines, bool& present) {
   lines.clear();
-  if (maxLines == 0) return true;
+  if (maxLines == 0) {
+    present = fileSystem().exists(path);
+    return true;
+  }
   LineCutter cutter(maxLines, maxChars, lines);
-  if (!readChunks(path, [&](const char* chunk, std::size_t count) { return cutter.take(chunk, count); })) {
+  if (!readChunks(path, [&](const char* chunk, std::size_t count) { return cutter.take(chunk, count); }, present)) {
     lines.clear();
     return false;
   }

@@ -24,6 +24,9 @@ std::vector<std::string> readLines(const std::string& path, std::size_t maxLines
 // the file is there but cannot be read.
 bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
                   std::vector<std::string>& lines);
+// The same, telling whether the file is there at all.
+bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                  std::vector<std::string>& lines, bool& present);
 // The lines of bytes already read, cut as readLines cuts a file's.
 std::vector<std::string> textLines(const std::string& bytes, std::size_t maxLines, std::size_t maxChars);
 

@@ -1,7 +1,8 @@
 // The meal composer's costs: the product search over the built-in table and
 // a full store of user products (against a plain memmem scan of the same
-// texts), loading data.txt, one Add with its file writes, and refilling the
-// product list for a subcategory.
+// texts), loading data.txt, one Add with its commit (against the same Add with
+// its four files rewritten one by one), and refilling the product list for a
+// subcategory.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,7 +10,11 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/history_file.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
+#include "food/composer.h"
+#include "food/composer_panel.h"
 #include "food/food_tables.h"
 #include "food/product_search_dialog.h"
 #include "food/user_products.h"
@@ -98,16 +103,94 @@ struct ComposerBench {
   TestApp t;
 };
 
+// Frozen plums, 150 g, chosen on screen 7, the day's four files there.
+struct PlumsBench : ComposerBench {
+  PlumsBench() {
+    choose(IDC_MAIN_CATEGORY, "fruits");
+    choose(IDC_SUBCATEGORY, "frozen");
+    choose(IDC_PRODUCTS, "frozen plums");
+    t.controls.setText(IDC_PORTION_WEIGHT, "150");
+    t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+    std::string history;
+    for (int day = 1; day <= 20; ++day) history += std::to_string(day) + ".1.2009;1567.5;50.75;40.3;215.45;\r\n";
+    writeFileAtomic(UserFilePath(t.app.session, "wykoda.txt"), history);
+    writeFileAtomic(UserFilePath(t.app.session, "bilans.ASC"), "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
+    writeFileAtomic(UserFilePath(t.app.session, "z1.ASC"), "2.");
+    writeFileAtomic(UserFilePath(t.app.session, "z2.ASC"), "1.5");
+  }
+};
+
+// One Add: the day check, the portion into bilans.ASC and today's record of
+// wykoda.txt, the exchanges into z1.ASC and z2.ASC, all four as one commit,
+// then the list and its totals.
 void BM_ComposerAdd(benchmark::State& state) {
-  ComposerBench b;
-  b.choose(IDC_MAIN_CATEGORY, "fruits");
-  b.choose(IDC_SUBCATEGORY, "frozen");
-  b.choose(IDC_PRODUCTS, "frozen plums");
-  b.t.controls.setText(IDC_PORTION_WEIGHT, "150");
-  b.t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+  PlumsBench b;
   for (auto _ : state) b.t.app.controlNotification(IDC_ADD_TO_LIST, kButtonClicked);
 }
 BENCHMARK(BM_ComposerAdd)->Unit(benchmark::kMicrosecond);
+
+// The Add as it was before its files made one commit, kept here only to
+// compare with: the same reads and numbers, but bilans.ASC, wykoda.txt,
+// z1.ASC and z2.ASC each rewritten whole on its own, one after another.
+namespace separate {
+
+std::vector<std::string> lines(const std::string& path, std::size_t count, std::size_t chars) {
+  std::vector<std::string> read;
+  createIfMissing(path);
+  ignoreFailure(Status::from(tryReadLines(path, count, chars, read), path), "a copy to time, not to trust");
+  read.resize(count);
+  return read;
+}
+float exchange(const SessionState& s, const char* file) { return single(atof(lines(UserFilePath(s, file), 1, 4096)[0])); }
+std::vector<std::string> balance(const SessionState& s) { return lines(UserFilePath(s, "bilans.ASC"), 5, 99); }
+std::vector<std::string> texts(const std::vector<float>& values, int digits) {
+  std::vector<std::string> out;
+  for (float v : values) out.push_back(formatNumber(v, digits));
+  return out;
+}
+
+void add(Controls& controls, const SessionState& s, ComposerTotals& totals) {
+  ComposerPanel panel(controls, totals);
+  Nutrients portion{};
+  const int statics[] = {IDC_PORTION_KCAL, IDC_PORTION_PROTEIN, IDC_PORTION_FAT, IDC_PORTION_CARB};
+  for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(statics[i], 29)));
+  const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, 29));
+  const double weight = atof(weightText);
+  ListTotals moved;
+  ignoreFailure(panel.readTotals(moved), "a copy to time");
+  moved.weight = single(moved.weight + weight);
+  for (int i = 0; i < 4; ++i) moved.values[i] = single(moved.values[i] + static_cast<double>(portion[i]));
+
+  // The day check, then the check of the change: each file read on its own.
+  createIfMissing(UserFilePath(s, "z1.ASC"));
+  createIfMissing(UserFilePath(s, "z2.ASC"));
+  benchmark::DoNotOptimize(balance(s));
+  benchmark::DoNotOptimize(balance(s));
+  benchmark::DoNotOptimize(exchange(s, "z1.ASC") + exchange(s, "z2.ASC"));
+  // The totals with today's history record, then each exchange file.
+  const std::vector<std::string> day = balance(s);
+  std::vector<float> sums;
+  for (int i = 0; i < 4; ++i) sums.push_back(single(atof(day[i + 1]) + portion[i]));
+  std::vector<std::string> bilans = texts(sums, 6);
+  bilans.insert(bilans.begin(), s.today);
+  writeFileAtomic(UserFilePath(s, "bilans.ASC"), joinLines(bilans));
+  updateHistoryFile(UserFilePath(s, "wykoda.txt"), s.today, historyRecord(s.today, texts(sums, 6)));
+  const float carb = carbExchange(moved.values[3]), proteinFat = proteinFatExchange(moved.values[1], moved.values[2]);
+  writeFileAtomic(UserFilePath(s, "z1.ASC"),
+                  formatNumber(exchange(s, "z1.ASC") + (carb - totals.carbExchanges), 8));
+  writeFileAtomic(UserFilePath(s, "z2.ASC"),
+                  formatNumber(exchange(s, "z2.ASC") + (proteinFat - totals.proteinFatExchanges), 8));
+  panel.addItem(listItemText("frozen plums", weightText));
+  panel.showTotals(moved, 6);
+}
+
+}  // namespace separate
+
+void BM_ComposerAddWithSeparateRewrites(benchmark::State& state) {
+  PlumsBench b;
+  for (auto _ : state) separate::add(b.t.controls, b.t.app.session, b.t.app.composer);
+}
+BENCHMARK(BM_ComposerAddWithSeparateRewrites)->Unit(benchmark::kMicrosecond);
 
 void BM_ChooseSubcategory(benchmark::State& state) {
   ComposerBench b;

@@ -1,5 +1,7 @@
 #include "diary/calorie_reports.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "diary/calorie_report_dialog.h"
@@ -10,8 +12,6 @@ namespace qiv {
 
 namespace {
 
-// The composer's total weight, energy, proteins, fat and carbohydrates.
-constexpr int kTotalStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB};
 constexpr int kReportValueChars = 29;
 constexpr int kRecipeTotalChars = 14;
 
@@ -25,22 +25,19 @@ std::vector<Route> CalorieReports::routes() {
 void CalorieReports::openCalorieReport() {
   if (!ports_.host.loggedIn()) return;
   CalorieReportValues values;
-  for (std::size_t i = 0; i < values.totals.size(); ++i)
-    values.totals[i] = ports_.controls.text(kTotalStatics[i], kReportValueChars);
-  values.carbExchanges = composer_.carbExchanges;
-  values.proteinFatExchanges = composer_.proteinFatExchanges;
+  values.totals = panel_.totalTexts(kReportValueChars);
+  values.carbExchanges = panel_.totals().carbExchanges;
+  values.proteinFatExchanges = panel_.totals().proteinFatExchanges;
   ports_.host.openModelessDialog(std::make_unique<CalorieReportDialog>(ports_, session_, values));
 }
 
 void CalorieReports::openRecipe() {
   if (!ports_.host.loggedIn()) return;
   RecipeValues values;
-  const int items = ports_.controls.itemCount(IDC_YOUR_LIST);
-  for (int i = 0; i < items && values.composition.size() < kRecipeItemsMax; ++i)
-    values.composition.push_back(ports_.controls.itemText(IDC_YOUR_LIST, i).substr(0, kRecipeItemChars));
-  // The totals the list has now, beside the items it has now.
-  for (std::size_t i = 0; i < values.totals.size(); ++i)
-    values.totals[i] = ports_.controls.text(kTotalStatics[i + 1], kRecipeTotalChars);
+  values.composition = panel_.items(kRecipeItemsMax, kRecipeItemChars);
+  // The totals the list has now, beside the items it has now: all but the weight.
+  const std::array<std::string, 5> totals = panel_.totalTexts(kRecipeTotalChars);
+  std::copy(totals.begin() + 1, totals.end(), values.totals.begin());
   ports_.host.openModelessDialog(std::make_unique<RecipeDialog>(ports_, session_, std::move(values)));
 }
 

@@ -3,7 +3,7 @@
 // (dialog 10007). The module paints no screen of its own.
 #pragma once
 
-#include "food/composer.h"
+#include "food/composer_panel.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 
@@ -11,8 +11,8 @@ namespace qiv {
 
 class CalorieReports : public Screen {
  public:
-  CalorieReports(Ports ports, const SessionState& session, const ComposerTotals& composer)
-      : ports_(ports), session_(session), composer_(composer) {}
+  CalorieReports(Ports ports, const SessionState& session, ComposerTotals& composer)
+      : ports_(ports), session_(session), panel_(ports.controls, composer) {}
 
   std::vector<Route> routes() override;
 
@@ -24,7 +24,7 @@ class CalorieReports : public Screen {
  private:
   Ports ports_;
   const SessionState& session_;
-  const ComposerTotals& composer_;
+  const ComposerPanel panel_;
 };
 
 }  // namespace qiv

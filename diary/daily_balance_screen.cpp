@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/history_file.h"
 #include "base/number_text.h"
-#include "base/text_file.h"
 #include "food/daily_balance.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_texts.h"
@@ -14,15 +12,6 @@
 namespace qiv {
 
 namespace {
-
-constexpr const char* kBalanceFile = "bilans.ASC";
-constexpr const char* kCarbExchangeFile = "z1.ASC";
-constexpr const char* kProteinFatExchangeFile = "z2.ASC";
-constexpr const char* kHistoryFile = "wykoda.txt";
-constexpr std::size_t kBalanceLines = 5;
-constexpr std::size_t kBalanceLineChars = 99;
-// An exchange file's one line is shown whole; nothing sensible is longer.
-constexpr std::size_t kExchangeLineChars = 4096;
 
 constexpr Color kAxisColor{79, 79, 79};
 constexpr Color kNormColor{0, 205, 0};
@@ -164,59 +153,60 @@ void drawScale(Canvas& canvas, const Scale& scale, const std::string& stored, co
   if (checkedSingle(v)) canvas.text(210, scale.textY, verdict(v, low, high), kScaleFont);
 }
 
-// The first line of an exchange file as stored (created empty when missing);
-// an empty file shows "0".
-std::string exchangeText(const SessionState& session, const char* file) {
-  const std::string path = UserFilePath(session, file);
-  createIfMissing(path);
-  const std::vector<std::string> lines = readLines(path, 1, kExchangeLineChars);
-  return lines.empty() || lines[0].empty() ? "0" : lines[0];
-}
-
-// What the screen shows of the day's files: bilans.ASC's five lines and the
-// two exchange texts. Nobody logged in has no files: zeros.
-struct DayFiles {
-  std::vector<std::string> balance = std::vector<std::string>(kBalanceLines);
-  std::string carbExchanges = "0", proteinFatExchanges = "0";
-};
-
-DayFiles readDayFiles(const SessionState& session) {
-  DayFiles day;
-  if (session.userName.empty()) return day;
-  const std::string balance = UserFilePath(session, kBalanceFile);
-  createIfMissing(balance);
-  day.balance = readLines(balance, kBalanceLines, kBalanceLineChars);
-  day.balance.resize(kBalanceLines);
-  day.carbExchanges = exchangeText(session, kCarbExchangeFile);
-  day.proteinFatExchanges = exchangeText(session, kProteinFatExchangeFile);
-  return day;
+// An exchange file's text as stored; an empty file shows "0".
+std::string shownExchange(const DayStore& day, ExchangeFile file) {
+  const std::string& text = day.exchangeText(file);
+  return text.empty() ? "0" : text;
 }
 
 }  // namespace
 
 std::vector<Route> DailyBalanceScreen::routes() { return {{IDC_CLEAR_BALANCE, kAnyCode, [this] { clearBalance(); }}}; }
 
+void DailyBalanceScreen::enter() { failureTold_ = false; }
+
 void DailyBalanceScreen::paint(Canvas& canvas) {
   canvas.line({5, 45}, {695, 45}, kDefaultPen);
-  const DayFiles day = readDayFiles(session_);
+  // Nobody logged in has no files: zeros.
+  DayStore day(session_);
+  const bool loggedIn = !session_.userName.empty();
+  Status checked = loggedIn ? day.read() : Status::ok();
   drawTexts(canvas, kExchangeLabels, kExchangeFont, kExchangeColor);
-  canvas.text(kCarbExchangesX, kExchangeY, day.carbExchanges, kExchangeFont, kExchangeColor);
-  canvas.text(kProteinFatExchangesX, kExchangeY, day.proteinFatExchanges, kExchangeFont, kExchangeColor);
+  canvas.text(kCarbExchangesX, kExchangeY, shownExchange(day, ExchangeFile::Carbohydrate), kExchangeFont,
+              kExchangeColor);
+  canvas.text(kProteinFatExchangesX, kExchangeY, shownExchange(day, ExchangeFile::ProteinFat), kExchangeFont,
+              kExchangeColor);
 
   // A balance of another day is started anew on disk; this paint still shows
-  // what it read.
-  balanceDayCheck(session_);
+  // what it read. A day that could not be read is not taken for an old one.
+  const std::vector<std::string> balance = day.balanceLines();
+  if (loggedIn && checked) {
+    day.balanceDayCheck();
+    checked = day.save();
+  }
+  if (checked) failureTold_ = false;
   ranges_ = computeRequirement(session_, profile_);
-  for (const Scale& scale : kScales) drawScale(canvas, scale, day.balance[scale.balanceLine], ranges_);
+  for (const Scale& scale : kScales) drawScale(canvas, scale, balance[scale.balanceLine], ranges_);
+  // Told once while it lasts: the screen is painted again and again.
+  if (!checked && !failureTold_) {
+    failureTold_ = true;
+    tell(checked);
+  }
 }
 
+void DailyBalanceScreen::tell(const Status& failure) {
+  ports_.prompts.message(dayFailureMessage(failure), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
+                         PromptOwner::MainWindow);
+}
+
+// One commit; the composer is emptied only when the day's files are.
 void DailyBalanceScreen::clearBalance() {
   if (session_.userName.empty()) return;
-  writeFileAtomic(UserFilePath(session_, kBalanceFile), session_.today);
-  writeFileAtomic(UserFilePath(session_, kCarbExchangeFile), "0");
-  writeFileAtomic(UserFilePath(session_, kProteinFatExchangeFile), "0");
-  resetComposer(ports_.controls, composer_);
-  removeTodaysRecord(UserFilePath(session_, kHistoryFile), session_.today);
+  const Status cleared = changeDayStore(session_, [](DayStore& day) { return day.clearDay(); });
+  if (cleared)
+    panel_.resetComposer();
+  else
+    tell(cleared);
   ports_.shell.invalidate();
 }
 

@@ -3,7 +3,8 @@
 // z2.ASC in the top line, and "Clear" (165), which empties the day.
 #pragma once
 
-#include "food/composer.h"
+#include "base/status.h"
+#include "food/composer_panel.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
@@ -15,23 +16,29 @@ class DailyBalanceScreen : public Screen {
  public:
   DailyBalanceScreen(Ports ports, const SessionState& session, const UserProfile& profile, RequirementRanges& ranges,
                      ComposerTotals& composer)
-      : ports_(ports), session_(session), profile_(profile), ranges_(ranges), composer_(composer) {}
+      : ports_(ports), session_(session), profile_(profile), ranges_(ranges), panel_(ports.controls, composer) {}
 
+  // A failure of the day check is told again.
+  void enter() override;
   // Reads the day's files afresh (starting a new day when they hold another;
   // this paint still draws what it read) and the requirement for the profile.
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 165: bilans.ASC to today's date alone, z1.ASC and z2.ASC "0", the
-  // composer emptied, today's history record taken out.
+  // Button 165: bilans.ASC to today's date alone, z1.ASC and z2.ASC "0" and
+  // today's history record taken out, as one commit; then the composer emptied.
+  // When the files cannot be saved, the user is told and the composer kept.
   void clearBalance();
 
  private:
+  void tell(const Status& failure);
+
   Ports ports_;
   const SessionState& session_;
   const UserProfile& profile_;
   RequirementRanges& ranges_;
-  ComposerTotals& composer_;
+  ComposerPanel panel_;
+  bool failureTold_ = false;  // the day check's failure, since the screen was entered
 };
 
 }  // namespace qiv

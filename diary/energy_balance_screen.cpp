@@ -67,7 +67,11 @@ void drawArrow(Canvas& canvas, int axisY, float kcal) {
 
 std::string roundedUp(float value, int digits) { return formatNumber(std::ceil(value), digits); }
 
-float eatenToday(const SessionState& session) { return readDayTotals(session).kcal; }
+float eatenToday(const SessionState& session) {
+  DayStore day(session);
+  ignoreFailure(day.read(), "a balance that cannot be read counts as nothing eaten, as a missing one does");
+  return day.readDayTotals().kcal;
+}
 
 // burned (when above 0) + BMR + digestion; nothing when the burned total or
 // the sum is beyond single precision.

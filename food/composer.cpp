@@ -1,28 +1,28 @@
 #include "food/composer.h"
 
 #include "base/number_text.h"
-#include "platform/controls.h"
-#include "ui/resource_ids.h"
+#include "food/food_tables.h"
 
 namespace qiv {
 
 namespace {
 
-// Totals, P:F:C terms and exchanges.
-constexpr int kTotalStatics[] = {IDC_TOTAL_WEIGHT,   IDC_TOTAL_KCAL,  IDC_TOTAL_PROTEIN,   IDC_TOTAL_FAT,
-                                 IDC_TOTAL_CARB,     IDC_RATIO_PROTEIN, IDC_RATIO_FAT,     IDC_RATIO_CARB,
-                                 IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
-
 constexpr const char* kItemGap = "  ";
 constexpr const char* kNoRatio = " --";
 constexpr int kRatioDigits = 3;
 
+template <typename Row>
+CurrentProduct valuesOf(const Row& row) {
+  return {productValueText(row.mass), productValueText(row.kcal), productValueText(row.protein),
+          productValueText(row.fat), productValueText(row.carbohydrate)};
+}
+
 }  // namespace
 
-void resetComposer(Controls& controls, ComposerTotals& totals) {
-  controls.clearItems(IDC_YOUR_LIST);
-  for (int id : kTotalStatics) controls.setText(id, "0");
-  totals = ComposerTotals{};
+std::optional<NamedProduct> findNamedProduct(const std::string& name, const UserProductStore& userProducts) {
+  if (const FoodProduct* p = findProductByName(name)) return NamedProduct{valuesOf(*p), false};
+  if (const UserProduct* u = findUserProductByName(userProducts, name)) return NamedProduct{valuesOf(*u), true};
+  return std::nullopt;
 }
 
 float carbExchange(float carbohydrate) { return single(static_cast<double>(carbohydrate) / 10); }

@@ -8,12 +8,9 @@
 #include <optional>
 #include <string>
 
-namespace qiv {
+#include "food/user_products.h"
 
-struct ComposerTotals {
-  float weight = 0, kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
-  float carbExchanges = 0, proteinFatExchanges = 0;
-};
+namespace qiv {
 
 // The texts of the chosen product, as its row stores them.
 struct CurrentProduct {
@@ -23,11 +20,14 @@ struct CurrentProduct {
 // Energy [kcal], proteins, fat and carbohydrates [g], in this order.
 using Nutrients = std::array<float, 4>;
 
-class Controls;
-
-// Empties "Your list" (134), sets statics 137 to 144, 183 and 184 to "0" and
-// zeroes the totals.
-void resetComposer(Controls& controls, ComposerTotals& totals);
+// The product a name stands for in the composer: the built-in row of that
+// name, or else the last user product of that name (`userProduct`), with its
+// texts as the composer copies them. Nothing when neither has the name.
+struct NamedProduct {
+  CurrentProduct values;
+  bool userProduct = false;
+};
+std::optional<NamedProduct> findNamedProduct(const std::string& name, const UserProductStore& userProducts);
 
 // Exchanges, computed in double precision and kept in single precision.
 // Carbohydrate exchanges: carbohydrates [g] / 10.

@@ -39,24 +39,14 @@ constexpr const char* kPlaceholder = "   -";
 constexpr int kChoiceChars = 99;
 constexpr int kWeightChars = 7;   // the recalculation reads this much of the weight
 constexpr int kFieldChars = 29;   // Add reads this much of the weight and the values
-constexpr int kTotalChars = 99;
 constexpr int kAddDigits = 6;
 constexpr int kRemoveDigits = 5;
 
-// The fields a refused number is told by.
+// The field a refused weight is told by.
 constexpr const char* kWeightField = "Food weight[g]";
-constexpr const char* kListField = "Your list";
-// Why a write of the day's store may fail unseen: every number was checked before.
-constexpr const char* kUntold = "the composer tells no file errors";
 
-// Energy, proteins, fat and carbohydrates of the portion and of the list.
+// Energy, proteins, fat and carbohydrates of the portion.
 constexpr int kPortionStatics[] = {IDC_PORTION_KCAL, IDC_PORTION_PROTEIN, IDC_PORTION_FAT, IDC_PORTION_CARB};
-constexpr int kTotalStatics[] = {IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB};
-constexpr int kRatioStatics[] = {IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB};
-// What an emptied list shows "0" in.
-constexpr int kEmptiedListStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL,   IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT,
-                                       IDC_TOTAL_CARB,   IDC_RATIO_PROTEIN, IDC_RATIO_FAT,    IDC_RATIO_CARB,
-                                       IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 
 std::string selectedText(const Controls& controls, int id, int maxChars) {
   return controls.selectedText(id).substr(0, static_cast<std::size_t>(maxChars));
@@ -65,27 +55,13 @@ std::string selectedText(const Controls& controls, int id, int maxChars) {
 float sum(float a, double b) { return single(static_cast<double>(a) + b); }
 float difference(float a, double b) { return single(static_cast<double>(a) - b); }
 
-CurrentProduct productOf(const std::string& mass, const std::string& kcal, const std::string& protein,
-                         const std::string& fat, const std::string& carbohydrate) {
-  return {productValueText(mass), productValueText(kcal), productValueText(protein), productValueText(fat),
-          productValueText(carbohydrate)};
-}
-
-// The day's totals changed by the signed amounts, stored for today; totals
-// that cannot be read are left as they are.
-void changeDayTotals(const SessionState& session, const Nutrients& amounts, int sign) {
-  DailyBalance day;
-  if (!tryReadDayTotals(session, day)) return;
-  ignoreFailure(storeDayTotals(session, sum(day.kcal, sign * static_cast<double>(amounts[0])),
-                               sum(day.protein, sign * static_cast<double>(amounts[1])),
-                               sum(day.fat, sign * static_cast<double>(amounts[2])),
-                               sum(day.carbohydrate, sign * static_cast<double>(amounts[3]))),
-                kUntold);
-}
-
-// The day's totals moved by the signed values; the exchanges unchanged.
-DayChange dayChange(const Nutrients& values, int sign) {
-  return {sign * values[0], sign * values[1], sign * values[2], sign * values[3], 0, 0};
+// The day's totals changed by the signed amounts, stored for today.
+Status changeDayTotals(DayStore& day, const Nutrients& amounts, int sign) {
+  const DailyBalance d = day.readDayTotals();
+  return day.storeDayTotals(sum(d.kcal, sign * static_cast<double>(amounts[0])),
+                            sum(d.protein, sign * static_cast<double>(amounts[1])),
+                            sum(d.fat, sign * static_cast<double>(amounts[2])),
+                            sum(d.carbohydrate, sign * static_cast<double>(amounts[3])));
 }
 
 }  // namespace
@@ -153,16 +129,13 @@ void ComposerScreen::chooseSubcategory() {
 
 void ComposerScreen::chooseProduct() {
   const std::string name = selectedText(ports_.controls, IDC_PRODUCTS, kChoiceChars);
-  const UserProduct* u = findProductByName(name) ? nullptr : findUserProductByName(userProducts_, name);
-  if (u && !inSingleRange(productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate))) {
+  const std::optional<NamedProduct> product = findNamedProduct(name, userProducts_);
+  if (product && product->userProduct && !inSingleRange(product->values)) {
     tell(fileOutOfRangeMessage(kUserProductsFile));  // a product edited by hand: not taken
     return;
   }
   productName_ = name;
-  if (const FoodProduct* p = findProductByName(productName_))
-    showProduct(productOf(p->mass, p->kcal, p->protein, p->fat, p->carbohydrate));
-  else if (u)
-    showProduct(productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate));
+  if (product) showProduct(product->values);
 }
 
 // The row's texts as stored, not recalculated.
@@ -176,7 +149,7 @@ void ComposerScreen::showProduct(const CurrentProduct& product) {
 }
 
 bool ComposerScreen::isProduct(const std::string& name) const {
-  return findProductByName(name) || findUserProductByName(userProducts_, name);
+  return findNamedProduct(name, userProducts_).has_value();
 }
 
 void ComposerScreen::tell(const std::string& text) {
@@ -193,53 +166,32 @@ void ComposerScreen::recalculate() {
                             portion ? formatNumber(zeroBelowTenth((*portion)[i]), kAddDigits) : kPlaceholder);
 }
 
-Nutrients ComposerScreen::readTotals() const {
-  Nutrients totals{};
-  for (int i = 0; i < 4; ++i) totals[i] = single(atof(ports_.controls.text(kTotalStatics[i], kTotalChars)));
-  return totals;
-}
-
-std::optional<ComposerScreen::ListTotals> ComposerScreen::movedTotals(double weight, const Nutrients& values,
-                                                                      int sign) const {
+std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutrients& values, int sign) const {
+  ListTotals shown;
+  if (!panel_.readTotals(shown)) return std::nullopt;
   ListTotals moved;
-  const std::optional<float> weightTotal =
-      checkedSingle(single(atof(ports_.controls.text(IDC_TOTAL_WEIGHT, kTotalChars))) + sign * weight);
+  const std::optional<float> weightTotal = checkedSingle(shown.weight + sign * weight);
   if (!weightTotal) return std::nullopt;
   moved.weight = zeroBelowTenth(*weightTotal);
-  const Nutrients totals = readTotals();
   for (int i = 0; i < 4; ++i) {
-    const std::optional<float> total = checkedSingle(totals[i] + sign * static_cast<double>(values[i]));
+    const std::optional<float> total = checkedSingle(shown.values[i] + sign * static_cast<double>(values[i]));
     if (!total) return std::nullopt;
     moved.values[i] = zeroBelowTenth(*total);
   }
   return moved;
 }
 
-void ComposerScreen::showTotals(float weight, const Nutrients& totals, int digits) {
-  ports_.controls.setText(IDC_TOTAL_WEIGHT, formatNumber(weight, digits));
-  for (int i = 0; i < 4; ++i) ports_.controls.setText(kTotalStatics[i], formatNumber(totals[i], digits));
-  totals_.weight = weight;
-  totals_.kcal = totals[0];
-  totals_.protein = totals[1];
-  totals_.fat = totals[2];
-  totals_.carbohydrate = totals[3];
+bool ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
+  const Status saved = changeDayStore(session_, change);
+  if (!saved)
+    ports_.prompts.message(dayFailureMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
+                           PromptOwner::MainWindow);
+  return saved.isOk();
 }
 
-void ComposerScreen::showExchanges(int digits) {
-  ports_.controls.setText(IDC_CARB_EXCHANGES, exchangeText(totals_.carbExchanges, digits));
-  ports_.controls.setText(IDC_PROTEIN_FAT_EXCHANGES, exchangeText(totals_.proteinFatExchanges, digits));
-}
-
-void ComposerScreen::showRatio(const Nutrients& totals) {
-  const std::array<std::string, 3> terms = ratioTexts(totals[1], totals[2], totals[3]);
-  for (int i = 0; i < 3; ++i) ports_.controls.setText(kRatioStatics[i], terms[i]);
-}
-
-void ComposerScreen::newExchanges(const Nutrients& totals) {
-  totals_.carbExchanges = carbExchange(totals[3]);
-  totals_.proteinFatExchanges = proteinFatExchange(totals[1], totals[2]);
-}
-
+// The day check, the portion into the day's totals and, for a weight of at
+// least 1 g, the change of the list's exchanges into the exchange files: one
+// commit, and only then the list and its totals.
 void ComposerScreen::add() {
   Controls& controls = ports_.controls;
   controls.focus(IDC_PRODUCTS);  // the next portion starts there
@@ -258,53 +210,41 @@ void ComposerScreen::add() {
     tell(fieldOutOfRangeMessage(kWeightField));
     return;
   }
-  DayChange change = dayChange(portion, +1);
-  if (moved) {
-    change.carbExchanges = difference(carbExchange(moved->values[3]), totals_.carbExchanges);
-    change.proteinFatExchanges =
-        difference(proteinFatExchange(moved->values[1], moved->values[2]), totals_.proteinFatExchanges);
-  }
+  const ComposerTotals& old = panel_.totals();
+  const bool saved = changeDay([&](DayStore& day) {
+    day.balanceDayCheck();
+    Status status = changeDayTotals(day, portion, +1);
+    if (!status || !moved) return status;
+    status = day.addToExchangeFile(ExchangeFile::Carbohydrate,
+                                   difference(carbExchange(moved->values[3]), old.carbExchanges));
+    if (!status) return status;
+    return day.addToExchangeFile(
+        ExchangeFile::ProteinFat,
+        difference(proteinFatExchange(moved->values[1], moved->values[2]), old.proteinFatExchanges));
+  });
+  if (!saved) return;
 
-  balanceDayCheck(session_);
-  if (const Status store = checkDayChange(session_, change); !store) {
-    tell(fileOutOfRangeMessage(store.what()));
-    return;
-  }
-  changeDayTotals(session_, portion, +1);
-
-  if (listsPortion(weightText)) controls.addItem(IDC_YOUR_LIST, listItemText(productName_, weightText));
-  if (weight < 1) {
+  if (listsPortion(weightText)) panel_.addItem(listItemText(productName_, weightText));
+  if (!moved) {
     ports_.prompts.message(kChooseProductMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                            PromptOwner::MainWindow);
     return;
   }
-
-  const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
-  newExchanges(moved->values);
-  ignoreFailure(addToExchangeFile(session_, ExchangeFile::Carbohydrate, difference(totals_.carbExchanges, oldCarb)),
-                kUntold);
-  ignoreFailure(
-      addToExchangeFile(session_, ExchangeFile::ProteinFat, difference(totals_.proteinFatExchanges, oldProteinFat)),
-      kUntold);
-
-  showTotals(moved->weight, moved->values, kAddDigits);
-  showExchanges(kAddDigits);
-  showRatio(moved->values);
+  panel_.showTotals(*moved, kAddDigits);
 }
 
+// The removed portion out of the day's totals and the drop of the list's
+// exchanges out of the exchange files: one commit, and only then the item
+// leaves the list.
 void ComposerScreen::remove() {
-  Controls& controls = ports_.controls;
-  const int selected = controls.selection(IDC_YOUR_LIST);
-  if (controls.itemCount(IDC_YOUR_LIST) == 0 || selected < 0) return;
-  const ListItem item = parseListItem(controls.itemText(IDC_YOUR_LIST, selected).substr(0, kListItemMax),
+  const int selected = panel_.selection();
+  if (panel_.itemCount() == 0 || selected < 0) return;
+  const ListItem item = parseListItem(panel_.itemText(selected).substr(0, kListItemMax),
                                       [this](const std::string& name) { return isProduct(name); });
 
   const double weight = atof(item.weightText);
-  std::optional<Nutrients> removed = Nutrients{};
-  if (const FoodProduct* p = findProductByName(item.name))
-    removed = portionOf(weight, productOf(p->mass, p->kcal, p->protein, p->fat, p->carbohydrate));
-  else if (const UserProduct* u = findUserProductByName(userProducts_, item.name))
-    removed = portionOf(weight, productOf(u->mass, u->kcal, u->protein, u->fat, u->carbohydrate));
+  const std::optional<NamedProduct> product = findNamedProduct(item.name, userProducts_);
+  const std::optional<Nutrients> removed = product ? portionOf(weight, product->values) : Nutrients{};
 
   // Every number the Remove stores is counted and checked before anything changes.
   const std::optional<ListTotals> moved = removed ? movedTotals(weight, *removed, -1) : std::nullopt;
@@ -312,49 +252,41 @@ void ComposerScreen::remove() {
     tell(fieldOutOfRangeMessage(kListField));
     return;
   }
-  const float oldCarb = totals_.carbExchanges, oldProteinFat = totals_.proteinFatExchanges;
-  DayChange change = dayChange(*removed, -1);
-  change.carbExchanges = -difference(oldCarb, carbExchange(moved->values[3]));
-  change.proteinFatExchanges = -difference(oldProteinFat, proteinFatExchange(moved->values[1], moved->values[2]));
-  if (const Status store = checkDayChange(session_, change); !store) {
-    tell(fileOutOfRangeMessage(store.what()));
-    return;
-  }
-  controls.deleteItem(IDC_YOUR_LIST, selected);
+  const ComposerTotals& old = panel_.totals();
+  const bool saved = changeDay([&](DayStore& day) {
+    Status status = changeDayTotals(day, *removed, -1);
+    if (!status) return status;
+    status = day.addToExchangeFile(ExchangeFile::Carbohydrate,
+                                   -difference(old.carbExchanges, carbExchange(moved->values[3])));
+    if (!status) return status;
+    return day.addToExchangeFile(
+        ExchangeFile::ProteinFat,
+        -difference(old.proteinFatExchanges, proteinFatExchange(moved->values[1], moved->values[2])));
+  });
+  if (!saved) return;  // the item stays on the list
 
-  newExchanges(moved->values);
-  showTotals(moved->weight, moved->values, kRemoveDigits);
-  showExchanges(kRemoveDigits);
-  ignoreFailure(addToExchangeFile(session_, ExchangeFile::Carbohydrate, -difference(oldCarb, totals_.carbExchanges)),
-                kUntold);
-  ignoreFailure(addToExchangeFile(session_, ExchangeFile::ProteinFat,
-                                  -difference(oldProteinFat, totals_.proteinFatExchanges)),
-                kUntold);
-  showRatio(moved->values);
-
-  if (controls.itemCount(IDC_YOUR_LIST) == 0) {  // the exchanges keep what was just computed
-    for (int id : kEmptiedListStatics) controls.setText(id, "0");
-    totals_.weight = totals_.kcal = totals_.protein = totals_.fat = totals_.carbohydrate = 0;
-  }
-
-  changeDayTotals(session_, *removed, -1);
+  panel_.deleteItem(selected);
+  panel_.showTotals(*moved, kRemoveDigits);
+  if (panel_.itemCount() == 0) panel_.showEmptied();  // the exchanges keep what was just computed
 }
 
+// The list's totals out of the day's totals and its exchanges out of the
+// exchange files, not below 0: one commit, and only then the list is emptied.
 void ComposerScreen::clearList() {
-  const Nutrients totals = readTotals();
-  DayChange change = dayChange(totals, -1);
-  change.carbExchanges = -totals_.carbExchanges;
-  change.proteinFatExchanges = -totals_.proteinFatExchanges;
-  if (const Status store = checkDayChange(session_, change); !store) {
-    tell(fileOutOfRangeMessage(store.what()));
+  ListTotals list;
+  if (const Status shown = panel_.readTotals(list); !shown) {
+    tell(fieldOutOfRangeMessage(shown.what()));
     return;
   }
-  ignoreFailure(subtractFromExchangeFile(session_, ExchangeFile::Carbohydrate, totals_.carbExchanges),
-                kUntold);
-  ignoreFailure(subtractFromExchangeFile(session_, ExchangeFile::ProteinFat, totals_.proteinFatExchanges),
-                kUntold);
-  changeDayTotals(session_, totals, -1);
-  resetComposer(ports_.controls, totals_);
+  const ComposerTotals& old = panel_.totals();
+  const bool saved = changeDay([&](DayStore& day) {
+    Status status = changeDayTotals(day, list.values, -1);
+    if (!status) return status;
+    status = day.subtractFromExchangeFile(ExchangeFile::Carbohydrate, old.carbExchanges);
+    if (!status) return status;
+    return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, old.proteinFatExchanges);
+  });
+  if (saved) panel_.resetComposer();
 }
 
 void ComposerScreen::find() {

@@ -1,13 +1,17 @@
 // Screen 7, "build, count or check food": the meal composer. The user picks a
 // main category, a subcategory and a product, types the eaten weight and adds
 // the portion to "Your list"; every Add, Remove and Clear list is carried into
-// the day's balance files.
+// the day's balance files as one commit, and the list and its totals change
+// only once that is saved.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "food/composer.h"
+#include "food/composer_panel.h"
+#include "food/daily_balance.h"
 #include "food/user_products.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
@@ -26,7 +30,7 @@ class ComposerScreen : public Screen {
         session_(session),
         profile_(profile),
         ranges_(ranges),
-        totals_(totals),
+        panel_(ports.controls, totals),
         userProducts_(userProducts) {}
 
   // Menu command 231: the requirement for the profile, kept for the screens that draw it.
@@ -49,25 +53,19 @@ class ComposerScreen : public Screen {
   void showPlaceholders();
   void showProduct(const CurrentProduct& product);
   bool isProduct(const std::string& name) const;
-  Nutrients readTotals() const;
   // The list's totals moved by the signed weight and values, each below 0.1
   // as 0; nothing when one leaves single precision.
-  struct ListTotals {
-    float weight = 0;
-    Nutrients values{};
-  };
   std::optional<ListTotals> movedTotals(double weight, const Nutrients& values, int sign) const;
+  // Changes the day's files as one commit; when that fails, the user is told
+  // what could not be saved and false returned, the files as they were.
+  bool changeDay(const std::function<Status(DayStore&)>& change);
   void tell(const std::string& text);
-  void showTotals(float weight, const Nutrients& totals, int digits);
-  void showExchanges(int digits);
-  void showRatio(const Nutrients& totals);
-  void newExchanges(const Nutrients& totals);
 
   Ports ports_;
   const SessionState& session_;
   const UserProfile& profile_;
   RequirementRanges& ranges_;
-  ComposerTotals& totals_;
+  ComposerPanel panel_;
   const UserProductStore& userProducts_;
 
   // The last choices of the three lists, kept across category changes.

@@ -1,10 +1,9 @@
 #include "food/daily_balance.h"
 
 #include <initializer_list>
-#include <optional>
-#include <utility>
-#include <vector>
 
+#include "base/file_commit.h"
+#include "base/file_system.h"
 #include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
@@ -13,46 +12,17 @@ namespace qiv {
 
 namespace {
 
-constexpr const char* kBalanceFile = kDayTotalsFile;
-constexpr const char* kHistoryFile = "wykoda.txt";
-constexpr std::size_t kBalanceLines = 5;
 constexpr std::size_t kBalanceLineChars = 99;
 // An exchange file's one line is read whole; nothing sensible is longer.
 constexpr std::size_t kExchangeLineChars = 4096;
 constexpr int kTotalDigits = 6;
 constexpr int kExchangeDigits = 8;
 
-// Every operation works on the logged-in user's files; with nobody logged in
-// there are none, and nothing is written.
-bool hasUser(const SessionState& session) { return !session.userName.empty(); }
+constexpr const char* kExchangeFiles[] = {"z1.ASC", "z2.ASC"};
+const char* exchangeFileName(ExchangeFile file) { return kExchangeFiles[static_cast<int>(file)]; }
 
-std::string exchangeFileName(ExchangeFile file) {
-  return file == ExchangeFile::Carbohydrate ? "z1.ASC" : "z2.ASC";
-}
-
-bool readBalanceLines(const SessionState& session, std::vector<std::string>& lines) {
-  const std::string path = UserFilePath(session, kBalanceFile);
-  createIfMissing(path);
-  const bool read = tryReadLines(path, kBalanceLines, kBalanceLineChars, lines);
-  lines.resize(kBalanceLines);
-  return read;
-}
-
-bool readExchangeValue(const SessionState& session, ExchangeFile file, float& value) {
-  const std::string path = UserFilePath(session, exchangeFileName(file));
-  createIfMissing(path);
-  std::vector<std::string> lines;
-  const bool read = tryReadLines(path, 1, kExchangeLineChars, lines);
-  value = lines.empty() ? 0.0f : single(atof(lines[0]));
-  return read;
-}
-
-std::vector<std::string> totalTexts(float kcal, float protein, float fat, float carbohydrate) {
-  return {formatNumber(kcal, kTotalDigits), formatNumber(protein, kTotalDigits), formatNumber(fat, kTotalDigits),
-          formatNumber(carbohydrate, kTotalDigits)};
-}
-
-Status written(bool ok, const std::string& file) { return Status::from(ok, file, "could not be written"); }
+constexpr const char* kNoUser = "there is no user";
+constexpr const char* kNotRead = "could not be read";
 
 Status outOfRange(const std::string& file) { return Status::failed(file, kOutOfRangeReason); }
 
@@ -62,101 +32,159 @@ bool allInRange(std::initializer_list<double> values) {
   return true;
 }
 
-// x + a, when the exchange file holds x: what it is rewritten with.
-Status changeExchangeFile(const SessionState& session, ExchangeFile file, double amount, bool notBelowZero) {
-  const std::string name = exchangeFileName(file);
-  float x;
-  if (!hasUser(session)) return Status::failed(name, "there is no user");
-  if (!readExchangeValue(session, file, x)) return Status::failed(name, "could not be read");
-  const std::optional<float> value = checkedSingle(static_cast<double>(x) + amount);
-  if (!value) return outOfRange(name);
-  const float kept = notBelowZero && *value < 0 ? 0.0f : *value;
-  return written(writeFileAtomic(UserFilePath(session, name), formatNumber(kept, kExchangeDigits)), name);
+std::vector<std::string> totalTexts(float kcal, float protein, float fat, float carbohydrate) {
+  return {formatNumber(kcal, kTotalDigits), formatNumber(protein, kTotalDigits), formatNumber(fat, kTotalDigits),
+          formatNumber(carbohydrate, kTotalDigits)};
 }
 
 }  // namespace
 
-bool balanceDayCheck(const SessionState& session) {
-  if (!hasUser(session)) return false;
-  bool created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)));
-  created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat))) && created;
-  std::vector<std::string> lines;
-  // A day that cannot be read is not taken for an old one.
-  if (!readBalanceLines(session, lines)) return false;
-  const std::string& today = session.today;
-  if (today.empty() || lines[0].compare(0, today.size(), today) == 0) return created;
-  return writeFileAtomic(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)), "") &&
-         writeFileAtomic(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat)), "") &&
-         writeFileAtomic(UserFilePath(session, kBalanceFile), today);
+std::string dayFailureMessage(const Status& failure) {
+  if (failure.why() == kOutOfRangeReason) return fileOutOfRangeMessage(failure.what());
+  return kDayNotSavedMessage + failure.what() + " " + failure.why() + "\nNothing was changed";
 }
 
-bool tryReadDayTotals(const SessionState& session, DailyBalance& balance) {
-  balance = DailyBalance();
-  if (!hasUser(session)) return true;
-  std::vector<std::string> lines;
-  const bool read = readBalanceLines(session, lines);
-  balance.date = lines[0];
-  balance.kcal = single(atof(lines[1]));
-  balance.protein = single(atof(lines[2]));
-  balance.fat = single(atof(lines[3]));
-  balance.carbohydrate = single(atof(lines[4]));
-  return read;
+Status DayStore::read() {
+  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  // A commit left unsettled (its putting back failed) is settled before its
+  // files are read, so that no change is counted from a mixed day.
+  const std::string directory = userDirectory(session_, session_.userName);
+  if (pathExists(joinPath(directory, kCommitIntentFile))) {
+    const Status settled = recoverCommits(directory);
+    if (!settled) return settled;
+  }
+  Status status;
+  const auto linesOf = [&](const std::string& file, std::size_t count, std::size_t chars, bool& present) {
+    std::vector<std::string> lines;
+    if (!tryReadLines(path(file), count, chars, lines, present)) status.andThen(Status::failed(path(file), kNotRead));
+    lines.resize(count);
+    return lines;
+  };
+  balance_ = linesOf(kDayTotalsFile, kBalanceLines, kBalanceLineChars, balancePresent_);
+  for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat}) {
+    Exchange& exchange = exchanges_[static_cast<int>(file)];
+    exchange.text = linesOf(exchangeFileName(file), 1, kExchangeLineChars, exchange.present)[0];
+    exchange.changed = false;
+  }
+  newBalance_.reset();
+  newHistory_.reset();
+  return status;
 }
 
-DailyBalance readDayTotals(const SessionState& session) {
+DailyBalance DayStore::readDayTotals() const {
   DailyBalance balance;
-  tryReadDayTotals(session, balance);
+  balance.date = balance_[0];
+  balance.kcal = single(atof(balance_[1]));
+  balance.protein = single(atof(balance_[2]));
+  balance.fat = single(atof(balance_[3]));
+  balance.carbohydrate = single(atof(balance_[4]));
   return balance;
 }
 
-Status storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser(session)) return Status::failed(kBalanceFile, "there is no user");
-  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kBalanceFile);
-  std::vector<std::string> lines = totalTexts(kcal, protein, fat, carbohydrate);
-  lines.insert(lines.begin(), session.today);
+const std::string& DayStore::exchangeText(ExchangeFile file) const { return exchanges_[static_cast<int>(file)].text; }
+
+float DayStore::readExchangeFile(ExchangeFile file) const { return single(atof(exchangeText(file))); }
+
+void DayStore::setBalance(const std::string& bytes) {
+  newBalance_ = bytes;
+  balance_ = splitLines(bytes);
+  balance_.resize(kBalanceLines);
+}
+
+void DayStore::setExchange(ExchangeFile file, const std::string& text) {
+  Exchange& exchange = exchanges_[static_cast<int>(file)];
+  exchange.text = text;
+  exchange.changed = true;
+}
+
+void DayStore::balanceDayCheck() {
+  for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat})
+    if (!exchanges_[static_cast<int>(file)].present) setExchange(file, exchangeText(file));
+  if (!balancePresent_ && !newBalance_) setBalance("");
+  const std::string& today = session_.today;
+  if (today.empty() || balance_[0].compare(0, today.size(), today) == 0) return;
+  setBalance(today);
+  setExchange(ExchangeFile::Carbohydrate, "");
+  setExchange(ExchangeFile::ProteinFat, "");
+}
+
+Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carbohydrate) {
+  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayTotalsFile);
   // The history follows the stored totals, never totals that were not stored.
-  if (!writeFileAtomic(UserFilePath(session, kBalanceFile), joinLines(lines))) return written(false, kBalanceFile);
-  return updateHistory(session, kcal, protein, fat, carbohydrate);
-}
-
-Status updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser(session)) return Status::failed(kHistoryFile, "there is no user");
-  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kHistoryFile);
-  return written(updateHistoryFile(UserFilePath(session, kHistoryFile), session.today,
-                                   historyRecord(session.today, totalTexts(kcal, protein, fat, carbohydrate))),
-                 kHistoryFile);
-}
-
-float readExchangeFile(const SessionState& session, ExchangeFile file) {
-  float value = 0;
-  if (hasUser(session)) readExchangeValue(session, file, value);
-  return value;
-}
-
-Status addToExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
-  return changeExchangeFile(session, file, amount, false);
-}
-
-Status subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount) {
-  return changeExchangeFile(session, file, -static_cast<double>(amount), true);
-}
-
-Status checkDayChange(const SessionState& session, const DayChange& change) {
-  if (!hasUser(session)) return Status::ok();
-  DailyBalance day;
-  if (tryReadDayTotals(session, day) &&
-      !allInRange({static_cast<double>(day.kcal) + change.kcal, static_cast<double>(day.protein) + change.protein,
-                   static_cast<double>(day.fat) + change.fat,
-                   static_cast<double>(day.carbohydrate) + change.carbohydrate}))
-    return outOfRange(kBalanceFile);
-  const std::pair<ExchangeFile, float> exchanges[] = {{ExchangeFile::Carbohydrate, change.carbExchanges},
-                                                      {ExchangeFile::ProteinFat, change.proteinFatExchanges}};
-  for (const auto& [file, amount] : exchanges) {
-    float x;
-    if (readExchangeValue(session, file, x) && !checkedSingle(static_cast<double>(x) + amount))
-      return outOfRange(exchangeFileName(file));
-  }
+  const Status history = updateHistory(kcal, protein, fat, carbohydrate);
+  if (!history) return history;
+  std::vector<std::string> lines = totalTexts(kcal, protein, fat, carbohydrate);
+  lines.insert(lines.begin(), session_.today);
+  setBalance(joinLines(lines));
   return Status::ok();
+}
+
+Status DayStore::updateHistory(float kcal, float protein, float fat, float carbohydrate) {
+  if (!hasUser()) return Status::failed(kDailyHistoryFile, kNoUser);
+  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDailyHistoryFile);
+  std::string text;
+  const std::string history = path(kDailyHistoryFile);
+  if (!updatedHistory(history, session_.today,
+                      historyRecord(session_.today, totalTexts(kcal, protein, fat, carbohydrate)), text))
+    return Status::failed(history, kNotRead);
+  newHistory_ = text;
+  return Status::ok();
+}
+
+// x + a, when the exchange file holds x: what it is to hold.
+Status DayStore::changeExchange(ExchangeFile file, double amount, bool notBelowZero) {
+  const std::optional<float> value = checkedSingle(static_cast<double>(readExchangeFile(file)) + amount);
+  if (!value) return outOfRange(exchangeFileName(file));
+  setExchange(file, formatNumber(notBelowZero && *value < 0 ? 0.0f : *value, kExchangeDigits));
+  return Status::ok();
+}
+
+Status DayStore::addToExchangeFile(ExchangeFile file, float amount) { return changeExchange(file, amount, false); }
+
+Status DayStore::subtractFromExchangeFile(ExchangeFile file, float amount) {
+  return changeExchange(file, -static_cast<double>(amount), true);
+}
+
+Status DayStore::clearDay() {
+  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  // A history left as it stands (a missing one too) is not written.
+  const std::string history = path(kDailyHistoryFile);
+  if (!historyWithoutToday(history, kRecentHistory, session_.today, newHistory_))
+    return Status::failed(history, kNotRead);
+  setBalance(session_.today);
+  setExchange(ExchangeFile::Carbohydrate, "0");
+  setExchange(ExchangeFile::ProteinFat, "0");
+  return Status::ok();
+}
+
+void DayStore::stage(FileCommit& commit) const {
+  if (newBalance_) commit.stage(kDayTotalsFile, *newBalance_);
+  for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat})
+    if (exchanges_[static_cast<int>(file)].changed) commit.stage(exchangeFileName(file), exchangeText(file));
+  if (newHistory_) commit.stage(kDailyHistoryFile, *newHistory_);
+}
+
+Status DayStore::save() const {
+  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  FileCommit commit(userDirectory(session_, session_.userName));
+  stage(commit);
+  return commit.apply();
+}
+
+Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change) {
+  DayStore day(session);
+  Status status = day.read();
+  if (status) status = change(day);
+  if (status) status = day.save();
+  return status;
+}
+
+Status balanceDayCheck(const SessionState& session) {
+  return changeDayStore(session, [](DayStore& day) {
+    day.balanceDayCheck();
+    return Status::ok();
+  });
 }
 
 }  // namespace qiv

@@ -1,20 +1,39 @@
-// The day's eaten totals (bilans.ASC), the day's exchanges (z1.ASC, z2.ASC)
-// and the 21-day history (wykoda.txt), all in the logged-in user's directory.
-// Every operation reads the files afresh; with nobody logged in nothing is
-// read or written. The writers return whether every file they write now holds
-// its new bytes (false with nobody logged in); they never tell the user, and a
-// file that could not be read is not rewritten. No writer stores a number
-// beyond single precision: it writes nothing and names the file instead.
+// The day store of the logged-in user: the day's eaten totals (bilans.ASC),
+// the day's exchanges (z1.ASC, z2.ASC) and the 21-day history of the totals
+// (wykoda.txt). This module alone names, reads and writes the four files.
+//
+// An action reads the store once, changes it in memory and saves the files
+// it changed as one commit, so that after a crash, a power loss or a failed
+// write they are all as they were or all as the action made them:
+//
+//   DayStore day(session);
+//   Status status = day.read();
+//   if (status) status = day.storeDayTotals(kcal, protein, fat, carbohydrate);
+//   if (status) status = day.save();  // or day.stage(commit) beside more files
+//
+// Reading writes nothing: a missing file reads as empty, and the day check
+// creates the missing ones in its commit. No change keeps a number beyond
+// single precision: it fails, naming the file, and the store stays as it was.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/status.h"
 #include "ui/session_state.h"
 
 namespace qiv {
 
+class FileCommit;
+
 inline constexpr const char* kDayTotalsFile = "bilans.ASC";
+inline constexpr const char* kDailyHistoryFile = "wykoda.txt";
+// bilans.ASC is read as up to this many lines: the date and the four totals.
+inline constexpr std::size_t kBalanceLines = 5;
 
 // bilans.ASC: the day the totals belong to and the four totals. A number
 // beyond single precision (an edit by hand) reads as an infinity, never as 0.
@@ -23,39 +42,82 @@ struct DailyBalance {
   float kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
 };
 
-// Makes sure the store belongs to today: when bilans.ASC holds another day,
-// it is started anew with today's date alone and z1.ASC and z2.ASC are emptied.
-// bilans.ASC is written last, so a day change that fails is made again by the
-// next check.
-bool balanceDayCheck(const SessionState& session);
-DailyBalance readDayTotals(const SessionState& session);
-// The same with a status: false when bilans.ASC is there but cannot be read,
-// so that no totals are stored over the ones it holds.
-bool tryReadDayTotals(const SessionState& session, DailyBalance& balance);
-// Rewrites bilans.ASC with today's date and the totals, then updateHistory
-// (not when bilans.ASC could not be written).
-Status storeDayTotals(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
-// Makes today's wykoda.txt record hold the totals.
-Status updateHistory(const SessionState& session, float kcal, float protein, float fat, float carbohydrate);
-
 enum class ExchangeFile { Carbohydrate, ProteinFat };  // z1.ASC, z2.ASC
-// The file's number; an empty or missing file (created empty) gives 0. A
-// number beyond single precision reads as an infinity, never as 0.
-float readExchangeFile(const SessionState& session, ExchangeFile file);
-// Adds a signed amount to the file's number.
-Status addToExchangeFile(const SessionState& session, ExchangeFile file, float amount);
-// Subtracts the amount; a result below 0 is stored as 0.
-Status subtractFromExchangeFile(const SessionState& session, ExchangeFile file, float amount);
 
-// A change of the day's store, in signed amounts: the four totals of
-// bilans.ASC and the numbers of z1.ASC and z2.ASC.
-struct DayChange {
-  float kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
-  float carbExchanges = 0, proteinFatExchanges = 0;
+// The start of what the user is told when the store could not be read or saved.
+inline constexpr const char* kDayNotSavedMessage = "The day's food balance could not be saved\n";
+// What the user is told when an action on the store failed: the numbers of a
+// file out of range, or what could not be read or saved and why.
+std::string dayFailureMessage(const Status& failure);
+
+class DayStore {
+ public:
+  explicit DayStore(const SessionState& session) : session_(session) {}
+
+  // Reads bilans.ASC, z1.ASC and z2.ASC, once a commit that a crash or a
+  // second failure left is settled. Failed, naming the file, when one is
+  // there but cannot be read, or when nobody is logged in; a store that was
+  // not read whole is not to be saved.
+  Status read();
+
+  // bilans.ASC's five lines as stored, the date first; lines not there are empty.
+  const std::vector<std::string>& balanceLines() const { return balance_; }
+  // Lines 2 to 5 read as numbers.
+  DailyBalance readDayTotals() const;
+  // The first line of an exchange file as stored.
+  const std::string& exchangeText(ExchangeFile file) const;
+  // Its number; an empty file gives 0, a number beyond single precision an infinity.
+  float readExchangeFile(ExchangeFile file) const;
+
+  // Makes the store today's: missing files are created empty; when bilans.ASC
+  // holds another day, it holds today's date alone and z1.ASC and z2.ASC are
+  // emptied, so the totals read next are the new day's zeros.
+  void balanceDayCheck();
+  // bilans.ASC holds today's date and the totals, then updateHistory.
+  Status storeDayTotals(float kcal, float protein, float fat, float carbohydrate);
+  // Today's record of wykoda.txt holds the totals. Failed when wykoda.txt
+  // cannot be read.
+  Status updateHistory(float kcal, float protein, float fat, float carbohydrate);
+  // Adds a signed amount to the file's number.
+  Status addToExchangeFile(ExchangeFile file, float amount);
+  // Subtracts the amount; a result below 0 is kept as 0.
+  Status subtractFromExchangeFile(ExchangeFile file, float amount);
+  // The daily balance screen's Clear: bilans.ASC today's date alone, z1.ASC
+  // and z2.ASC "0", today's record taken out of wykoda.txt (which may fail to
+  // be read).
+  Status clearDay();
+
+  // Stages every file the store changed into the commit.
+  void stage(FileCommit& commit) const;
+  // Saves every file the store changed as one commit of the user's directory.
+  Status save() const;
+
+ private:
+  struct Exchange {
+    std::string text;
+    bool present = false;
+    bool changed = false;
+  };
+  bool hasUser() const { return !session_.userName.empty(); }
+  std::string path(const std::string& file) const { return UserFilePath(session_, file); }
+  void setBalance(const std::string& bytes);
+  void setExchange(ExchangeFile file, const std::string& text);
+  Status changeExchange(ExchangeFile file, double amount, bool notBelowZero);
+
+  const SessionState& session_;
+  std::vector<std::string> balance_ = std::vector<std::string>(kBalanceLines);
+  bool balancePresent_ = false;
+  std::optional<std::string> newBalance_;  // bilans.ASC's bytes once changed
+  std::array<Exchange, 2> exchanges_;
+  std::optional<std::string> newHistory_;  // wykoda.txt's bytes once changed
 };
-// Whether the change can be stored: failed, naming the file, when a file
-// holds a number beyond single precision or would hold one with the change.
-// Reads only; a file that cannot be read is left to the writers to find.
-Status checkDayChange(const SessionState& session, const DayChange& change);
+
+// An action on the store: reads it, lets `change` change it and saves what
+// changed as one commit. Failed, naming the file, when a file cannot be read,
+// the change is refused or the commit fails; the files then stay as they were.
+Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change);
+
+// The day check as an action of its own (login).
+Status balanceDayCheck(const SessionState& session);
 
 }  // namespace qiv

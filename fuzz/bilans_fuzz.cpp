@@ -20,13 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.press(IDC_COUNT_ENERGY_BALANCE);
   f.paint();
 
-  const DailyBalance day = readDayTotals(f.app.session);
+  const auto readTotals = [&] {
+    DayStore store(f.app.session);
+    ignoreFailure(store.read(), "the files in memory are always read");
+    return store.readDayTotals();
+  };
+  const DailyBalance day = readTotals();
   fuzzCheck(day.date.compare(0, f.app.session.today.size(), f.app.session.today) == 0,
             "after the day check the totals are today's");
   const float kcal = single(day.kcal + 250.0), protein = single(day.protein + 10.0);
-  if (storeDayTotals(f.app.session, kcal, protein, day.fat, day.carbohydrate) && std::isfinite(kcal) &&
-      std::isfinite(protein)) {
-    const DailyBalance stored = readDayTotals(f.app.session);
+  if (changeDayStore(f.app.session,
+                     [&](DayStore& store) { return store.storeDayTotals(kcal, protein, day.fat, day.carbohydrate); }) &&
+      std::isfinite(kcal) && std::isfinite(protein)) {
+    const DailyBalance stored = readTotals();
     fuzzCheck(formatNumber(stored.kcal) == formatNumber(kcal) && formatNumber(stored.protein) == formatNumber(protein),
               "the stored totals read back");
   }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.logInWith({{"bilans.ASC", kTodaysBalance},
                {"wykoda.txt", fuzzBytes(data, size)}});
   for (int chart : kCharts) f.show(chart);
-  ignoreFailure(storeDayTotals(f.app.session, 1234.5f, 60, 70, 150), "the charts draw whatever the file holds");
+  ignoreFailure(changeDayStore(f.app.session, [](DayStore& day) { return day.storeDayTotals(1234.5f, 60, 70, 150); }),
+                "the charts draw whatever the file holds");
   for (int chart : kCharts) f.show(chart);
   f.addPortion("", "", "", "150");
   f.show(IDM_CALORIE_CHART);

@@ -17,12 +17,19 @@ void fuzzExchangeFile(ExchangeFile file, const char* name, const std::uint8_t* d
   f.show(IDM_DAILY_BALANCE);
 
   const SessionState& session = f.app.session;
-  const float before = readExchangeFile(session, file);
+  const auto exchanges = [&] {
+    DayStore day(session);
+    ignoreFailure(day.read(), "the files in memory are always read");
+    return day.readExchangeFile(file);
+  };
+  const float before = exchanges();
   const float added = single(static_cast<double>(before) + 2.5f);
-  if (addToExchangeFile(session, file, 2.5f) && std::isfinite(added))
-    fuzzCheck(formatNumber(readExchangeFile(session, file), 8) == formatNumber(added, 8), "the added exchanges read back");
-  if (subtractFromExchangeFile(session, file, FLT_MAX) && std::isfinite(added))
-    fuzzCheck(readExchangeFile(session, file) == 0, "exchanges never go below 0");
+  if (changeDayStore(session, [&](DayStore& day) { return day.addToExchangeFile(file, 2.5f); }) &&
+      std::isfinite(added))
+    fuzzCheck(formatNumber(exchanges(), 8) == formatNumber(added, 8), "the added exchanges read back");
+  if (changeDayStore(session, [&](DayStore& day) { return day.subtractFromExchangeFile(file, FLT_MAX); }) &&
+      std::isfinite(added))
+    fuzzCheck(exchanges() == 0, "exchanges never go below 0");
   f.addPortion("", "", "", "150");
   f.show(IDM_DAILY_BALANCE);
   f.menu(IDM_NUTRITIONS);

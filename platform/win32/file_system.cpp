@@ -89,7 +89,14 @@ class Win32FileSystem final : public FileSystem {
     return GetFileAttributesW(apiPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
   }
 
+  // Windows refuses to replace a read-only file; Wine would replace it, so
+  // the refusal is made here, the same on both.
   bool replace(const std::string& from, const std::string& to) override {
+    const DWORD attributes = GetFileAttributesW(apiPath(to).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      return false;
+    }
     return MoveFileExW(apiPath(from).c_str(), apiPath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }

@@ -116,16 +116,23 @@ std::vector<std::optional<std::string>> dayFiles(const Qiv& qiv) {
   return files;
 }
 
+// Ewa on the composer with 150 g of frozen plums added; nullptr without a window.
+HWND addPlums(Qiv& qiv) {
+  HWND window = choosePlums(qiv);
+  if (!window) return nullptr;
+  e2e::retypeText(window, kWeight, L"150");
+  e2e::clickButton(window, kAdd);
+  qiv.sync();
+  return window;
+}
+
 // A weight of 1e39 is beyond single precision: no values are shown for it,
 // and Add is refused by the field's name; the list, the totals and the day's
 // files stay as they were (no "inf", no 0).
 TEST(Composer, AWeightBeyondSinglePrecisionIsRefusedAndNothingIsWritten) {
   Qiv qiv(kEwa);
-  HWND window = choosePlums(qiv);
+  HWND window = addPlums(qiv);
   ASSERT_TRUE(window);
-  e2e::retypeText(window, kWeight, L"150");
-  e2e::clickButton(window, kAdd);
-  qiv.sync();
   const auto day = dayFiles(qiv);
   ASSERT_TRUE(day[0] && day[0]->find("67.5") != std::string::npos);
   const Texts totals = texts(window, kTotals), exchanges = texts(window, kExchanges);
@@ -160,6 +167,35 @@ TEST(Composer, ADayTotalEditedBeyondSinglePrecisionIsNotOverwritten) {
   EXPECT_EQ(e2e::listItems(window, kYourList), Texts{});
   EXPECT_EQ(texts(window, kTotals), Texts(5, L"0"));
   EXPECT_EQ(dayFiles(qiv), day);
+}
+
+// A bilans.ASC made read-only: the Add cannot be saved. One message names
+// the file; the list, the totals and the day's four files stay as they were.
+TEST(Composer, AnAddThatCannotBeSavedIsToldAndLeavesTheListAndTheFiles) {
+  Qiv qiv(kEwa);
+  HWND window = addPlums(qiv);
+  ASSERT_TRUE(window);
+  const auto day = dayFiles(qiv);
+  const Texts list = e2e::listItems(window, kYourList), totals = texts(window, kTotals),
+              exchanges = texts(window, kExchanges);
+  ASSERT_EQ(list, Texts{L"frozen plums  150.0g"});
+  const std::wstring bilans = qiv.workingDir().file(L"ewa\\bilans.ASC");
+  ASSERT_TRUE(SetFileAttributesW(bilans.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  e2e::retypeText(window, kWeight, L"200");
+  e2e::clickButton(window, kAdd);
+  HWND box = qiv.waitForDialog();
+  ASSERT_TRUE(box);
+  const std::wstring told = e2e::messageBoxText(box);
+  EXPECT_EQ(told.rfind(L"The day's food balance could not be saved\n", 0), 0u);
+  EXPECT_NE(told.find(L"bilans.ASC"), std::wstring::npos);
+  e2e::pressDialogButton(box, IDOK);
+  EXPECT_TRUE(qiv.waitNoDialog());
+  EXPECT_EQ(e2e::listItems(window, kYourList), list);
+  EXPECT_EQ(texts(window, kTotals), totals);
+  EXPECT_EQ(texts(window, kExchanges), exchanges);
+  EXPECT_EQ(dayFiles(qiv), day);
+  SetFileAttributesW(bilans.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
 }
 
 TEST(UserProducts, AddedFoundInTheComposerAndTheSearchThenRemoved) {

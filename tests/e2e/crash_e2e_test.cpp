@@ -1,14 +1,17 @@
 // The real qiv.exe killed at random moments while a user composes and saves:
 // after every kill each file of the working directory must hold what it held
 // before the operation that was cut short or what it holds after it, never
-// anything in between, and never be lost.
+// anything in between, and never be lost. And once the program is started
+// again on those files and the user logs in, the user's files as a set are
+// all as before the operation or all as after it: an operation that changes
+// several of them is one commit, which the start finishes or takes back.
 //
 // A run first goes once through the whole sequence of operations unkilled and
 // keeps the files after each one; then it starts the program again and again
 // from the same files and kills it (TerminateProcess, from another thread)
 // at a random moment of the sequence. The seed is printed;
 // QIV_CRASH_SEED=N replays a run, QIV_CRASH_KILLS=N sets how many kills each
-// suite makes (50) and QIV_CRASH_SECONDS=N the time they may take at most (100).
+// suite makes (40) and QIV_CRASH_SECONDS=N the time they may take at most (150).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -166,6 +169,9 @@ bool inDialog(Steps& s, const std::function<bool()>& open, const wchar_t* title,
 struct Operation {
   const char* name;
   std::function<bool(Steps&)> run;
+  // Whether the user's files it changes are changed as one: a kill leaves
+  // them all as before or, once the next start has settled it, all as after.
+  bool oneCommit = true;
 };
 
 const std::vector<Operation> kOperations = {
@@ -178,7 +184,8 @@ const std::vector<Operation> kOperations = {
      [](Steps& s) {
        return s.command(221) && s.setText(101, L"70") && s.click(102) &&
               inDialog(s, [&] { return s.click(103); }, L"SAVE REPORT - BODY WEIGHT", [](HWND) { return true; });
-     }},
+     },
+     false},  // the report and the weight history are still saved one after the other
     {"WHR report",
      [](Steps& s) {
        return s.command(224) && s.setText(104, L"80") && s.setText(105, L"95") && s.click(106) &&
@@ -285,13 +292,36 @@ const Qiv::Files kStart = {
 };
 
 // A file or folder being written ("waga.ASC.new", a backup's "2009-02-05.new"),
-// or anything in such a folder: the next write starts it afresh.
+// or anything in such a folder: the next write starts it afresh. And what a
+// commit stands on until it is done: its intent and its staged files, which
+// the next start settles.
 bool isTemporary(const std::wstring& name) {
+  const auto endsWith = [&](std::size_t stop, const std::wstring& suffix) {
+    return stop >= suffix.size() && name.compare(stop - suffix.size(), suffix.size(), suffix) == 0;
+  };
   for (std::size_t end = name.find(L'\\'); ; end = name.find(L'\\', end + 1)) {
     const std::size_t stop = end == std::wstring::npos ? name.size() : end;
-    if (stop >= 4 && name.compare(stop - 4, 4, L".new") == 0) return true;
+    for (const wchar_t* suffix : {L".new", L".staged", L".undo", L"\\commit.intent"})
+      if (endsWith(stop, suffix)) return true;
     if (end == std::wstring::npos) return false;
   }
+}
+
+// The logged-in user's files: everything in ann's directory but what is
+// still being written.
+Files userFiles(const Files& files) {
+  Files user;
+  for (const auto& entry : files)
+    if (entry.first.rfind(L"ann\\", 0) == 0 && !isTemporary(entry.first)) user.insert(entry);
+  return user;
+}
+
+// The files as a new start finds them: every file, temporary ones too.
+Qiv::Files startingFiles(const Files& files) {
+  Qiv::Files start;
+  for (const auto& entry : files)
+    if (entry.second != "<directory>") start.push_back(entry);
+  return start;
 }
 
 Files filesOf(const Qiv& qiv) {
@@ -336,9 +366,9 @@ Files withoutTemporaries(Files files) {
 // random moment of each run; `salt` keeps the moments of the suites apart.
 void crashRuns(unsigned salt) {
   const unsigned long seed = numberFromEnvironment("QIV_CRASH_SEED", std::random_device()() % 1000000);
-  const unsigned long kills = numberFromEnvironment("QIV_CRASH_KILLS", 50);
+  const unsigned long kills = numberFromEnvironment("QIV_CRASH_KILLS", 40);
   // A busy machine gets fewer kills, not a test that runs out of time.
-  const double endMs = e2e::nowMs() + 1000.0 * numberFromEnvironment("QIV_CRASH_SECONDS", 100);
+  const double endMs = e2e::nowMs() + 1000.0 * numberFromEnvironment("QIV_CRASH_SECONDS", 150);
   std::cout << "crash seed " << seed << " (QIV_CRASH_SEED=" << seed << " replays it)" << std::endl;
   std::mt19937 random(seed * 7919 + salt);
 
@@ -363,6 +393,7 @@ void crashRuns(unsigned salt) {
   }
 
   int survived = 0, filesChecked = 0, filesTorn = 0, temporaryLeft = 0, halfway = 0;
+  int interrupted = 0, setsChecked = 0, mixedSets = 0, mixedUncommitted = 0;
   unsigned long kill = 0;
   for (; kill < kills && e2e::nowMs() < endMs; ++kill) {
     Qiv qiv(kStart);
@@ -424,21 +455,51 @@ void crashRuns(unsigned salt) {
       ++survived;
       if (now != withoutTemporaries(states[cut]) && now != withoutTemporaries(states[cut + 1])) ++halfway;
     }
+    if (all != states[cut] && all != states[cut + 1]) ++interrupted;  // caught in the middle of its writes
     filesTorn += static_cast<int>(worst.size());
     for (const std::wstring& name : worst)
       ADD_FAILURE() << narrow(name) << " is neither its state before nor after \"" << kOperations[cut].name
                     << "\" after a kill " << (atWrite ? "at a write of " : "in ") << kOperations[cutOperation].name
                     << " (QIV_CRASH_SEED=" << seed << ")";
+
+    // The next start on these files, and the user's login: the user's files
+    // are those before the operation cut short or those after it, all of them.
+    Qiv again(startingFiles(all));
+    ASSERT_TRUE(again.window());
+    bool loggedIn;
+    {
+      Steps steps(again);
+      loggedIn = kOperations[0].run(steps);
+    }
+    ASSERT_TRUE(loggedIn) << "no login after the kill (QIV_CRASH_SEED=" << seed << ")";
+    const Files user = userFiles(filesOf(again));
+    ++setsChecked;
+    if (user == userFiles(states[cut]) || user == userFiles(states[cut + 1])) continue;
+    if (!kOperations[cut].oneCommit) {
+      ++mixedUncommitted;
+      continue;
+    }
+    ++mixedSets;
+    ADD_FAILURE() << "the user's files are partly as before and partly as after \"" << kOperations[cut].name
+                  << "\" once started again after a kill " << (atWrite ? "at a write of " : "in ")
+                  << kOperations[cutOperation].name << " (QIV_CRASH_SEED=" << seed << ")";
   }
   std::cout << "kills survived " << survived << " of " << kill << ", files checked " << filesChecked
             << ", lost or torn " << filesTorn << "; kills that left some files old and some new " << halfway
             << ", temporary files left " << temporaryLeft << std::endl;
+  std::cout << "kills " << kill << ", actions interrupted " << interrupted << ", sets checked " << setsChecked
+            << ", mixed sets " << mixedSets << " (and " << mixedUncommitted
+            << " of operations not yet one commit)" << std::endl;
 }
 
-// Four suites, so that CTest runs them side by side.
+// Eight suites, so that CTest runs them side by side: 320 kills.
 TEST(CrashRun1, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(1); }
 TEST(CrashRun2, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(2); }
 TEST(CrashRun3, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(3); }
 TEST(CrashRun4, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(4); }
+TEST(CrashRun5, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(5); }
+TEST(CrashRun6, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(6); }
+TEST(CrashRun7, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(7); }
+TEST(CrashRun8, KilledAtRandomMomentsEveryFileIsOldOrNew) { crashRuns(8); }
 
 }  // namespace

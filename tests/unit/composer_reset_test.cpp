@@ -1,4 +1,4 @@
-#include "food/composer.h"
+#include "food/composer_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(ResetComposer, EmptiesTheListAndZeroesEveryTotal) {
   t.app.composer = ComposerTotals{150, 67.5f, 0.75f, 0.3f, 15.45f, 1.545f, 0.057f};
   t.controls.setText(128, "150");
 
-  resetComposer(t.controls, t.app.composer);
+  ComposerPanel(t.controls, t.app.composer).resetComposer();
 
   EXPECT_EQ(t.controls.itemCount(134), 0);
   EXPECT_EQ(t.controls.selection(134), -1);

@@ -7,7 +7,9 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "food/daily_balance.h"
 #include "support/canvas_queries.h"
+#include "support/faulty_file_system.h"
 #include "support/logged_in_test.h"
 
 namespace qiv {
@@ -291,6 +293,22 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
   EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
   EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "0");
   EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "0");
+}
+
+// A day change that cannot be saved is told once, not at every paint, and
+// again when the screen is chosen again; the screen shows what the files hold.
+TEST_F(DailyBalanceScreen, ADayChangeThatCannotBeSavedIsToldOnceAWhile) {
+  put("bilans.ASC", joinLines({"4.2.2009", "1500", "60", "70", "300"}));
+  FaultyFileSystem faulty;
+  faulty.makeReadOnly(UserFilePath(t.app.session, "bilans.ASC"));
+  ScopedFileSystem use(faulty);
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(textIn(t.paint(), 118, 145, kBlack), "1500");
+  ASSERT_EQ(t.prompts.shown.size(), 1u);
+  EXPECT_EQ(t.prompts.shown[0].text.rfind(kDayNotSavedMessage, 0), 0u) << t.prompts.shown[0].text;
+  t.app.menuCommand(233);
+  t.paint();
+  EXPECT_EQ(t.prompts.shown.size(), 2u);
+  EXPECT_EQ(file("bilans.ASC"), joinLines({"4.2.2009", "1500", "60", "70", "300"}));
 }
 
 TEST_F(DailyBalanceScreen, ClearEmptiesTheDayAndTheComposer) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "support/test_app.h"
@@ -29,6 +30,14 @@ class DailyBalanceStore : public ::testing::Test {
   std::string path(const std::string& file) const { return UserFilePath(session(), file); }
   std::string bytes(const std::string& file) const { return readFileStart(path(file), 10000); }
   void put(const std::string& file, const std::string& content) { writeFileAtomic(path(file), content); }
+  // The store as the files hold it now.
+  DayStore store() const {
+    DayStore day(session());
+    EXPECT_TRUE(day.read());
+    return day;
+  }
+  DailyBalance totals() const { return store().readDayTotals(); }
+  float exchange(ExchangeFile file) const { return store().readExchangeFile(file); }
 
   // The composer's Add of frozen plums at 150 g, as the user makes it on screen 7.
   void addFrozenPlums() {
@@ -59,7 +68,7 @@ TEST_F(DailyBalanceStore, FrozenPlumsOnAnEmptyDayWriteAllFourFiles) {
 
 TEST_F(DailyBalanceStore, SecondIdenticalAddReadsTheExponentTextBack) {
   addFrozenPlums();
-  EXPECT_EQ(readExchangeFile(session(), ExchangeFile::ProteinFat), 0.057f);
+  EXPECT_EQ(exchange(ExchangeFile::ProteinFat), 0.057f);
   addFrozenPlums();
   EXPECT_EQ(bytes("z2.ASC"), "0.114");
   EXPECT_EQ(bytes("z1.ASC"), "3.0899999");  // 30.9 / 10 in single precision
@@ -79,28 +88,39 @@ TEST_F(DailyBalanceStore, FirstAddOfANewDayStartsFromTheNewDay) {
   EXPECT_EQ(bytes("wykoda.txt"), "4.2.2009;1540.5;45.;60.;200.;\r\n5.2.2009;67.5;0.75;0.3;15.45;\r\n");
 }
 
+// A commit whose putting back failed left bilans.ASC half-way, with its old
+// bytes staged to go back: the next Add counts from them, not from the half.
+TEST_F(DailyBalanceStore, AnAddCountsFromTheDayAnUnsettledCommitPutsBack) {
+  put("bilans.ASC", "5.2.2009\r\n2000.\r\n50.\r\n40.\r\n200.");
+  put("bilans.ASC.undo", "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
+  put("commit.intent", "undo\r\nreplace bilans.ASC\r\nend\r\n");
+  addFrozenPlums();
+  EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n1567.5\r\n50.75\r\n40.3\r\n215.45");
+  EXPECT_FALSE(pathExists(path("commit.intent")));
+}
+
 TEST_F(DailyBalanceStore, DayCheckStartsANewDay) {
   put("bilans.ASC", "4.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   put("z1.ASC", "20.");
   put("z2.ASC", "3.5");
-  balanceDayCheck(session());
+  EXPECT_TRUE(balanceDayCheck(session()));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009");
   EXPECT_EQ(bytes("z1.ASC"), "");
   EXPECT_EQ(bytes("z2.ASC"), "");
-  const DailyBalance day = readDayTotals(session());
+  const DailyBalance day = totals();
   EXPECT_EQ(day.date, "5.2.2009");
   EXPECT_EQ(day.kcal, 0);
   EXPECT_EQ(day.carbohydrate, 0);
-  EXPECT_EQ(readExchangeFile(session(), ExchangeFile::Carbohydrate), 0);
+  EXPECT_EQ(exchange(ExchangeFile::Carbohydrate), 0);
 }
 
 TEST_F(DailyBalanceStore, DayCheckKeepsToday) {
   put("bilans.ASC", "5.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   put("z1.ASC", "20.");
-  balanceDayCheck(session());
+  EXPECT_TRUE(balanceDayCheck(session()));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   EXPECT_EQ(bytes("z1.ASC"), "20.");
-  const DailyBalance day = readDayTotals(session());
+  const DailyBalance day = totals();
   EXPECT_FLOAT_EQ(day.kcal, 1540.5f);
   EXPECT_FLOAT_EQ(day.protein, 45);
   EXPECT_FLOAT_EQ(day.fat, 60);
@@ -108,7 +128,7 @@ TEST_F(DailyBalanceStore, DayCheckKeepsToday) {
 }
 
 TEST_F(DailyBalanceStore, DayCheckCreatesMissingFilesForToday) {
-  balanceDayCheck(session());
+  EXPECT_TRUE(balanceDayCheck(session()));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009");
   EXPECT_TRUE(pathExists(path("z1.ASC")));
   EXPECT_TRUE(pathExists(path("z2.ASC")));
@@ -118,14 +138,14 @@ TEST_F(DailyBalanceStore, DayCheckCreatesMissingFilesForToday) {
 TEST_F(DailyBalanceStore, DayCheckTellsAnEarlierYearAndAShorterDateApart) {
   for (const char* stored : {"5.2.2008", "5.2.200", "15.2.2009", ""}) {
     put("bilans.ASC", std::string(stored) + "\r\n100.");
-    balanceDayCheck(session());
+    EXPECT_TRUE(balanceDayCheck(session()));
     EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009") << stored;
   }
 }
 
 TEST_F(DailyBalanceStore, TotalsReadAsFarAsTheyAreNumbers) {
   put("bilans.ASC", "5.2.2009\r\n12,5\r\nabc\r\n1.e+003");
-  const DailyBalance day = readDayTotals(session());
+  const DailyBalance day = totals();
   EXPECT_EQ(day.kcal, 12);
   EXPECT_EQ(day.protein, 0);
   EXPECT_EQ(day.fat, 1000);
@@ -134,7 +154,7 @@ TEST_F(DailyBalanceStore, TotalsReadAsFarAsTheyAreNumbers) {
 
 TEST_F(DailyBalanceStore, StoredTotalsMayGoBelowZeroAndAlwaysCarryToday) {
   put("bilans.ASC", "4.2.2009\r\n10.");
-  EXPECT_TRUE(storeDayTotals(session(), -12.5f, 0, 45, 0.05f));
+  EXPECT_TRUE(changeDayStore(session(), [](DayStore& day) { return day.storeDayTotals(-12.5f, 0, 45, 0.05f); }));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n-12.5\r\n0.\r\n45.\r\n5.e-002");
 }
 
@@ -142,7 +162,8 @@ TEST_F(DailyBalanceStore, StoredTotalsMayGoBelowZeroAndAlwaysCarryToday) {
 // store keeps today's record of wykoda.txt with the totals it stores.
 TEST_F(DailyBalanceStore, StoredTotalsRewriteTodaysHistoryRecord) {
   put("wykoda.txt", "4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;1.;2.;3.;4.;\r\n");
-  EXPECT_TRUE(storeDayTotals(session(), 67.5f, 0.75f, 0.3f, 15.45f));
+  EXPECT_TRUE(
+      changeDayStore(session(), [](DayStore& day) { return day.storeDayTotals(67.5f, 0.75f, 0.3f, 15.45f); }));
   EXPECT_EQ(bytes("wykoda.txt"), "4.2.2009;1.;2.;3.;4.;\r\n5.2.2009;67.5;0.75;0.3;15.45;\r\n");
 }
 
@@ -160,10 +181,9 @@ TEST_P(ExchangeFiles, WriteTheNewNumberWithEightDigits) {
   for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat}) {
     const std::string name = file == ExchangeFile::Carbohydrate ? "z1.ASC" : "z2.ASC";
     put(name, c.stored);
-    if (c.subtract)
-      EXPECT_TRUE(subtractFromExchangeFile(session(), file, c.amount));
-    else
-      EXPECT_TRUE(addToExchangeFile(session(), file, c.amount));
+    EXPECT_TRUE(changeDayStore(session(), [&](DayStore& day) {
+      return c.subtract ? day.subtractFromExchangeFile(file, c.amount) : day.addToExchangeFile(file, c.amount);
+    }));
     EXPECT_EQ(bytes(name), c.written) << name << " " << c.stored;
   }
 }
@@ -179,11 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DailyBalanceStore, ExchangeTextsReadBack) {
   for (auto [text, value] : {std::pair{"5.7e-002", 0.057f}, {"5.e-002", 0.05f}, {"1.545", 1.545f}, {"", 0.0f}}) {
     put("z2.ASC", text);
-    EXPECT_EQ(readExchangeFile(session(), ExchangeFile::ProteinFat), value) << text;
+    EXPECT_EQ(exchange(ExchangeFile::ProteinFat), value) << text;
   }
+  // A missing file reads as 0, and reading writes nothing: the day check creates it.
   removeFile(path("z1.ASC"));
-  EXPECT_EQ(readExchangeFile(session(), ExchangeFile::Carbohydrate), 0);
-  EXPECT_TRUE(pathExists(path("z1.ASC")));
+  EXPECT_EQ(exchange(ExchangeFile::Carbohydrate), 0);
+  EXPECT_FALSE(pathExists(path("z1.ASC")));
 }
 
 // ---- numbers beyond single precision ----
@@ -196,7 +217,7 @@ struct OutOfRangeWrite {
   const char* name;
   const char* file;
   const char* stored;
-  std::function<Status(const SessionState&)> write;
+  std::function<Status(DayStore&)> write;
 };
 
 void PrintTo(const OutOfRangeWrite& c, std::ostream* os) { *os << c.name; }
@@ -214,7 +235,7 @@ TEST_P(OutOfRangeWrites, NameTheFileAndWriteNothing) {
   std::vector<std::string> before;
   for (const std::string& file : files) before.push_back(bytes(file));
 
-  const Status status = c.write(session());
+  const Status status = changeDayStore(session(), c.write);
   EXPECT_FALSE(status);
   EXPECT_EQ(status.what(), c.file);
   std::vector<std::string> after;
@@ -226,31 +247,46 @@ INSTANTIATE_TEST_SUITE_P(
     DailyBalance, OutOfRangeWrites,
     ::testing::Values(
         OutOfRangeWrite{"InfiniteTotal", "bilans.ASC", "",
-                        [](const SessionState& s) { return storeDayTotals(s, 1, kInfinity, 2, 3); }},
+                        [](DayStore& day) { return day.storeDayTotals(1, kInfinity, 2, 3); }},
         OutOfRangeWrite{"TotalThatIsNoNumber", "bilans.ASC", "",
-                        [](const SessionState& s) { return storeDayTotals(s, 1, 2, 3, std::nanf("")); }},
+                        [](DayStore& day) { return day.storeDayTotals(1, 2, 3, std::nanf("")); }},
         OutOfRangeWrite{"InfiniteHistory", "wykoda.txt", "",
-                        [](const SessionState& s) { return updateHistory(s, -kInfinity, 2, 3, 4); }},
+                        [](DayStore& day) { return day.updateHistory(-kInfinity, 2, 3, 4); }},
         OutOfRangeWrite{"AddToAHugeExponent", "z1.ASC", "1e400",
-                        [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 1); }},
+                        [](DayStore& day) { return day.addToExchangeFile(ExchangeFile::Carbohydrate, 1); }},
         OutOfRangeWrite{"AddToANumberBeyondAFloat", "z2.ASC", "1e39",
-                        [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::ProteinFat, -1); }},
+                        [](DayStore& day) { return day.addToExchangeFile(ExchangeFile::ProteinFat, -1); }},
         OutOfRangeWrite{"AddThatOverflows", "z1.ASC", "3e38",
-                        [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 1e38f); }},
+                        [](DayStore& day) { return day.addToExchangeFile(ExchangeFile::Carbohydrate, 1e38f); }},
         OutOfRangeWrite{"SubtractFromMinusInfinityIsNotZero", "z2.ASC", "-1e39",
-                        [](const SessionState& s) {
-                          return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f);
-                        }}),
+                        [](DayStore& day) { return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, 0.5f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A bilans.ASC edited to 1e400 reads back as an infinity, not as 0.
 TEST_F(DailyBalanceStore, AHugeStoredTotalReadsAsInfinityNeverAsZero) {
   put("bilans.ASC", "5.2.2009\r\n1e400\r\n1e39\r\n-1e39\r\n3.");
-  const DailyBalance day = readDayTotals(session());
+  const DailyBalance day = totals();
   EXPECT_EQ(day.kcal, kInfinity);
   EXPECT_EQ(day.protein, kInfinity);
   EXPECT_EQ(day.fat, -kInfinity);
   EXPECT_EQ(day.carbohydrate, 3);
+}
+
+// A change of the day's store in signed amounts, made as the composer makes
+// it: the four totals of bilans.ASC, then the numbers of z1.ASC and z2.ASC.
+struct DayChange {
+  float kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
+  float carbExchanges = 0, proteinFatExchanges = 0;
+};
+
+Status changeBy(DayStore& day, const DayChange& c) {
+  const DailyBalance d = day.readDayTotals();
+  const auto moved = [](float total, float amount) { return single(static_cast<double>(total) + amount); };
+  Status status = day.storeDayTotals(moved(d.kcal, c.kcal), moved(d.protein, c.protein), moved(d.fat, c.fat),
+                                     moved(d.carbohydrate, c.carbohydrate));
+  if (status) status = day.addToExchangeFile(ExchangeFile::Carbohydrate, c.carbExchanges);
+  if (status) status = day.addToExchangeFile(ExchangeFile::ProteinFat, c.proteinFatExchanges);
+  return status;
 }
 
 struct DayChangeCase {
@@ -271,9 +307,14 @@ TEST_P(DayChanges, AreRefusedWhenAFileHoldsOrWouldHoldANumberOutOfRange) {
   put("bilans.ASC", c.bilans);
   put("z1.ASC", c.z1);
   put("z2.ASC", c.z2);
-  const Status status = checkDayChange(session(), c.change);
+  const Status status = changeDayStore(session(), [&](DayStore& day) { return changeBy(day, c.change); });
   EXPECT_EQ(status.isOk(), !*c.refusedFile);
   EXPECT_EQ(status.what(), c.refusedFile);
+  if (*c.refusedFile) {
+    EXPECT_EQ(bytes("bilans.ASC"), c.bilans);
+    EXPECT_EQ(bytes("z1.ASC"), c.z1);
+    EXPECT_EQ(bytes("z2.ASC"), c.z2);
+  }
 }
 
 constexpr const char* kDay = "5.2.2009\r\n10.\r\n1.\r\n2.\r\n3.";
@@ -293,14 +334,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   TestApp t;
-  EXPECT_FALSE(balanceDayCheck(t.app.session));
-  EXPECT_FALSE(storeDayTotals(t.app.session, 1, 2, 3, 4));
-  EXPECT_FALSE(addToExchangeFile(t.app.session, ExchangeFile::Carbohydrate, 1));
-  EXPECT_FALSE(subtractFromExchangeFile(t.app.session, ExchangeFile::ProteinFat, 1));
-  EXPECT_EQ(readDayTotals(t.app.session).kcal, 0);
+  const SessionState& session = t.app.session;
+  EXPECT_FALSE(balanceDayCheck(session));
+  EXPECT_FALSE(changeDayStore(session, [](DayStore& day) { return day.storeDayTotals(1, 2, 3, 4); }));
+  DayStore day(session);
+  EXPECT_FALSE(day.read());
+  EXPECT_FALSE(day.storeDayTotals(1, 2, 3, 4));
+  EXPECT_TRUE(day.addToExchangeFile(ExchangeFile::Carbohydrate, 1));  // in memory
+  EXPECT_FALSE(day.save());
+  EXPECT_EQ(day.readDayTotals().kcal, 0);
   for (const char* file : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) {
     EXPECT_FALSE(pathExists(t.dir + file)) << file;
-    EXPECT_FALSE(pathExists(UserFilePath(t.app.session, file))) << file;
+    EXPECT_FALSE(pathExists(UserFilePath(session, file))) << file;
   }
 }
 

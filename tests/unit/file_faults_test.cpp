@@ -14,7 +14,6 @@
 #include "base/file_system.h"
 #include "base/history_file.h"
 #include "base/text_file.h"
-#include "food/daily_balance.h"
 #include "support/faulty_file_system.h"
 #include "support/test_app.h"
 #include "support/test_names.h"
@@ -66,18 +65,6 @@ const WriterCase kWriters[] = {
      [](const SessionState& s) { return removeTodaysRecord(file(s, "h.txt"), s.today); }, "h.txt"},
     {"full history emptied", {{"h.txt", records(21)}},
      [](const SessionState& s) { return removeTodaysRecord(file(s, "h.txt"), s.today); }, "h.txt"},
-    // bilans.ASC is written last: while it holds the old day, the next check
-    // starts the new day again.
-    {"day check on a new day", {{"bilans.ASC", "4.2.2009\r\n10.\r\n1.\r\n2.\r\n3."}, {"z1.ASC", "2."}, {"z2.ASC", "3."}},
-     balanceDayCheck, "bilans.ASC"},
-    {"day check keeps today", {{"bilans.ASC", "5.2.2009\r\n10."}, {"z1.ASC", "2."}, {"z2.ASC", "3."}},
-     balanceDayCheck, "bilans.ASC"},
-    {"day totals", {{"bilans.ASC", "5.2.2009\r\n10."}, {"wykoda.txt", "5.2.2009;10.;0.;0.;0.;\r\n"}},
-     [](const SessionState& s) { return storeDayTotals(s, 67.5f, 0.75f, 0.3f, 15.45f).isOk(); }, ""},
-    {"add to an exchange file", {{"z1.ASC", "1.5"}},
-     [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 0.25f).isOk(); }, "z1.ASC"},
-    {"subtract from an exchange file", {{"z2.ASC", "1.5"}},
-     [](const SessionState& s) { return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f).isOk(); }, "z2.ASC"},
 };
 
 class WriterUnderFaults : public ::testing::TestWithParam<WriterCase> {

@@ -24,6 +24,7 @@
 #include "diary/calorie_report_dialog.h"
 #include "diary/recipe_dialog.h"
 #include "food/add_product_dialog.h"
+#include "food/daily_balance.h"
 #include "food/remove_product_dialog.h"
 #include "platform/control_codes.h"
 #include "reports/csv_export.h"
@@ -98,13 +99,14 @@ struct Program {
 };
 
 // How the feature tells how it went: the start of its message when it fails,
-// or when it succeeds; neither for the day store, which tells nobody (its
-// functions' statuses are swept in file_faults_test).
+// or when it succeeds; neither when the action's own message is not what is
+// swept (the login's, whose day change is swept in day_store_commit_test).
 struct Told {
   const char* failure = nullptr;
   const char* success = nullptr;
 };
 constexpr Told kTellsNobody{};
+constexpr Told kTellsDay{kDayNotSavedMessage};
 
 // Where the action's button is: on the main window, in the open dialog, or
 // in the menu.
@@ -188,6 +190,9 @@ void openWeightReport(Program& r) {
   r.openDialog(IDD_SAVE_WEIGHT_REPORT, [&] { r.press(IDC_SAVE_BMI_REPORT); });
 }
 const std::set<std::string> kDayFiles = {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt"};
+// A commit's intent whose removal failed once every file was new: the next
+// start removes it.
+const std::set<std::string> kIntent = {"ann/commit.intent"};
 
 void openComposer(Program& r) {
   r.logIn();
@@ -244,7 +249,7 @@ const WriterAction kUserActions[] = {
        r.dialogControls.select(IDC_USER_LIST, 0);
        r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
      },
-     On::Dialog, IDC_OK, kTellsNobody, true},
+     On::Dialog, IDC_OK, kTellsNobody, true, kIntent},
     {"restore a backup", changedSinceBackup(), {"ann/waga.ASC", "backups/"},
      [](Program& r) {
        r.logIn();
@@ -314,14 +319,15 @@ const WriterAction kBodyAndDiaryActions[] = {
 
 // The composer, the day's balance and the users' products.
 const WriterAction kFoodActions[] = {
-    {"composer: Add to list", withUser(), kDayFiles, openComposer, On::Window, IDC_ADD_TO_LIST, kTellsNobody, true},
+    {"composer: Add to list", withUser(), kDayFiles, openComposer, On::Window, IDC_ADD_TO_LIST, kTellsDay, false,
+     kIntent},
     {"composer: Remove from list", withUser(), kDayFiles,
      [](Program& r) {
        addPlums(r);
        r.t.controls.select(IDC_YOUR_LIST, 0);
      },
-     On::Window, IDC_REMOVE_FROM_LIST, kTellsNobody, true},
-    {"composer: Clear list", withUser(), kDayFiles, addPlums, On::Window, IDC_CLEAR_LIST, kTellsNobody, true},
+     On::Window, IDC_REMOVE_FROM_LIST, kTellsDay, false, kIntent},
+    {"composer: Clear list", withUser(), kDayFiles, addPlums, On::Window, IDC_CLEAR_LIST, kTellsDay, false, kIntent},
     {"composer: calorie report", withUser(), {"ann/zjadlik.ASC"},
      [](Program& r) {
        addPlums(r);
@@ -341,7 +347,7 @@ const WriterAction kFoodActions[] = {
        r.logIn();
        r.menu(IDM_DAILY_BALANCE);
      },
-     On::Window, IDC_CLEAR_BALANCE, kTellsNobody, true},
+     On::Window, IDC_CLEAR_BALANCE, kTellsDay, false, kIntent},
     {"user products: add", withUser({{"data.txt", kUserProduct}}), {"data.txt"},
      [](Program& r) {
        r.openDialog(IDD_ADD_PRODUCT, [&] { r.menu(IDM_ADD_PRODUCT); });

@@ -1,0 +1,83 @@
+#include "food/composer_panel.h"
+
+#include <optional>
+
+#include "base/number_text.h"
+#include "platform/controls.h"
+#include "ui/resource_ids.h"
+
+namespace qiv {
+
+namespace {
+
+// Weight, energy, proteins, fat and carbohydrates; P:F:C; the exchanges.
+constexpr int kTotalStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB};
+constexpr int kRatioStatics[] = {IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB};
+constexpr int kExchangeStatics[] = {IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
+constexpr int kTotalChars = 99;
+
+}  // namespace
+
+void ComposerPanel::resetComposer() {
+  controls_.clearItems(IDC_YOUR_LIST);
+  showEmptied();
+  totals_ = ComposerTotals{};
+}
+
+Status ComposerPanel::readTotals(ListTotals& totals) const {
+  float* const read[] = {&totals.weight, &totals.values[0], &totals.values[1], &totals.values[2], &totals.values[3]};
+  for (int i = 0; i < 5; ++i) {
+    const std::optional<float> value = checkedNumber(controls_.text(kTotalStatics[i], kTotalChars));
+    if (!value) return Status::failed(kListField, kOutOfRangeReason);
+    *read[i] = *value;
+  }
+  return Status::ok();
+}
+
+std::array<std::string, 5> ComposerPanel::totalTexts(int maxChars) const {
+  std::array<std::string, 5> texts;
+  for (int i = 0; i < 5; ++i) texts[i] = controls_.text(kTotalStatics[i], maxChars);
+  return texts;
+}
+
+void ComposerPanel::showTotals(const ListTotals& totals, int digits) {
+  const Nutrients& v = totals.values;
+  const float shown[] = {totals.weight, v[0], v[1], v[2], v[3]};
+  for (int i = 0; i < 5; ++i) controls_.setText(kTotalStatics[i], formatNumber(shown[i], digits));
+  totals_.weight = totals.weight;
+  totals_.kcal = v[0];
+  totals_.protein = v[1];
+  totals_.fat = v[2];
+  totals_.carbohydrate = v[3];
+  totals_.carbExchanges = carbExchange(v[3]);
+  totals_.proteinFatExchanges = proteinFatExchange(v[1], v[2]);
+  controls_.setText(IDC_CARB_EXCHANGES, exchangeText(totals_.carbExchanges, digits));
+  controls_.setText(IDC_PROTEIN_FAT_EXCHANGES, exchangeText(totals_.proteinFatExchanges, digits));
+  const std::array<std::string, 3> terms = ratioTexts(v[1], v[2], v[3]);
+  for (int i = 0; i < 3; ++i) controls_.setText(kRatioStatics[i], terms[i]);
+}
+
+void ComposerPanel::showEmptied() {
+  for (int id : kTotalStatics) controls_.setText(id, "0");
+  for (int id : kRatioStatics) controls_.setText(id, "0");
+  for (int id : kExchangeStatics) controls_.setText(id, "0");
+  totals_.weight = totals_.kcal = totals_.protein = totals_.fat = totals_.carbohydrate = 0;
+}
+
+void ComposerPanel::addItem(const std::string& item) { controls_.addItem(IDC_YOUR_LIST, item); }
+
+int ComposerPanel::itemCount() const { return controls_.itemCount(IDC_YOUR_LIST); }
+
+int ComposerPanel::selection() const { return controls_.selection(IDC_YOUR_LIST); }
+
+std::string ComposerPanel::itemText(int index) const { return controls_.itemText(IDC_YOUR_LIST, index); }
+
+void ComposerPanel::deleteItem(int index) { controls_.deleteItem(IDC_YOUR_LIST, index); }
+
+std::vector<std::string> ComposerPanel::items(std::size_t most, std::size_t maxChars) const {
+  std::vector<std::string> texts;
+  for (int i = 0; i < itemCount() && texts.size() < most; ++i) texts.push_back(itemText(i).substr(0, maxChars));
+  return texts;
+}
+
+}  // namespace qiv

@@ -1,0 +1,71 @@
+// The composer's panel on screen 7: "Your list" (134) and the statics that
+// show what it adds up to (the totals 137 to 141, the P:F:C terms 142 to 144,
+// the exchanges 183 and 184), with `ComposerTotals`, the same as numbers.
+// The statics are the store of the totals: Add and Remove read them back.
+// Everything that reads or changes the panel (the composer, its save buttons,
+// the daily balance screen's Clear, login) goes through here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "base/status.h"
+#include "food/composer.h"
+
+namespace qiv {
+
+class Controls;
+
+struct ComposerTotals {
+  float weight = 0, kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
+  float carbExchanges = 0, proteinFatExchanges = 0;
+};
+
+// What the list adds up to: its weight and the four totals.
+struct ListTotals {
+  float weight = 0;
+  Nutrients values{};
+};
+
+// The field a refused number of the list is told by.
+inline constexpr const char* kListField = "Your list";
+
+class ComposerPanel {
+ public:
+  ComposerPanel(Controls& controls, ComposerTotals& totals) : controls_(controls), totals_(totals) {}
+
+  // Empties the list, shows "0" in every static and zeroes every total.
+  void resetComposer();
+
+  // The totals as the statics show them (an empty one is 0). Failed, naming
+  // the list, when one reads as a number beyond single precision.
+  Status readTotals(ListTotals& totals) const;
+  // The texts of the weight, energy, proteins, fat and carbohydrates statics,
+  // each cut to `maxChars`.
+  std::array<std::string, 5> totalTexts(int maxChars) const;
+  // Shows the list's new totals with `digits` significant digits, with the
+  // exchanges they make (or "<0.1") and P:F:C, and keeps them all as numbers.
+  void showTotals(const ListTotals& totals, int digits);
+  // The list is empty: every static "0", the totals 0; the exchange values
+  // stay as the last showTotals left them.
+  void showEmptied();
+  const ComposerTotals& totals() const { return totals_; }
+
+  // "Your list".
+  void addItem(const std::string& item);
+  int itemCount() const;
+  // The selected item's index, or -1.
+  int selection() const;
+  std::string itemText(int index) const;
+  void deleteItem(int index);
+  // The items' texts in list order: at most `most` of them, each cut to `maxChars`.
+  std::vector<std::string> items(std::size_t most, std::size_t maxChars) const;
+
+ private:
+  Controls& controls_;
+  ComposerTotals& totals_;
+};
+
+}  // namespace qiv

@@ -1,0 +1,258 @@
+// Every action that changes the day store (the composer's Add, Remove and
+// Clear list, the daily balance screen's Clear, the day change at login, at
+// an Add and at the daily balance screen's paint) under every single file
+// fault at every call, and killed or cut off by a power loss after every
+// call. After each run the user's files are, as a set, all as they were
+// before the action or all as it left them (for a crash, once the next start
+// has settled the commit); the user is told exactly when the action's commit
+// failed; and the composer shows what the files hold.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/file_commit.h"
+#include "base/file_system.h"
+#include "base/text_file.h"
+#include "food/daily_balance.h"
+#include "platform/control_codes.h"
+#include "support/faulty_file_system.h"
+#include "support/test_app.h"
+#include "support/test_names.h"
+#include "ui/resource_ids.h"
+
+namespace qiv {
+namespace {
+
+// The files of the user's directory: name and bytes.
+using Files = std::map<std::string, std::string>;
+
+const std::string kProfile = "30\r\n175\r\nmen\r\nlow\r\nnone";
+const std::string kToday = "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.";
+const std::string kYesterday = "4.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.";
+const std::string kHistory = "4.2.2009;1800.;60.;50.;220.;\r\n5.2.2009;1500.;50.;40.;200.;\r\n";
+
+Files day(const std::string& bilans, Files more = {}) {
+  Files files = {{"info.ASC", kProfile}, {"zapot.ASC", "0\r\n"}, {"bilans.ASC", bilans},
+                 {"z1.ASC", "2."},          {"z2.ASC", "1.5"},        {"wykoda.txt", kHistory}};
+  for (auto& [name, bytes] : more) files[name] = bytes;
+  return files;
+}
+
+// The application of one run, in a fresh working directory: the user ann
+// with `files` and today's backup made, not yet logged in.
+struct Program {
+  explicit Program(const Files& files) {
+    writeFileAtomic(t.path("users.ASC"), "ann");
+    makeDirectory(t.dir + "ann");
+    std::string backup = t.dir;
+    for (const char* folder : {"backups", "ann", "2009-02-05"}) makeDirectory(backup = joinPath(backup, folder));
+    for (const auto& [name, bytes] : files) put(name, bytes);
+  }
+  std::string userPath(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
+  // Written plainly, without the flush to the disk of writeFileAtomic: many runs.
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(userPath(name), std::ios::binary) << bytes;
+  }
+  // The user's day ends while the program runs: the day's files are of yesterday.
+  void yesterday() { put("bilans.ASC", kYesterday); }
+
+  void logIn() { t.app.userSession.login("ann"); }
+  void menu(int id) {
+    t.app.menuCommand(id);
+    t.paint();
+  }
+  void press(int id) { t.app.controlNotification(id, kButtonClicked); }
+  void choose(int id, const char* text) {
+    t.controls.selectText(id, text);
+    t.app.controlNotification(id, kSelectionChange);
+  }
+  void openComposer(const char* weight) {
+    logIn();
+    menu(IDM_NUTRITIONS);
+    choose(IDC_MAIN_CATEGORY, "fruits");
+    choose(IDC_SUBCATEGORY, "frozen");
+    choose(IDC_PRODUCTS, "frozen plums");
+    t.controls.setText(IDC_PORTION_WEIGHT, weight);
+    t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
+  }
+  void addPlums() {
+    openComposer("150");
+    press(IDC_ADD_TO_LIST);
+  }
+
+  // Every entry of the user's directory.
+  Files files() const {
+    std::vector<std::string> names;
+    platformFileSystem().listDirectory(t.dir + "ann", names);
+    Files found;
+    for (const std::string& name : names) found[name] = readFileStart(userPath(name), 1 << 20);
+    return found;
+  }
+  // Whether the user was told that the day's files could not be saved.
+  bool toldNotSaved() const {
+    for (const PromptRecord& shown : t.prompts.shown)
+      if (shown.text.rfind(kDayNotSavedMessage, 0) == 0) return true;
+    return false;
+  }
+  // What the composer shows: "Your list", its statics and its totals.
+  std::vector<std::string> composer() const {
+    std::vector<std::string> shown = t.controls.items(IDC_YOUR_LIST);
+    for (int id : {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB,
+                   IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB, IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES})
+      shown.push_back(t.controls.text(id, 99));
+    const ComposerTotals& c = t.app.composer;
+    for (float v : {c.weight, c.kcal, c.protein, c.fat, c.carbohydrate, c.carbExchanges, c.proteinFatExchanges})
+      shown.push_back(std::to_string(v));
+    return shown;
+  }
+
+  TestApp t;
+};
+
+// The files without the commit's own (the intent and the staged files),
+// which only the next start reads.
+Files userFiles(Files files) {
+  for (auto it = files.begin(); it != files.end();) it = isCommitFile(it->first) ? files.erase(it) : std::next(it);
+  return files;
+}
+
+struct DayAction {
+  const char* name;
+  Files files;
+  void (*prepare)(Program& program);  // through the real file system
+  void (*act)(Program& program);      // through the faulty one
+  bool composerShowsFiles = true;     // the composer's list and totals follow the files
+};
+
+void PrintTo(const DayAction& a, std::ostream* os) { *os << a.name; }
+
+void nothing(Program&) {}
+void openComposer(Program& p) { p.openComposer("150"); }
+void addPlums(Program& p) { p.addPlums(); }
+void pressAdd(Program& p) { p.press(IDC_ADD_TO_LIST); }
+
+const DayAction kAddActions[] = {
+    {"Add", day(kToday), openComposer, pressAdd},
+    {"Add on a new day", day(kToday), [](Program& p) {
+       p.openComposer("150");
+       p.yesterday();
+     },
+     pressAdd},
+    {"Add that creates the missing files", day(kToday), [](Program& p) {
+       p.openComposer("150");
+       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) removeFile(p.userPath(name));
+     },
+     pressAdd},
+    {"Add below one gram", day(kToday), [](Program& p) { p.openComposer(".5"); }, pressAdd},
+};
+
+const DayAction kListActions[] = {
+    {"Remove", day(kToday), [](Program& p) {
+       p.addPlums();
+       p.t.controls.select(IDC_YOUR_LIST, 0);
+     },
+     [](Program& p) { p.press(IDC_REMOVE_FROM_LIST); }},
+    {"Clear list", day(kToday), addPlums, [](Program& p) { p.press(IDC_CLEAR_LIST); }},
+};
+
+const DayAction kDayChangeActions[] = {
+    {"daily balance Clear", day(kToday), [](Program& p) {
+       p.addPlums();
+       p.menu(IDM_DAILY_BALANCE);
+     },
+     [](Program& p) { p.press(IDC_CLEAR_BALANCE); }},
+    {"day change at the daily balance paint", day(kToday), [](Program& p) {
+       p.logIn();
+       p.yesterday();
+       p.t.app.menuCommand(IDM_DAILY_BALANCE);
+     },
+     [](Program& p) { p.t.paint(); }, false},
+    {"day change at login", day(kYesterday), nothing, [](Program& p) { p.logIn(); }, false},
+};
+
+// One run: the action through `through`; then, as the next start does, what
+// the commit left is settled.
+struct Outcome {
+  Files files;      // the user's files once the action returned
+  Files recovered;  // and after the next start's recovery
+  bool told = false;
+  std::vector<std::string> composer;
+};
+
+Outcome run(const DayAction& action, FileSystem& through) {
+  Program program(action.files);
+  action.prepare(program);
+  {
+    ScopedFileSystem use(through);
+    action.act(program);
+  }
+  Outcome outcome;
+  outcome.files = program.files();
+  outcome.told = program.toldNotSaved();
+  outcome.composer = program.composer();
+  ignoreFailure(recoverCommitsBelow(program.t.dir), "a directory left unsettled shows in the comparison");
+  outcome.recovered = program.files();
+  return outcome;
+}
+
+void sweepAction(const DayAction& action) {
+  FaultyFileSystem counting;
+  Outcome before;
+  {
+    Program program(action.files);
+    action.prepare(program);
+    before.files = before.recovered = program.files();
+    before.composer = program.composer();
+  }
+  const Outcome after = run(action, counting);
+  ASSERT_NE(userFiles(after.files), before.files) << "the action changes nothing";
+  ASSERT_FALSE(after.told) << "the action fails without a fault";
+  ASSERT_EQ(after.recovered, userFiles(after.files)) << "a commit left behind without a fault";
+  const std::vector<std::size_t> writeSizes = counting.writeSizes();
+
+  int faultedRuns = 0;
+  const auto sweep = [&](const char* fault, auto arm, bool crash) {
+    faultedRuns += sweepFaults(arm, [&](FaultyFileSystem& faulty, int n) {
+      const std::string what = std::string(fault) + ", n = " + std::to_string(n);
+      faulty.skipDiskFlushes();
+      const Outcome now = run(action, faulty);
+      const bool old = now.recovered == before.files;
+      EXPECT_TRUE(old || now.recovered == after.recovered) << "the files are neither all old nor all new: " << what;
+      if (crash) return;  // the program is gone: nothing is shown any more
+      EXPECT_EQ(userFiles(now.files), now.recovered) << "the next start changes the files: " << what;
+      EXPECT_EQ(now.told, old) << (old ? "a failure not told: " : "a success told as a failure: ") << what;
+      if (action.composerShowsFiles) {
+        EXPECT_EQ(now.composer, old ? before.composer : after.composer) << "the composer shows otherwise: " << what;
+      }
+    });
+  };
+  for (const FileFault& fault : kCallFaults) sweep(fault.name, fault.arm, false);
+  for (const FileFault& fault : kCrashFaults) sweep(fault.name, fault.arm, true);
+  sweep(
+      "disk full at write n",
+      [&](FaultyFileSystem& faulty, int n) { faulty.diskFullAfter(roomCuttingWrite(writeSizes, n)); }, false);
+  EXPECT_GT(faultedRuns, 0);
+}
+
+std::string nameOf(const ::testing::TestParamInfo<DayAction>& info) { return testNameOf(info.param.name); }
+
+// One suite for each group of actions, so that they run side by side.
+class AddCommits : public ::testing::TestWithParam<DayAction> {};
+TEST_P(AddCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, AddCommits, ::testing::ValuesIn(kAddActions), nameOf);
+
+class ListCommits : public ::testing::TestWithParam<DayAction> {};
+TEST_P(ListCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, ListCommits, ::testing::ValuesIn(kListActions), nameOf);
+
+class DayChangeCommits : public ::testing::TestWithParam<DayAction> {};
+TEST_P(DayChangeCommits, LeaveTheDaysFilesAllOldOrAllNewAndTellEveryFailure) { sweepAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, DayChangeCommits, ::testing::ValuesIn(kDayChangeActions), nameOf);
+
+}  // namespace
+}  // namespace qiv
