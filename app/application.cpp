@@ -13,7 +13,7 @@
 namespace qiv {
 
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
-    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_) {
+    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(dataFileNames()) {
   for (ScreenModule& module : makeScreenModules(*this)) {
     for (const ScreenRow& row : module.screens) {
       screenRows_[row.id] = row;
@@ -119,7 +119,8 @@ void Application::closeUserFileDialogs() {
 
 // A login makes the user's day store today's and empties the composer.
 LoginHooks Application::loginHooks() {
-  return {[this] { balanceDayCheck(session); }, [this] { resetComposer(controls, composer); }};
+  return {[this] { return Status::from(balanceDayCheck(session), kDayTotalsFile, "could not be made today's"); },
+          [this] { resetComposer(controls, composer); }};
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
+
 namespace qiv {
 
 // The platform's path separator, which ends `workingDir`.
@@ -88,6 +90,15 @@ inline std::string currentDirectory() { return fileSystem().currentDirectory(); 
 inline std::string joinPath(const std::string& directory, const std::string& name) {
   return directory + kPathSeparator + name;
 }
+// The last part of a path: the file's name.
+inline std::string fileNameOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+// The status with its file named by the file's name alone, as the user is
+// told of it.
+inline Status namingFile(const Status& status) { return status.about(fileNameOf(status.what())); }
+
 // Whether the path names a directory that can be listed.
 inline bool isDirectory(const std::string& path) {
   std::vector<std::string> names;

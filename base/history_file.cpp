@@ -1,5 +1,6 @@
 #include "base/history_file.h"
 
+#include "base/text_chars.h"
 #include "base/text_file.h"
 
 namespace qiv {
@@ -28,17 +29,18 @@ std::string historyRecord(const std::string& date, const std::vector<std::string
   return record;
 }
 
-bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
+Status updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
   std::string text;
-  return updatedHistory(path, today, record, text) && writeFileAtomic(path, text);
+  const Status updated = updatedHistory(path, today, record, text);
+  return updated ? writeFileAtomic(path, text) : updated;
 }
 
-bool updatedHistory(const std::string& path, const std::string& today, const std::string& record,
-                    std::string& text) {
+Status updatedHistory(const std::string& path, const std::string& today, const std::string& record,
+                      std::string& text) {
   std::vector<std::string> lines;
   text.clear();
   // A history that cannot be read is left alone rather than rewritten short.
-  if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
+  if (const Status read = tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines); !read) return read;
   // A full history starts anew, unless today's record is the one to rewrite.
   const bool startAnew = historyFull(lines);
 
@@ -46,20 +48,32 @@ bool updatedHistory(const std::string& path, const std::string& today, const std
   if (!lines.empty() && historyDateField(lines[last]) == today) {
     text = linesBefore(lines, last);
   } else if (!startAnew) {
-    if (!readWholeFile(path, text)) return false;
+    if (const Status read = readWholeFile(path, text); !read) return read;
     // A last line without its end (an edit by hand) gets one first.
     if (!text.empty() && text.back() != '\n') text += kLineEnd;
   }
   text += record + kLineEnd;
-  return true;
+  return Status::ok();
 }
 
-bool removeTodaysRecord(const std::string& path, const std::string& today) {
+Status removeTodaysRecord(const std::string& path, const std::string& today) {
   std::vector<std::string> lines;
-  if (!tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines)) return false;
+  if (const Status read = tryReadLines(path, kHistoryLinesRead, kHistoryLineChars, lines); !read) return read;
   const std::size_t last = lastRecordIndex(lines);
   if (!lines.empty() && historyDateField(lines[last]) == today) return writeFileAtomic(path, linesBefore(lines, last));
-  return historyFull(lines) ? writeFileAtomic(path, "") : true;
+  return historyFull(lines) ? writeFileAtomic(path, "") : Status::ok();
+}
+
+Status readHistoryRecords(const std::string& path, std::size_t fields, ReadRecords<std::vector<std::string>>& records) {
+  records.clear();
+  std::vector<std::string> lines;
+  if (const Status read = tryReadLines(path, kWholeFile, kWholeFile, lines); !read) return read;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    std::vector<std::string> record;
+    records.push_back({line, splitEndedFields(line, fields + 1, record) ? std::optional(record) : std::nullopt});
+  }
+  return Status::ok();
 }
 
 std::size_t lastRecordIndex(const std::vector<std::string>& lines) {

@@ -16,8 +16,6 @@ namespace qiv {
 namespace {
 
 constexpr const char* kBalanceFile = "bilans.ASC";
-constexpr const char* kCarbExchangeFile = "z1.ASC";
-constexpr const char* kProteinFatExchangeFile = "z2.ASC";
 constexpr const char* kHistoryFile = "wykoda.txt";
 constexpr std::size_t kBalanceLines = 5;
 constexpr std::size_t kBalanceLineChars = 99;

@@ -1,10 +1,12 @@
 #include "food/daily_balance.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "base/file_system.h"
 #include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
@@ -14,7 +16,7 @@ namespace qiv {
 namespace {
 
 constexpr const char* kBalanceFile = kDayTotalsFile;
-constexpr const char* kHistoryFile = "wykoda.txt";
+constexpr const char* kHistoryFile = kDayHistoryFile;
 constexpr std::size_t kBalanceLines = 5;
 constexpr std::size_t kBalanceLineChars = 99;
 // An exchange file's one line is read whole; nothing sensible is longer.
@@ -27,22 +29,22 @@ constexpr int kExchangeDigits = 8;
 bool hasUser(const SessionState& session) { return !session.userName.empty(); }
 
 std::string exchangeFileName(ExchangeFile file) {
-  return file == ExchangeFile::Carbohydrate ? "z1.ASC" : "z2.ASC";
+  return file == ExchangeFile::Carbohydrate ? kCarbExchangeFile : kProteinFatExchangeFile;
 }
 
 bool readBalanceLines(const SessionState& session, std::vector<std::string>& lines) {
   const std::string path = UserFilePath(session, kBalanceFile);
-  createIfMissing(path);
-  const bool read = tryReadLines(path, kBalanceLines, kBalanceLineChars, lines);
+  ignoreFailure(createIfMissing(path), "a file that cannot be created cannot be read either");
+  const bool read = tryReadLines(path, kBalanceLines, kBalanceLineChars, lines).isOk();
   lines.resize(kBalanceLines);
   return read;
 }
 
 bool readExchangeValue(const SessionState& session, ExchangeFile file, float& value) {
   const std::string path = UserFilePath(session, exchangeFileName(file));
-  createIfMissing(path);
+  ignoreFailure(createIfMissing(path), "a file that cannot be created cannot be read either");
   std::vector<std::string> lines;
-  const bool read = tryReadLines(path, 1, kExchangeLineChars, lines);
+  const bool read = tryReadLines(path, 1, kExchangeLineChars, lines).isOk();
   value = lines.empty() ? 0.0f : single(atof(lines[0]));
   return read;
 }
@@ -71,14 +73,14 @@ Status changeExchangeFile(const SessionState& session, ExchangeFile file, double
   const std::optional<float> value = checkedSingle(static_cast<double>(x) + amount);
   if (!value) return outOfRange(name);
   const float kept = notBelowZero && *value < 0 ? 0.0f : *value;
-  return written(writeFileAtomic(UserFilePath(session, name), formatNumber(kept, kExchangeDigits)), name);
+  return written(writeFileAtomic(UserFilePath(session, name), formatNumber(kept, kExchangeDigits)).isOk(), name);
 }
 
 }  // namespace
 
 bool balanceDayCheck(const SessionState& session) {
   if (!hasUser(session)) return false;
-  bool created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate)));
+  bool created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::Carbohydrate))).isOk();
   created = createIfMissing(UserFilePath(session, exchangeFileName(ExchangeFile::ProteinFat))) && created;
   std::vector<std::string> lines;
   // A day that cannot be read is not taken for an old one.
@@ -123,7 +125,8 @@ Status updateHistory(const SessionState& session, float kcal, float protein, flo
   if (!hasUser(session)) return Status::failed(kHistoryFile, "there is no user");
   if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kHistoryFile);
   return written(updateHistoryFile(UserFilePath(session, kHistoryFile), session.today,
-                                   historyRecord(session.today, totalTexts(kcal, protein, fat, carbohydrate))),
+                                   historyRecord(session.today, totalTexts(kcal, protein, fat, carbohydrate)))
+                     .isOk(),
                  kHistoryFile);
 }
 
@@ -156,6 +159,21 @@ Status checkDayChange(const SessionState& session, const DayChange& change) {
     if (readExchangeValue(session, file, x) && !checkedSingle(static_cast<double>(x) + amount))
       return outOfRange(exchangeFileName(file));
   }
+  return Status::ok();
+}
+
+Status readDayHistory(const SessionState& session, ReadRecords<std::vector<std::string>>& days) {
+  return namingFile(readHistoryRecords(UserFilePath(session, kHistoryFile), 4, days));
+}
+
+Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {
+  day.clear();
+  std::vector<std::string> lines;
+  if (const Status read = tryReadLines(UserFilePath(session, kBalanceFile), kWholeFile, kWholeFile, lines); !read)
+    return namingFile(read);
+  if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) return Status::ok();
+  day.push_back({joinLines(lines), std::nullopt});
+  if (lines.size() <= kBalanceLines) day.back().record = DayTotalsTexts{lines[0], {lines.begin() + 1, lines.end()}};
   return Status::ok();
 }
 

@@ -9,12 +9,18 @@
 
 #include <string>
 
+#include <vector>
+
+#include "base/read_records.h"
 #include "base/status.h"
 #include "ui/session_state.h"
 
 namespace qiv {
 
 inline constexpr const char* kDayTotalsFile = "bilans.ASC";
+inline constexpr const char* kDayHistoryFile = "wykoda.txt";
+inline constexpr const char* kCarbExchangeFile = "z1.ASC";
+inline constexpr const char* kProteinFatExchangeFile = "z2.ASC";
 
 // bilans.ASC: the day the totals belong to and the four totals. A number
 // beyond single precision (an edit by hand) reads as an infinity, never as 0.
@@ -57,5 +63,17 @@ struct DayChange {
 // holds a number beyond single precision or would hold one with the change.
 // Reads only; a file that cannot be read is left to the writers to find.
 Status checkDayChange(const SessionState& session, const DayChange& change);
+
+// The store as its files hold it, read whole, for a reader that shows every
+// text (the export). wykoda.txt: the date and the four totals of each record;
+// any other line but an empty one is kept as it stands.
+Status readDayHistory(const SessionState& session, ReadRecords<std::vector<std::string>>& days);
+// bilans.ASC: its date and up to four totals as texts, none (the lines kept
+// whole) when it holds more than five lines; nothing for an empty file.
+struct DayTotalsTexts {
+  std::string date;
+  std::vector<std::string> totals;
+};
+Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day);
 
 }  // namespace qiv

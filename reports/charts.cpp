@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "body/body_reports.h"
 
 namespace qiv {
 
@@ -13,7 +14,7 @@ constexpr const char* kNutrientSubtitle = "Graph created automatically basing on
 
 const ChartRow kCharts[] = {
     {SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
-     "wykwag.txt", 1, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
+     kWeightHistoryFile, 1, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
      nullptr, nullptr},
     {SCREEN_CALORIE_CHART, kNutrientSubtitle, "[kcal]", "wykoda.txt", 1, 5, 4800, 0.0625, 400, 27, {255, 139, 137},
      "No data to draw this chart", &UserLimits::kcalLow, &UserLimits::kcalHigh, &RequirementRanges::kcalLow,

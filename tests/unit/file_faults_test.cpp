@@ -28,7 +28,7 @@ using Files = std::map<std::string, std::string>;
 struct WriterCase {
   const char* name;
   Files before;
-  std::function<bool(const SessionState&)> write;
+  std::function<Status(const SessionState&)> write;
   // The file that keeps its old bytes whenever the writer fails; none when
   // a failure may leave another whole file new.
   const char* keptOnFailure;
@@ -43,6 +43,8 @@ std::string records(int count) {
 }
 
 std::string file(const SessionState& session, const char* name) { return UserFilePath(session, name); }
+
+Status dayCheck(const SessionState& s) { return Status::from(balanceDayCheck(s), kDayTotalsFile); }
 
 const WriterCase kWriters[] = {
     {"rewrite", {{"a.txt", "old content\r\n"}},
@@ -69,15 +71,15 @@ const WriterCase kWriters[] = {
     // bilans.ASC is written last: while it holds the old day, the next check
     // starts the new day again.
     {"day check on a new day", {{"bilans.ASC", "4.2.2009\r\n10.\r\n1.\r\n2.\r\n3."}, {"z1.ASC", "2."}, {"z2.ASC", "3."}},
-     balanceDayCheck, "bilans.ASC"},
+     dayCheck, "bilans.ASC"},
     {"day check keeps today", {{"bilans.ASC", "5.2.2009\r\n10."}, {"z1.ASC", "2."}, {"z2.ASC", "3."}},
-     balanceDayCheck, "bilans.ASC"},
+     dayCheck, "bilans.ASC"},
     {"day totals", {{"bilans.ASC", "5.2.2009\r\n10."}, {"wykoda.txt", "5.2.2009;10.;0.;0.;0.;\r\n"}},
-     [](const SessionState& s) { return storeDayTotals(s, 67.5f, 0.75f, 0.3f, 15.45f).isOk(); }, ""},
+     [](const SessionState& s) { return storeDayTotals(s, 67.5f, 0.75f, 0.3f, 15.45f); }, ""},
     {"add to an exchange file", {{"z1.ASC", "1.5"}},
-     [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 0.25f).isOk(); }, "z1.ASC"},
+     [](const SessionState& s) { return addToExchangeFile(s, ExchangeFile::Carbohydrate, 0.25f); }, "z1.ASC"},
     {"subtract from an exchange file", {{"z2.ASC", "1.5"}},
-     [](const SessionState& s) { return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f).isOk(); }, "z2.ASC"},
+     [](const SessionState& s) { return subtractFromExchangeFile(s, ExchangeFile::ProteinFat, 0.5f); }, "z2.ASC"},
 };
 
 class WriterUnderFaults : public ::testing::TestWithParam<WriterCase> {
@@ -105,7 +107,7 @@ class WriterUnderFaults : public ::testing::TestWithParam<WriterCase> {
     return found;
   }
   // Runs the writer on the old files through `through`.
-  bool write(FileSystem& through) {
+  Status write(FileSystem& through) {
     put(GetParam().before);
     ScopedFileSystem use(through);
     return GetParam().write(t.app.session);
@@ -129,7 +131,7 @@ TEST_P(WriterUnderFaults, TellsTheTruthAndLeavesEveryFileWhole) {
   int faultedRuns = 0;
   const auto sweep = [&](const FileFault& fault) {
     faultedRuns += sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
-      const bool ok = write(faulty);
+      const bool ok = write(faulty).isOk();
       const Files now = files();
       const std::string run = std::string(fault.name) + ", n = " + std::to_string(n);
       if (ok) {

@@ -88,7 +88,7 @@ TEST(LoadUserProducts, MissingFileGivesAnEmptyStore) {
 
 TEST(LoadUserProducts, WindowCreationLoadsDataTxt) {
   TestApp t;
-  writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n");
+  EXPECT_TRUE(writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"));
   t.app.create(t.dir.substr(0, t.dir.size() - 1));
   EXPECT_EQ(usedNames(t.app.userProducts), Texts{"green apples"});
 }
