@@ -79,6 +79,9 @@ class ScopedFileSystem {
   FileSystem* previous_;
 };
 
+// The seam's calls answer yes or no, as the system calls they stand for do;
+// the helpers built on them (base/text_file.h, base/file_commit.h) return a
+// Status that names the file and why.
 inline bool pathExists(const std::string& path) { return fileSystem().exists(path); }
 inline bool replaceFile(const std::string& from, const std::string& to) { return fileSystem().replace(from, to); }
 inline bool removeFile(const std::string& path) { return fileSystem().remove(path); }
@@ -105,6 +108,8 @@ inline bool isDirectory(const std::string& path) {
   return fileSystem().listDirectory(path, names);
 }
 // Makes the directory unless it is there already.
-inline bool makeDirectoryIfMissing(const std::string& path) { return makeDirectory(path) || isDirectory(path); }
+inline Status makeDirectoryIfMissing(const std::string& path) {
+  return Status::from(makeDirectory(path) || isDirectory(path), path, kNotCreated);
+}
 
 }  // namespace qiv

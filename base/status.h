@@ -9,6 +9,11 @@
 
 namespace qiv {
 
+// Why a file failed, as the statuses of the file helpers say it.
+inline constexpr const char* kNotRead = "could not be read";
+inline constexpr const char* kNotWritten = "could not be written";
+inline constexpr const char* kNotCreated = "could not be created";
+
 class [[nodiscard]] Status {
  public:
   Status() = default;  // ok

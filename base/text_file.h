@@ -18,9 +18,6 @@ inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max(
 
 // The readers and writers name the file's path in the status they return,
 // and why it failed (kNotRead, kNotWritten, ...).
-inline constexpr const char* kNotRead = "could not be read";
-inline constexpr const char* kNotWritten = "could not be written";
-inline constexpr const char* kNotCreated = "could not be created";
 
 // Up to `maxLines` lines, each cut to `maxChars` characters, CR and LF
 // dropped. A missing or empty file gives no lines. A final line end does not

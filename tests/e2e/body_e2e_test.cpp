@@ -195,7 +195,7 @@ TEST(Body, AWeightReportThatCannotBeWrittenIsToldAndTheDialogStays) {
   HWND report = qiv.waitForDialog(L"SAVE REPORT - BODY WEIGHT");
   ASSERT_TRUE(report);
   e2e::pressDialogButton(report, IDOK);
-  e2e::answerMessageBox(qiv, L"The report could not be saved\nNothing was written", L"ERROR!");
+  e2e::answerMessageBox(qiv, L"The report could not be saved\nNothing was written\nwaga.ASC could not be read", L"ERROR!");
   EXPECT_TRUE(IsWindow(report)) << "the dialog closed";
   EXPECT_EQ(qiv.file(L"jan\\wykwag.txt"), std::nullopt) << "a history entry without its report";
   e2e::pressDialogButton(report, IDCANCEL);

@@ -196,6 +196,33 @@ TEST_F(LoginTest, AChangeACrashLeftIsSettledBeforeTheFilesAreReadOrBackedUp) {
   }
 }
 
+// A file the login cannot read, or write, is told with what failed; the login
+// goes on, and nothing else is said of it.
+TEST_F(LoginTest, AFileTheLoginCannotReadOrWriteIsToldAndTheLoginGoesOn) {
+  profile("anna", "34\r\n178\r\nwomen\r\nmedium\r\nnone");
+  const std::pair<const char*, std::string> cases[] = {
+      {"info.ASC", std::string(kProfileNotReadMessage) + "info.ASC could not be read"},
+      {"bilans.ASC", std::string(kDayNotStartedMessage) + "bilans.ASC could not be made today's"},
+      {"zapot.ASC", std::string(kLimitsNotReadMessage) + "zapot.ASC could not be read"},
+  };
+  for (const auto& [blocked, told] : cases) {
+    SCOPED_TRACE(blocked);
+    const std::string path = file("anna", blocked);
+    std::string kept;
+    ASSERT_TRUE(readWholeFile(path, kept));
+    ASSERT_TRUE(removeFile(path) || !pathExists(path));
+    ASSERT_TRUE(makeDirectory(path));  // there, but no file to read
+    t.prompts.shown.clear();
+    logInAs("anna");
+    EXPECT_TRUE(t.app.loggedIn());
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{told});
+    EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
+    t.app.userSession.end();
+    ASSERT_TRUE(removeDirectory(path));
+    if (!kept.empty()) EXPECT_TRUE(writeFileAtomic(path, kept));
+  }
+}
+
 TEST_F(LoginTest, LoginLoadsTheUsersLimits) {
   EXPECT_TRUE(writeFileAtomic(file("anna", "zapot.ASC"), "1\r\n1500\r\n1800\r\n50\r\n60\r\n40\r\n60\r\n200\r\n250"));
   logInAs("anna");
