@@ -124,13 +124,16 @@ bool passesNameRules(Prompts& prompts, const std::string& name) {
   return refusals.empty();
 }
 
-// The names of `names` the directory listing `listed` holds, as it holds
-// them: a file of Windows does not care for the letter case.
+// The names of `names` the directory listing `listed` holds, in the order of
+// `names`, as the listing spells them: a file of Windows does not care for
+// the letter case.
 std::vector<std::string> listedAmong(const std::vector<std::string>& listed, const std::vector<std::string>& names) {
   std::vector<std::string> found;
-  for (const std::string& entry : listed)
-    if (std::any_of(names.begin(), names.end(), [&](const std::string& name) { return sameName(entry, name); }))
-      found.push_back(entry);
+  for (const std::string& name : names) {
+    const auto entry =
+        std::find_if(listed.begin(), listed.end(), [&](const std::string& e) { return sameName(e, name); });
+    if (entry != listed.end()) found.push_back(*entry);
+  }
   return found;
 }
 
@@ -143,10 +146,9 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
   std::vector<std::string> listed;
   Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
   if (created) {
-    const std::vector<std::string> present = listedAmong(listed, files.newUserFiles);
     FileCommit commit(directory);
     for (const std::string& file : files.newUserFiles)
-      if (listedAmong(present, {file}).empty()) commit.stage(file, "");
+      if (listedAmong(listed, {file}).empty()) commit.stage(file, "");
     created = commit.apply();
   }
   if (!created && made) removeDirectory(directory);  // one that stays holds nothing: adding again uses it

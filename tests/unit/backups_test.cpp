@@ -433,6 +433,49 @@ TEST_F(RestoreDialogTest, AFailedRestoreSaysSoAndKeepsTheDialog) {
   EXPECT_NE(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
 }
 
+// A file that cannot be replaced (read-only) stops the restore half-way, and
+// a second failure, at each call in turn, meets the putting back: the files
+// it leaves unsettled are told so, and the next start settles them all one way.
+TEST_F(RestoreDialogTest, ARestoreLeftHalfWayIsToldAndTheNextStartSettlesIt) {
+  const Tree after = restoredOver(kAnna, kLater);
+  int unsettled = 0;
+  for (int m = 1;; ++m) {
+    reset();
+    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.menuCommand(IDM_RESTORE_BACKUP);
+    DialogHandler* restore = t.shell.dialogs.back().get();
+    MemoryControls list;
+    restore->init(list);
+    ASSERT_TRUE(list.selectText(IDC_BACKUP_LIST, "2009-02-05"));
+    t.prompts.shown.clear();
+    t.prompts.answers = {PromptAnswer::Yes};
+    FaultyFileSystem second;
+    second.failCall(m);
+    FileSystem& below = second;
+    FaultyFileSystem readOnly(below);
+    readOnly.makeReadOnly(t.dir + "anna" + kPathSeparator + "waga.ASC");
+    {
+      ScopedFileSystem use(readOnly);
+      restore->command(list, IDC_RESTORE_BACKUP, kButtonClicked);
+    }
+    SCOPED_TRACE("call " + std::to_string(m) + " failing as well");
+    const std::string told = t.prompts.texts().back();
+    EXPECT_NE(told.rfind(kRestoredMessage, 0), 0u) << "a restore over a read-only file told as done";
+    if (told.rfind(kRestoreUnsettledMessage, 0) == 0) {
+      ++unsettled;
+      EXPECT_NE(told.find(kUnsettledNextLoginMessage), std::string::npos);
+    } else {
+      EXPECT_EQ(told.rfind(kRestoreNotStartedMessage, 0), 0u) << told;
+      EXPECT_EQ(withoutCommitFiles(tree(t.dir + "anna")), kLater);
+    }
+    restart();
+    const Tree settled = tree(t.dir + "anna");
+    EXPECT_TRUE(settled == kLater || settled == after);
+    if (!second.faulted()) break;
+  }
+  EXPECT_GT(unsettled, 0) << "no second failure left the restore unsettled";
+}
+
 TEST(BackupMenu, TheTwoItemsNeedALogin) {
   TestApp t;
   EXPECT_FALSE(t.shell.menu.at(IDM_RESTORE_BACKUP));

@@ -255,6 +255,14 @@ TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAndTheDialogStays) {
   EXPECT_NE(t.shell.openDialog(IDD_PROFILE), nullptr);
 }
 
+// An info.ASC that is there but cannot be read: the dialog says so and opens empty.
+TEST_F(ProfileTest, AProfileThatCannotBeReadIsToldWhenTheDialogOpens) {
+  ASSERT_TRUE(makeDirectory(info()));
+  open();
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kProfileNotReadMessage) + "info.ASC could not be read"});
+  EXPECT_EQ(dialogControls.text(kAgeEditId, 99), "");
+}
+
 TEST_F(ProfileTest, TheDialogOpensOnlyWhileLoggedIn) {
   t.app.applyMenuState(MENU_LOGGED_OUT);
   t.app.session.userName.clear();

@@ -353,5 +353,14 @@ TEST_F(RemoveProduct, WithNoDataTxtTheListIsEmpty) {
   EXPECT_EQ(t.shell.openDialog(IDD_REMOVE_PRODUCT), nullptr);
 }
 
+// A data.txt that is there but cannot be read offers nothing and says so.
+TEST_F(RemoveProduct, ADataTxtThatCannotBeReadIsTold) {
+  ASSERT_TRUE(makeDirectory(t.path("data.txt")));
+  dialog = open(IDM_REMOVE_PRODUCT, IDD_REMOVE_PRODUCT);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dc.itemCount(IDC_PRODUCT_LIST), 0);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kProductsNotReadMessage) + "data.txt could not be read"});
+}
+
 }  // namespace
 }  // namespace qiv

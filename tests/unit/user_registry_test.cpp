@@ -316,6 +316,22 @@ TEST_F(UsersDialogTest, AddingKeepsTheFilesOfAnExistingDirectory) {
   EXPECT_EQ(entries(dir("anna")), kEight);
 }
 
+// A users.ASC that is there but cannot be read: both dialogs that list the
+// users say so when they open, and show an empty list.
+TEST_F(UsersDialogTest, AUserListThatCannotBeReadIsToldByTheDialogsThatShowIt) {
+  ASSERT_TRUE(makeDirectory(t.path("users.ASC")));
+  for (int command : {202, 200}) {
+    SCOPED_TRACE(command);
+    t.prompts.shown.clear();
+    MemoryControls controls;
+    t.app.menuCommand(command);
+    t.shell.dialogs.back()->init(controls);
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kListNotReadMessage) + "\nusers.ASC could not be read"});
+    EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
+    EXPECT_TRUE(controls.items(kUserListId).empty());
+  }
+}
+
 TEST_F(UsersDialogTest, ADirectoryThatCannotBeCreatedIsReportedAndTheNameNotAdded) {
   EXPECT_TRUE(writeFileAtomic(dir("anna"), "a file where the directory would go"));
   open();
