@@ -27,7 +27,8 @@ std::string userBackupsDirectory(const SessionState& session, const std::string&
 // "2009-02-05-before-restore", "2009-02-05-before-restore-2", ...
 bool isBackupName(const std::string& name);
 
-// The logged-in user's backups, newest first.
+// The logged-in user's backups, newest first; none while the folder is missing
+// or cannot be listed.
 std::vector<std::string> listBackups(const SessionState& session);
 
 // At login: today's backup of the logged-in user and of the shared files of

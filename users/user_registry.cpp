@@ -162,11 +162,10 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // cannot be removed: it holds nothing of the user's any more.
 Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
-  std::vector<std::string> listed;
   // A name without a directory (users.ASC edited by hand) has nothing to delete.
-  if (!fileSystem().listDirectory(directory, listed))
-    return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+  if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
   if (const Status settled = recoverCommits(directory); !settled) return settled;
+  std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
   FileCommit commit(directory);
   for (const std::string& file : listedAmong(listed, files.userFiles)) commit.stageRemoval(file);
