@@ -21,7 +21,8 @@ constexpr double kFatShare = 0.6;         // of the burned energy
 constexpr double kKcalPerKgOfFat = 7000;  // grams: kcal * 1000 / 7000
 constexpr std::size_t kReportSeparatorLength = 99;
 // A report's first line; its second is the "other: " line.
-const LabelledLine kReportForm{"", {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "}, "  "};
+const LabelledLine kReportForm{
+    "", {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "}, "  "};
 constexpr const char* kOtherLabel = "other: ";
 
 bool hasUser(const SessionState& session) { return !session.userName.empty(); }
@@ -105,7 +106,9 @@ Status storeBurnedTotal(const SessionState& session, float kcal) {
   return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
 }
 
-Status clearBurnedTotal(const SessionState& session) { return hasUser(session) ? commitTotalLine(session, "") : noUser(); }
+Status clearBurnedTotal(const SessionState& session) {
+  return hasUser(session) ? commitTotalLine(session, "") : noUser();
+}
 
 std::string burnedReportText(const BurnedReport& r) {
   return labelledLine(kReportForm, {r.date, r.activity, r.minutes, r.kcal, r.fat}) + kLineEnd + kOtherLabel + r.other +

@@ -97,7 +97,9 @@ Status todaysBalance(const SessionState& session, CsvTable& t) {
 
 Status weightReports(const SessionState& session, CsvTable& t) {
   return readTable(session, t, {"date", "body weight [kg]", "BMI", "other"}, readWeightReports,
-                   [](const WeightReport& r) { return std::optional<Row>({reportDate(r.date), r.weight, r.bmi, r.other}); });
+                   [](const WeightReport& r) {
+                     return std::optional<Row>({reportDate(r.date), r.weight, r.bmi, r.other});
+                   });
 }
 
 Status whrReports(const SessionState& session, CsvTable& t) {

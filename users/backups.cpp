@@ -8,7 +8,6 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/number_text.h"
-#include "base/text_chars.h"
 #include "base/text_file.h"
 #include "base/today.h"
 #include "ui/session_state.h"
@@ -69,7 +68,8 @@ Status writeBackup(const SessionState& session, const std::vector<std::string>& 
   // Which shared files there are, from the listing: a missing one is no
   // failure, but one that only seems missing must not make a short backup.
   std::vector<std::string> present;
-  if (!fileSystem().listDirectory(session.workingDir, present)) return Status::failed("the working directory", kNotRead);
+  if (!fileSystem().listDirectory(session.workingDir, present))
+    return Status::failed("the working directory", kNotRead);
   const std::string mine = userBackupsDirectory(session, session.userName);
   if (!makeDirectoryIfMissing(session.workingDir + kBackupsFolder) || !makeDirectoryIfMissing(mine))
     return Status::failed(shown(session, mine), kNotCreated);
@@ -92,7 +92,8 @@ Status writeBackup(const SessionState& session, const std::vector<std::string>& 
   for (auto it = userFiles.begin(); written && it != userFiles.end(); ++it)
     if (!writeFileAtomic(joinPath(userFolder, it->first), it->second))
       written = Status::failed(shown(session, joinPath(joinPath(folder, session.userName), it->first)), kNotWritten);
-  if (written && !replaceFile(unfinished, folder)) written = Status::failed(shown(session, folder), "could not be completed");
+  if (written && !replaceFile(unfinished, folder))
+    written = Status::failed(shown(session, folder), "could not be completed");
   if (!written) removeBackupFolder(unfinished);
   return written;
 }

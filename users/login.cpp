@@ -26,7 +26,8 @@ void UserSession::tell(const char* text, PromptOwner owner) {
 }
 
 bool UserSession::tellFailure(const char* heading, const Status& status, PromptOwner owner) {
-  if (!status) ports_.prompts.message(heading + status.text(), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, owner);
+  if (!status)
+    ports_.prompts.message(heading + status.text(), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, owner);
   return status.isOk();
 }
 

@@ -194,7 +194,8 @@ Status readUserList(const SessionState& session, std::vector<std::string>& names
   names.clear();
   // Two bytes more tell whether the last line read ends within the limit.
   std::string text;
-  if (!tryReadFileStart(userListPath(session), kUserListBytes + 2, text)) return Status::failed(kUserListFile, kNotRead);
+  if (!tryReadFileStart(userListPath(session), kUserListBytes + 2, text))
+    return Status::failed(kUserListFile, kNotRead);
   if (text.empty()) return Status::ok();
   if (text.size() > kUserListBytes) {
     const std::size_t end = text.rfind(kLineEnd, kUserListBytes);

@@ -285,11 +285,16 @@ const Qiv::Files kStart = {
 };
 
 // A file or folder being written ("waga.ASC.new", a backup's "2009-02-05.new"),
-// or anything in such a folder: the next write starts it afresh.
+// or anything in such a folder: the next write starts it afresh. And the
+// files of a commit that a kill cut short ("waga.ASC.staged", "z1.ASC.undo",
+// "commit.intent"): the next start finishes or undoes the commit and removes them.
 bool isTemporary(const std::wstring& name) {
+  const std::wstring last = name.substr(name.rfind(L'\\') + 1);
+  if (last == L"commit.intent") return true;
   for (std::size_t end = name.find(L'\\'); ; end = name.find(L'\\', end + 1)) {
     const std::size_t stop = end == std::wstring::npos ? name.size() : end;
-    if (stop >= 4 && name.compare(stop - 4, 4, L".new") == 0) return true;
+    for (const std::wstring suffix : {L".new", L".staged", L".undo"})
+      if (stop >= suffix.size() && name.compare(stop - suffix.size(), suffix.size(), suffix) == 0) return true;
     if (end == std::wstring::npos) return false;
   }
 }
