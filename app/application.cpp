@@ -16,7 +16,7 @@
 namespace qiv {
 
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
-    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_) {
+    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(dataFileNames()) {
   for (ScreenModule& module : makeScreenModules(*this)) {
     for (const ScreenRow& row : module.screens) {
       screenRows_[row.id] = row;
@@ -152,11 +152,7 @@ void Application::closeUserFileDialogs() {
 
 // A login makes the user's day store today's and empties the composer.
 LoginHooks Application::loginHooks() {
-  return {[this] {
-            if (const Status day = balanceDayCheck(session); !day)
-              prompts.message(dayFailureMessage(day), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                              PromptOwner::Dialog);
-          },
+  return {[this] { return namingFile(balanceDayCheck(session)); },
           [this] { ComposerPanel(controls, composer).resetComposer(); }};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/screen_table.h"
 #include "body/bmi.h"
 #include "body/whr.h"
@@ -101,8 +102,11 @@ class Application : public AppHost {
   EnergyBalance energyBalance;
   // reports/ records
 
+  // The names of the data files, from the modules that own them.
+  const DataFileNames dataFiles;
+
   // Login and logout.
-  UserSession userSession{ports(), session, profile, limits, loginHooks()};
+  UserSession userSession{ports(), session, profile, limits, loginHooks(), dataFiles};
 
  private:
   LoginHooks loginHooks();

@@ -36,8 +36,6 @@ constexpr const char* kEndLine = "end";
 // An intent names a handful of files; anything longer is none of ours.
 constexpr std::size_t kIntentBytesMax = 1 << 16;
 
-constexpr const char* kNotRead = "could not be read";
-constexpr const char* kNotWritten = "could not be written";
 
 bool isTemporary(const std::string& name) {
   return std::any_of(std::begin(kTemporarySuffixes), std::end(kTemporarySuffixes),

@@ -3,13 +3,13 @@
 // the change made them, the way a database journal keeps its pages.
 //
 //   FileCommit commit(userDirectory(session, session.userName));
-//   commit.stage("bilans.ASC", totals);
-//   commit.stage("wykoda.txt", history);
-//   commit.stageRemoval("erg.txt");
+//   commit.stage(kWeightReportFile, reports);
+//   commit.stage(kWeightHistoryFile, history);
+//   commit.stageRemoval(kOldFile);
 //   const Status saved = commit.apply();
 //
 // How it is kept: every file's new bytes are written beside it
-// ("bilans.ASC.staged"; an empty one marks a removal) and pushed to the
+// ("name.staged"; an empty one marks a removal) and pushed to the
 // disk. Then the intent record ("commit.intent", written whole through a
 // temporary file and swapped in) names them: its arrival is the commit. Each
 // staged file then replaces its file (or the file is removed and then its

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
+
 namespace qiv {
 
 // The platform's path separator, which ends `workingDir`.
@@ -77,6 +79,9 @@ class ScopedFileSystem {
   FileSystem* previous_;
 };
 
+// The seam's calls answer yes or no, as the system calls they stand for do;
+// the helpers built on them (base/text_file.h, base/file_commit.h) return a
+// Status that names the file and why.
 inline bool pathExists(const std::string& path) { return fileSystem().exists(path); }
 inline bool replaceFile(const std::string& from, const std::string& to) { return fileSystem().replace(from, to); }
 inline bool removeFile(const std::string& path) { return fileSystem().remove(path); }
@@ -88,12 +93,23 @@ inline std::string currentDirectory() { return fileSystem().currentDirectory(); 
 inline std::string joinPath(const std::string& directory, const std::string& name) {
   return directory + kPathSeparator + name;
 }
+// The last part of a path: the file's name.
+inline std::string fileNameOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+// The status with its file named by the file's name alone, as the user is
+// told of it.
+inline Status namingFile(const Status& status) { return status.about(fileNameOf(status.what())); }
+
 // Whether the path names a directory that can be listed.
 inline bool isDirectory(const std::string& path) {
   std::vector<std::string> names;
   return fileSystem().listDirectory(path, names);
 }
 // Makes the directory unless it is there already.
-inline bool makeDirectoryIfMissing(const std::string& path) { return makeDirectory(path) || isDirectory(path); }
+inline Status makeDirectoryIfMissing(const std::string& path) {
+  return Status::from(makeDirectory(path) || isDirectory(path), path, kNotCreated);
+}
 
 }  // namespace qiv

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "base/text_chars.h"
+
 namespace qiv {
 
 namespace {
@@ -19,7 +21,6 @@ std::string historyDateField(const std::string& line) { return line.substr(0, li
 
 namespace {
 
-constexpr const char* kNotRead = "could not be read";
 
 // Where a history's lines lie in its bytes, as far as the history is read:
 // what an update needs of them, found without copying every line.
@@ -140,20 +141,33 @@ Status historyWithoutToday(const std::string& path, const HistoryKeeping& keepin
   return Status::ok();
 }
 
-bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
+Status updateHistoryFile(const std::string& path, const std::string& today, const std::string& record) {
   std::string text;
-  return updatedHistory(path, today, record, text) && writeFileAtomic(path, text);
+  const Status updated = updatedHistory(path, today, record, text);
+  return updated ? writeFileAtomic(path, text) : updated;
 }
 
-bool updatedHistory(const std::string& path, const std::string& today, const std::string& record,
-                    std::string& text) {
-  return historyWithRecord(path, kRecentHistory, today, record, text).isOk();
+Status updatedHistory(const std::string& path, const std::string& today, const std::string& record,
+                      std::string& text) {
+  return historyWithRecord(path, kRecentHistory, today, record, text);
 }
 
-bool removeTodaysRecord(const std::string& path, const std::string& today) {
+Status removeTodaysRecord(const std::string& path, const std::string& today) {
   std::optional<std::string> text;
-  if (!historyWithoutToday(path, kRecentHistory, today, text)) return false;
-  return !text || writeFileAtomic(path, *text);
+  if (const Status read = historyWithoutToday(path, kRecentHistory, today, text); !read) return read;
+  return text ? writeFileAtomic(path, *text) : Status::ok();
+}
+
+Status readWholeHistory(const std::string& path, std::size_t fields, ReadRecords<std::vector<std::string>>& records) {
+  records.clear();
+  std::vector<std::string> lines;
+  if (const Status read = tryReadLines(path, kWholeFile, kWholeFile, lines); !read) return read;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    std::vector<std::string> record;
+    records.push_back({line, splitEndedFields(line, fields + 1, record) ? std::optional(record) : std::nullopt});
+  }
+  return Status::ok();
 }
 
 std::size_t lastRecordIndex(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/read_records.h"
 #include "base/status.h"
 #include "base/text_file.h"
 
@@ -52,18 +53,24 @@ Status historyWithoutToday(const std::string& path, const HistoryKeeping& keepin
                            std::optional<std::string>& bytes);
 
 // The recent history's writers, each through the steps above.
-// Makes today's record of the file at `path` be `record`. False when the file
-// cannot be read or written; it then keeps its old bytes.
-bool updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
+// Makes today's record of the file at `path` be `record`. Failed when the
+// file cannot be read or written; it then keeps its old bytes.
+Status updateHistoryFile(const std::string& path, const std::string& today, const std::string& record);
 // The bytes the file at `path` holds once today's record is `record`, for a
-// writer that stages the history with other files; false when it cannot be read.
-bool updatedHistory(const std::string& path, const std::string& today, const std::string& record, std::string& text);
+// writer that stages the history with other files; failed when it cannot be read.
+Status updatedHistory(const std::string& path, const std::string& today, const std::string& record,
+                      std::string& text);
 
 // Takes today's record out of the file at `path`: when its last record is
 // today's, the file keeps the lines before it; otherwise it stays as it is,
-// except that a full history is emptied. A missing file stays missing. False
-// when the file cannot be read or written; it then keeps its old bytes.
-bool removeTodaysRecord(const std::string& path, const std::string& today);
+// except that a full history is emptied. A missing file stays missing.
+// Failed when the file cannot be read or written; it then keeps its old bytes.
+Status removeTodaysRecord(const std::string& path, const std::string& today);
+
+// Every line of the history at `path`, read whole, for a reader that shows
+// them all (the export): a record of the date and `fields` fields more gives
+// the date and the fields; any other line but an empty one is kept as it stands.
+Status readWholeHistory(const std::string& path, std::size_t fields, ReadRecords<std::vector<std::string>>& records);
 
 // The index of the last line that is a record; 0 when none is.
 std::size_t lastRecordIndex(const std::vector<std::string>& lines);

@@ -49,7 +49,7 @@ inline std::optional<float> checkedNumber(const std::string& text) { return chec
 // Why a reader or a writer refuses a file (the `why` of its Status).
 inline constexpr const char* kOutOfRangeReason = "a number out of range";
 // What the user is told when a number is refused: the field it was typed in
-// (its label, "Food weight[g]"), or the file that holds it ("bilans.ASC").
+// (its label, "Food weight[g]"), or the file that holds it (its name).
 std::string fieldOutOfRangeMessage(const std::string& field);
 std::string fileOutOfRangeMessage(const std::string& file);
 

@@ -9,6 +9,11 @@
 
 namespace qiv {
 
+// Why a file failed, as the statuses of the file helpers say it.
+inline constexpr const char* kNotRead = "could not be read";
+inline constexpr const char* kNotWritten = "could not be written";
+inline constexpr const char* kNotCreated = "could not be created";
+
 class [[nodiscard]] Status {
  public:
   Status() = default;  // ok
@@ -32,6 +37,11 @@ class [[nodiscard]] Status {
   explicit operator bool() const { return !failed_; }
   const std::string& what() const { return what_; }
   const std::string& why() const { return why_; }
+  // "what why", as a message tells it.
+  std::string text() const { return why_.empty() ? what_ : what_ + " " + why_; }
+  // The same failure told of another thing (a file by its name rather than
+  // by its path); ok stays ok.
+  Status about(std::string what) const { return failed_ ? failed(std::move(what), why_) : ok(); }
 
   // The first failure of two steps (this one's when both failed).
   Status& andThen(const Status& next) {

@@ -94,26 +94,26 @@ class LineCutter {
 
 }  // namespace
 
-bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
-                  std::vector<std::string>& lines) {
+Status tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                    std::vector<std::string>& lines) {
   bool present;
   return tryReadLines(path, maxLines, maxChars, lines, present);
 }
 
-bool tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
-                  std::vector<std::string>& lines, bool& present) {
+Status tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
+                    std::vector<std::string>& lines, bool& present) {
   lines.clear();
   if (maxLines == 0) {
     present = fileSystem().exists(path);
-    return true;
+    return Status::ok();
   }
   LineCutter cutter(maxLines, maxChars, lines);
   if (!readChunks(path, [&](const char* chunk, std::size_t count) { return cutter.take(chunk, count); }, present)) {
     lines.clear();
-    return false;
+    return Status::failed(path, kNotRead);
   }
   cutter.finish();
-  return true;
+  return Status::ok();
 }
 
 std::vector<std::string> textLines(const std::string& bytes, std::size_t maxLines, std::size_t maxChars) {
@@ -126,18 +126,18 @@ std::vector<std::string> textLines(const std::string& bytes, std::size_t maxLine
 
 std::vector<std::string> readLines(const std::string& path, std::size_t maxLines, std::size_t maxChars) {
   std::vector<std::string> lines;
-  tryReadLines(path, maxLines, maxChars, lines);
+  ignoreFailure(tryReadLines(path, maxLines, maxChars, lines), "a file that cannot be read shows no lines");
   return lines;
 }
 
-bool tryReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+Status tryReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
   bool present;
-  return readStart(path, maxBytes, bytes, present);
+  return Status::from(readStart(path, maxBytes, bytes, present), path, kNotRead);
 }
 
 std::string readFileStart(const std::string& path, std::size_t maxBytes) {
   std::string bytes;
-  tryReadFileStart(path, maxBytes, bytes);
+  ignoreFailure(tryReadFileStart(path, maxBytes, bytes), "a file that cannot be read shows no bytes");
   return bytes;
 }
 
@@ -159,71 +159,60 @@ std::vector<std::string> splitLines(const std::string& text) {
   return pieces;
 }
 
-namespace {
-
-std::string stagedPath(const std::string& path) { return path + kRewriteSuffix; }
-
-}  // namespace
-
-bool writeFileFlushed(const std::string& path, const std::string& content) {
+Status writeFileFlushed(const std::string& path, const std::string& content) {
   FileSystem& files = fileSystem();
   const std::unique_ptr<File> file = files.open(path, OpenMode::Write);
-  if (!file) return false;
+  if (!file) return Status::failed(path, kNotWritten);
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
-  if (written && closed) return true;
+  if (written && closed) return Status::ok();
   files.remove(path);
-  return false;
+  return Status::failed(path, kNotWritten);
 }
 
-bool stageFile(const std::string& path, const std::string& content) {
-  return writeFileFlushed(stagedPath(path), content);
+Status writeFileAtomic(const std::string& path, const std::string& content) {
+  const std::string temporary = path + kRewriteSuffix;
+  if (!writeFileFlushed(temporary, content)) return Status::failed(path, kNotWritten);
+  if (replaceFile(temporary, path)) return Status::ok();
+  removeFile(temporary);
+  return Status::failed(path, kNotWritten);
 }
 
-bool commitStaged(const std::string& path) {
-  if (fileSystem().replace(stagedPath(path), path)) return true;
-  dropStaged(path);
-  return false;
+Status readWholeFile(const std::string& path, std::string& bytes) { return tryReadFileStart(path, kWholeFile, bytes); }
+
+Status readWholeFile(const std::string& path, std::string& bytes, bool& present) {
+  return Status::from(readStart(path, kWholeFile, bytes, present), path, kNotRead);
 }
 
-void dropStaged(const std::string& path) { fileSystem().remove(stagedPath(path)); }
-
-bool writeFileAtomic(const std::string& path, const std::string& content) {
-  return stageFile(path, content) && commitStaged(path);
-}
-
-bool readWholeFile(const std::string& path, std::string& bytes) { return tryReadFileStart(path, kWholeFile, bytes); }
-
-bool readWholeFile(const std::string& path, std::string& bytes, bool& present) {
-  return readStart(path, kWholeFile, bytes, present);
-}
-
-bool appendToFile(const std::string& path, const std::string& content) {
+Status appendToFile(const std::string& path, const std::string& content) {
   std::string old;
-  return readWholeFile(path, old) && writeFileAtomic(path, old + content);
+  const Status read = readWholeFile(path, old);
+  return read ? writeFileAtomic(path, old + content) : read;
 }
 
-bool appendLinesToFile(const std::string& path, const std::string& lines) {
+Status appendLinesToFile(const std::string& path, const std::string& lines) {
   std::string old;
-  if (!tryReadFileStart(path, kWholeFile, old)) return false;
+  const Status read = readWholeFile(path, old);
+  if (!read) return read;
   const bool lastLineOpen = !old.empty() && old.back() != '\n';
   return writeFileAtomic(path, old + (lastLineOpen ? kLineEnd : "") + lines);
 }
 
-bool createIfMissing(const std::string& path) {
+Status createIfMissing(const std::string& path) {
   FileSystem& files = fileSystem();
-  if (files.exists(path)) return true;
+  if (files.exists(path)) return Status::ok();
   // Nothing is written, so nothing can be lost when the file closes.
-  return files.open(path, OpenMode::Append) != nullptr;
+  return Status::from(files.open(path, OpenMode::Append) != nullptr, path, kNotCreated);
 }
 
 Status rewriteFile(const std::string& path, const std::function<Status(std::string& bytes)>& change) {
   std::string old;
-  if (!readWholeFile(path, old)) return Status::failed(path, "could not be read");
+  const Status read = readWholeFile(path, old);
+  if (!read) return read;
   std::string bytes = old;
   const Status changed = change(bytes);
   if (!changed || bytes == old) return changed;
-  return Status::from(writeFileAtomic(path, bytes), path, "could not be written");
+  return writeFileAtomic(path, bytes);
 }
 
 }  // namespace qiv

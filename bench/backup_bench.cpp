@@ -7,6 +7,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "reports/csv_export.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/backups.h"
 
@@ -33,27 +34,27 @@ std::string history(int fields) {
 void fillUser(TestApp& t) {
   const std::string dir = t.dir + "anna" + kPathSeparator;
   makeDirectory(t.dir + "anna");
-  writeFileAtomic(t.path("users.ASC"), "anna");
-  writeFileAtomic(t.path("data.txt"), repeat(1000, "fruits;fresh;jab\xB3ka;100;52;0.4;0.3;11.8;\r\n"));
-  writeFileAtomic(dir + "info.ASC", "30\r\n170\r\nwomen\r\nlow\r\nnone");
-  writeFileAtomic(dir + "bilans.ASC", "5.2.2009\n1540.5\n45.\n60.\n200.");
-  writeFileAtomic(dir + "wykwag.txt", history(2));
-  writeFileAtomic(dir + "wykoda.txt", history(4));
-  writeFileAtomic(dir + "waga.ASC",
+  putFile(t.path("users.ASC"), "anna");
+  putFile(t.path("data.txt"), repeat(1000, "fruits;fresh;jab\xB3ka;100;52;0.4;0.3;11.8;\r\n"));
+  putFile(dir + "info.ASC", "30\r\n170\r\nwomen\r\nlow\r\nnone");
+  putFile(dir + "bilans.ASC", "5.2.2009\n1540.5\n45.\n60.\n200.");
+  putFile(dir + "wykwag.txt", history(2));
+  putFile(dir + "wykoda.txt", history(4));
+  putFile(dir + "waga.ASC",
                   repeat(1000, "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: po biegu; \"lekko\"\t\r\n"));
-  writeFileAtomic(dir + "whr.ASC",
+  putFile(dir + "whr.ASC",
                   repeat(1000, "date: 5.2.2009\twaist[cm]: 72.5\thip[cm]: 84.25\tWHR: 0.86\tother: \r\n"));
-  writeFileAtomic(dir + "zjadlik.ASC",
+  putFile(dir + "zjadlik.ASC",
                   repeat(500,
                          "5.2.2009  food weight[g]: 150.  K[kcal]: 67.5  P[g]: 0.75  F[g]: 0.3  C[g]: 15.45  "
                          "CE: 1.545  PFE: 5.7e-002  ||\xBF\xF3\xB3\xE6\r\n" +
                              std::string(120, '-') + "\r\n"));
-  writeFileAtomic(dir + "cwiczenia.ASC",
+  putFile(dir + "cwiczenia.ASC",
                   repeat(333,
                          "5.2.2009  activity: joga  time[min]: 7  calories burned[kcal]: 28.70  fat burned[g]: "
                          "2.460  \r\nother: rano\r\n" +
                              std::string(99, '-') + "\r\n"));
-  writeFileAtomic(dir + "zestaw.ASC",
+  putFile(dir + "zestaw.ASC",
                   repeat(77, "\t" + std::string(86, '*') + "\r\n\t\t\t" + std::string(35, '*') +
                                  "\r\nDATE: 5.2.2009\r\nNAME:  zupa\r\n[kcal]:67.5 proteins[g]:0.75 fat[g]:0.3 "
                                  "carbohydrates[g]:15.45\r\nCOMPOSITION:\r\nfrozen plums 150g\r\nRECIPE:  \r\n"
@@ -86,7 +87,7 @@ void BM_ExportFullUser(benchmark::State& state) {
   TestApp t;
   fillUser(t);
   t.app.session.userName = "anna";
-  for (auto _ : state) benchmark::DoNotOptimize(exportUserData(t.app.session).ok);
+  for (auto _ : state) benchmark::DoNotOptimize(exportUserData(t.app.session).status.isOk());
 }
 BENCHMARK(BM_ExportFullUser)->Unit(benchmark::kMillisecond);
 

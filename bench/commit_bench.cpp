@@ -33,7 +33,7 @@ const AddFile kAddFiles[] = {{"bilans.ASC", "5.2.2009\r\n1567.5\r\n50.75\r\n40.3
 struct UserDirectory {
   UserDirectory() : root(makeTempDirectory()), ann(joinPath(root, "ann")) {
     makeDirectory(ann);
-    for (const AddFile& file : kAddFiles) writeFileAtomic(joinPath(ann, file.name), file.bytes);
+    for (const AddFile& file : kAddFiles) putFile(joinPath(ann, file.name), file.bytes);
   }
   ~UserDirectory() { removeTempDirectory(root); }
   std::string root, ann;

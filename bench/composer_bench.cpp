@@ -19,6 +19,7 @@
 #include "food/product_search_dialog.h"
 #include "food/user_products.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -77,7 +78,7 @@ BENCHMARK(BM_MemmemScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadUserProducts(benchmark::State& state) {
   TestApp t;
-  writeFileAtomic(t.path(kUserProductsFile), fullDataTxt());
+  putFile(t.path(kUserProductsFile), fullDataTxt());
   UserProductStore store;
   for (auto _ : state) {
     loadUserProducts(t.app.session, store);
@@ -89,7 +90,7 @@ BENCHMARK(BM_LoadUserProducts)->Unit(benchmark::kMicrosecond);
 // Ann on screen 7 with a full store of user products.
 struct ComposerBench {
   ComposerBench() {
-    writeFileAtomic(t.path(kUserProductsFile), fullDataTxt());
+    putFile(t.path(kUserProductsFile), fullDataTxt());
     loadUserProducts(t.app.session, t.app.userProducts);
     t.app.session.userName = "ann";
     makeDirectory(t.dir + "ann");
@@ -113,10 +114,10 @@ struct PlumsBench : ComposerBench {
     t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
     std::string history;
     for (int day = 1; day <= 20; ++day) history += std::to_string(day) + ".1.2009;1567.5;50.75;40.3;215.45;\r\n";
-    writeFileAtomic(UserFilePath(t.app.session, "wykoda.txt"), history);
-    writeFileAtomic(UserFilePath(t.app.session, "bilans.ASC"), "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
-    writeFileAtomic(UserFilePath(t.app.session, "z1.ASC"), "2.");
-    writeFileAtomic(UserFilePath(t.app.session, "z2.ASC"), "1.5");
+    putFile(UserFilePath(t.app.session, "wykoda.txt"), history);
+    putFile(UserFilePath(t.app.session, "bilans.ASC"), "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
+    putFile(UserFilePath(t.app.session, "z1.ASC"), "2.");
+    putFile(UserFilePath(t.app.session, "z2.ASC"), "1.5");
   }
 };
 
@@ -134,10 +135,13 @@ BENCHMARK(BM_ComposerAdd)->Unit(benchmark::kMicrosecond);
 // z1.ASC and z2.ASC each rewritten whole on its own, one after another.
 namespace separate {
 
+// What the copy's files say is timed, not trusted.
+void untrusted(const Status& status) { ignoreFailure(status, "a copy to time, not to trust"); }
+
 std::vector<std::string> lines(const std::string& path, std::size_t count, std::size_t chars) {
   std::vector<std::string> read;
-  createIfMissing(path);
-  ignoreFailure(Status::from(tryReadLines(path, count, chars, read), path), "a copy to time, not to trust");
+  untrusted(createIfMissing(path));
+  untrusted(tryReadLines(path, count, chars, read));
   read.resize(count);
   return read;
 }
@@ -162,8 +166,8 @@ void add(Controls& controls, const SessionState& s, ComposerTotals& totals) {
   for (int i = 0; i < 4; ++i) moved.values[i] = single(moved.values[i] + static_cast<double>(portion[i]));
 
   // The day check, then the check of the change: each file read on its own.
-  createIfMissing(UserFilePath(s, "z1.ASC"));
-  createIfMissing(UserFilePath(s, "z2.ASC"));
+  untrusted(createIfMissing(UserFilePath(s, "z1.ASC")));
+  untrusted(createIfMissing(UserFilePath(s, "z2.ASC")));
   benchmark::DoNotOptimize(balance(s));
   benchmark::DoNotOptimize(balance(s));
   benchmark::DoNotOptimize(exchange(s, "z1.ASC") + exchange(s, "z2.ASC"));
@@ -173,13 +177,13 @@ void add(Controls& controls, const SessionState& s, ComposerTotals& totals) {
   for (int i = 0; i < 4; ++i) sums.push_back(single(atof(day[i + 1]) + portion[i]));
   std::vector<std::string> bilans = texts(sums, 6);
   bilans.insert(bilans.begin(), s.today);
-  writeFileAtomic(UserFilePath(s, "bilans.ASC"), joinLines(bilans));
-  updateHistoryFile(UserFilePath(s, "wykoda.txt"), s.today, historyRecord(s.today, texts(sums, 6)));
+  untrusted(writeFileAtomic(UserFilePath(s, "bilans.ASC"), joinLines(bilans)));
+  untrusted(updateHistoryFile(UserFilePath(s, "wykoda.txt"), s.today, historyRecord(s.today, texts(sums, 6))));
   const float carb = carbExchange(moved.values[3]), proteinFat = proteinFatExchange(moved.values[1], moved.values[2]);
-  writeFileAtomic(UserFilePath(s, "z1.ASC"),
-                  formatNumber(exchange(s, "z1.ASC") + (carb - totals.carbExchanges), 8));
-  writeFileAtomic(UserFilePath(s, "z2.ASC"),
-                  formatNumber(exchange(s, "z2.ASC") + (proteinFat - totals.proteinFatExchanges), 8));
+  untrusted(writeFileAtomic(UserFilePath(s, "z1.ASC"),
+                            formatNumber(exchange(s, "z1.ASC") + (carb - totals.carbExchanges), 8)));
+  untrusted(writeFileAtomic(UserFilePath(s, "z2.ASC"),
+                            formatNumber(exchange(s, "z2.ASC") + (proteinFat - totals.proteinFatExchanges), 8)));
   panel.addItem(listItemText("frozen plums", weightText));
   panel.showTotals(moved, 6);
 }

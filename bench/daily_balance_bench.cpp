@@ -5,6 +5,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 
 namespace qiv {
@@ -15,9 +16,9 @@ void BM_PaintDailyBalance(benchmark::State& state) {
   t.app.session.userName = "ewa";
   makeDirectory(t.dir + "ewa");
   t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
-  writeFileAtomic(UserFilePath(t.app.session, "bilans.ASC"), joinLines({"5.2.2009", "2450.", "75.", "150.", "420."}));
-  writeFileAtomic(UserFilePath(t.app.session, "z1.ASC"), "42.");
-  writeFileAtomic(UserFilePath(t.app.session, "z2.ASC"), "16.5");
+  putFile(UserFilePath(t.app.session, "bilans.ASC"), joinLines({"5.2.2009", "2450.", "75.", "150.", "420."}));
+  putFile(UserFilePath(t.app.session, "z1.ASC"), "42.");
+  putFile(UserFilePath(t.app.session, "z2.ASC"), "16.5");
   t.app.menuCommand(233);
   for (auto _ : state) {
     RecordingCanvas canvas;

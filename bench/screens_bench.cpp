@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "support/user_with_history.h"
 #include "ui/control_table.h"

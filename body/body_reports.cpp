@@ -1,11 +1,30 @@
 #include "body/body_reports.h"
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/history_file.h"
+#include "base/labelled_line.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 
 namespace qiv {
+
+namespace {
+
+const LabelledLine kWeightReportForm{"date: ", {"\tbody weight[kg]: ", "\tBMI: ", "\tother: "}, "\t"};
+const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\tWHR: ", "\tother: "}, ""};
+
+// Reports belong to the logged-in user; with nobody logged in nothing is written.
+Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
+
+// The bytes of the user's file `name` with `text` appended.
+Status appended(const SessionState& session, const char* name, const std::string& text, std::string& bytes) {
+  const Status read = readWholeFile(UserFilePath(session, name), bytes);
+  bytes += text;
+  return namingFile(read);
+}
+
+}  // namespace
 
 std::optional<std::string> reportValueText(const std::string& text) {
   if (!checkedNumber(text)) return std::nullopt;
@@ -15,47 +34,56 @@ std::optional<std::string> reportValueText(const std::string& text) {
 bool fitsWeightHistory(const std::string& weight) { return weight.find_first_of(";\r\n") == std::string::npos; }
 
 std::string weightReportLine(const WeightReport& r) {
-  return "date: " + r.date + "\tbody weight[kg]: " + r.weight + "\tBMI: " + r.bmi + "\tother: " + r.other + "\t" +
-         kLineEnd;
+  return labelledLine(kWeightReportForm, {r.date, r.weight, r.bmi, r.other}) + kLineEnd;
 }
 
 std::string whrReportLine(const WhrReport& r) {
-  return "date: " + r.date + "\twaist[cm]: " + r.waist + "\thip[cm]: " + r.hip + "\tWHR: " + r.whr +
-         "\tother: " + r.other + kLineEnd;
+  return labelledLine(kWhrReportForm, {r.date, r.waist, r.hip, r.whr, r.other}) + kLineEnd;
 }
 
-bool saveWeightReport(const SessionState& session, const WeightReport& report) {
-  const std::string history = UserFilePath(session, kWeightHistoryFile);
-  const std::string reports = UserFilePath(session, kWeightReportFile);
-  const bool hadHistory = pathExists(history);
-  std::string oldHistory, newHistory, oldReports;
-  if (!readWholeFile(history, oldHistory) ||
-      !updatedHistory(history, session.today, historyRecord(session.today, {report.weight, report.bmi}), newHistory) ||
-      !readWholeFile(reports, oldReports))
-    return false;
-
-  // Both files are on the disk before either replaces its old one, so a full
-  // disk leaves both as they were.
-  if (!stageFile(history, newHistory)) return false;
-  if (!stageFile(reports, oldReports + weightReportLine(report))) {
-    dropStaged(history);
-    return false;
-  }
-  if (!commitStaged(history)) {
-    dropStaged(reports);
-    return false;
-  }
-  if (commitStaged(reports)) return true;
-  // No entry without its report: the history goes back to what it was.
-  if (hadHistory)
-    writeFileAtomic(history, oldHistory);
-  else
-    removeFile(history);
-  return false;
+Status saveWeightReport(const SessionState& session, const WeightReport& report) {
+  if (session.userName.empty()) return noUser(kWeightReportFile);
+  std::string reports, history;
+  Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
+  staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today,
+                                           historyRecord(session.today, {report.weight, report.bmi}), history)));
+  if (!staged) return staged;
+  FileCommit commit(userDirectory(session, session.userName));
+  commit.stage(kWeightReportFile, reports);
+  commit.stage(kWeightHistoryFile, history);
+  return namingFile(commit.apply());
 }
 
-bool saveWhrReport(const SessionState& session, const WhrReport& report) {
-  return appendToFile(UserFilePath(session, kWhrReportFile), whrReportLine(report));
+Status saveWhrReport(const SessionState& session, const WhrReport& report) {
+  if (session.userName.empty()) return noUser(kWhrReportFile);
+  std::string reports;
+  if (const Status read = appended(session, kWhrReportFile, whrReportLine(report), reports); !read) return read;
+  FileCommit commit(userDirectory(session, session.userName));
+  commit.stage(kWhrReportFile, reports);
+  return namingFile(commit.apply());
+}
+
+Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports) {
+  return namingFile(
+      readLabelledLines(UserFilePath(session, kWeightReportFile), kWeightReportForm, reports,
+                        [](const std::vector<std::string>& v) { return WeightReport{v[0], v[1], v[2], v[3]}; }));
+}
+
+Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports) {
+  return namingFile(
+      readLabelledLines(UserFilePath(session, kWhrReportFile), kWhrReportForm, reports,
+                        [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
+}
+
+Status readWeightHistory(const SessionState& session, ReadRecords<WeightHistoryDay>& days) {
+  days.clear();
+  ReadRecords<std::vector<std::string>> records;
+  const Status read = readWholeHistory(UserFilePath(session, kWeightHistoryFile), 2, records);
+  for (const auto& [text, fields] : records) {
+    days.push_back({text, std::nullopt});
+    if (fields) days.back().record = WeightHistoryDay{(*fields)[0], (*fields)[1], (*fields)[2]};
+  }
+  return namingFile(read);
 }
 
 }  // namespace qiv

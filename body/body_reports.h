@@ -1,11 +1,14 @@
 // The body reports of the logged-in user: waga.ASC (weight and BMI), whr.ASC
 // (waist, hip and WHR), both appended one line a report, and the weight
-// history wykwag.txt, one entry a day, which the weight chart draws.
+// history wykwag.txt, one entry a day, which the weight chart draws. This
+// module names the three files, writes them and reads them.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "base/read_records.h"
+#include "base/status.h"
 #include "ui/session_state.h"
 
 namespace qiv {
@@ -14,7 +17,8 @@ inline constexpr const char* kWeightReportFile = "waga.ASC";
 inline constexpr const char* kWhrReportFile = "whr.ASC";
 inline constexpr const char* kWeightHistoryFile = "wykwag.txt";
 
-// What a report dialog says when its files cannot be written; it stays open.
+// What a report dialog says when its files cannot be written, then the file
+// that failed; the dialog stays open.
 inline constexpr const char* kReportNotSavedMessage = "The report could not be saved\nNothing was written";
 inline constexpr const char* kReportErrorCaption = "ERROR!";
 
@@ -26,6 +30,11 @@ struct WeightReport {
 
 struct WhrReport {
   std::string date, waist, hip, whr, other;
+};
+
+// One day of the weight history.
+struct WeightHistoryDay {
+  std::string date, weight, bmi;
 };
 
 // A value of a report: its text cut at the second decimal (an empty text
@@ -41,10 +50,17 @@ std::string weightReportLine(const WeightReport& report);
 std::string whrReportLine(const WhrReport& report);
 
 // Appends the report to waga.ASC and makes today's history entry the weight
-// and BMI. Both are written or neither: false, with the files as they were.
-bool saveWeightReport(const SessionState& session, const WeightReport& report);
+// and BMI, in one commit: both are written or neither. Failed, naming the
+// file, with the files as they were.
+Status saveWeightReport(const SessionState& session, const WeightReport& report);
 
-// Appends the report to whr.ASC.
-bool saveWhrReport(const SessionState& session, const WhrReport& report);
+// Appends the report to whr.ASC, as a commit of its own.
+Status saveWhrReport(const SessionState& session, const WhrReport& report);
+
+// Every report and history entry, read whole (for the export); lines of
+// another form are kept as they stand.
+Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports);
+Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports);
+Status readWeightHistory(const SessionState& session, ReadRecords<WeightHistoryDay>& days);
 
 }  // namespace qiv

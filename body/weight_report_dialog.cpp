@@ -40,8 +40,8 @@ bool WeightReportDialog::save(Controls& controls) {
     tell(kWeightRefusedMessage, kWeightRefusedCaption);
     return false;
   }
-  if (!saveWeightReport(session_, report)) {
-    tell(kReportNotSavedMessage, kReportErrorCaption);
+  if (const Status saved = saveWeightReport(session_, report); !saved) {
+    tell(std::string(kReportNotSavedMessage) + "\n" + saved.text(), kReportErrorCaption);
     return false;
   }
   return true;

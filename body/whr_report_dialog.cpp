@@ -43,9 +43,9 @@ bool WhrReportDialog::save(Controls& controls) {
   }
   const WhrReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), values[0], values[1], values[2],
                          controls.text(IDC_REPORT_OTHER, kOtherMax)};
-  if (saveWhrReport(session_, report)) return true;
-  tell(kReportNotSavedMessage, kReportErrorCaption);
-  return false;
+  const Status saved = saveWhrReport(session_, report);
+  if (!saved) tell(std::string(kReportNotSavedMessage) + "\n" + saved.text(), kReportErrorCaption);
+  return saved.isOk();
 }
 
 }  // namespace qiv

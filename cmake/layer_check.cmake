@@ -30,7 +30,7 @@ set(QIV_LAYERS
 set(QIV_SIDEWAYS
   "body -> users"
   "food -> users"
-  "reports -> food users body"
+  "reports -> users body diary food"
   "diary -> food users")
 
 # The backends of the port: they include the port and what is below it, and

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "base/file_commit.h"
+#include "base/file_system.h"
+#include "base/labelled_line.h"
 #include "base/number_text.h"
+#include "base/text_chars.h"
 #include "base/text_file.h"
 #include "diary/activities.h"
 
@@ -11,13 +15,26 @@ namespace qiv {
 namespace {
 
 constexpr const char* kTotalFile = kBurnedTotalFile;
-constexpr const char* kReportFile = "cwiczenia.ASC";
+constexpr const char* kReportFile = kBurnedReportFile;
 constexpr std::size_t kTotalLineChars = 49;
 constexpr double kFatShare = 0.6;         // of the burned energy
 constexpr double kKcalPerKgOfFat = 7000;  // grams: kcal * 1000 / 7000
 constexpr std::size_t kReportSeparatorLength = 99;
+// A report's first line; its second is the "other: " line.
+const LabelledLine kReportForm{
+    "", {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "}, "  "};
+constexpr const char* kOtherLabel = "other: ";
 
 bool hasUser(const SessionState& session) { return !session.userName.empty(); }
+
+Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
+
+// erg.txt holding `line`, in one commit.
+Status commitTotalLine(const SessionState& session, const std::string& line) {
+  FileCommit commit(userDirectory(session, session.userName));
+  commit.stage(kTotalFile, line);
+  return namingFile(commit.apply());
+}
 
 // The fields of erg.txt's line "date;total;": the text before the first ";"
 // and the text between the first and the second; no total without both.
@@ -59,19 +76,13 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
 Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   day = BurnedDay();
   if (!hasUser(session)) return Status::ok();
-  const std::string path = UserFilePath(session, kTotalFile);
-  createIfMissing(path);
   std::vector<std::string> lines;
-  if (!tryReadLines(path, 1, kTotalLineChars, lines)) return Status::failed(kTotalFile, "could not be read");
+  if (const Status read = tryReadLines(UserFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
+    return namingFile(read);
   if (lines.empty()) return Status::ok();
   const TotalLine fields = parseTotalLine(lines[0]);
-  if (fields.date != session.today) {
-    // Another day's total: today nothing is burned yet. Should emptying fail,
-    // the total still counts as 0 and the next look tries again.
-    writeFileAtomic(path, "");
-    return Status::ok();
-  }
-  if (!fields.hasTotal) return Status::ok();
+  // Another day's total: today nothing is burned yet.
+  if (fields.date != session.today || !fields.hasTotal) return Status::ok();
   day.kcal = single(atof(fields.total));
   day.text = checkedSingle(day.kcal) ? fields.total : "";
   return Status::ok();
@@ -79,30 +90,58 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
 
 BurnedDay readBurnedDay(const SessionState& session) {
   BurnedDay day;
+  if (!hasUser(session)) return day;
+  const std::string path = UserFilePath(session, kTotalFile);
+  ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next look creates it");
+  std::vector<std::string> lines;
+  if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && parseTotalLine(lines[0]).date != session.today)
+    ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next look empties it");
   ignoreFailure(tryReadBurnedDay(session, day), "a total that cannot be read shows as none");
   return day;
 }
 
 Status storeBurnedTotal(const SessionState& session, float kcal) {
-  if (!hasUser(session)) return Status::failed(kTotalFile, "there is no user");
+  if (!hasUser(session)) return noUser();
   if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
-  return Status::from(writeFileAtomic(UserFilePath(session, kTotalFile),
-                                      session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";"),
-                      kTotalFile, "could not be written");
+  return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
 }
 
-bool clearBurnedTotal(const SessionState& session) {
-  return hasUser(session) && writeFileAtomic(UserFilePath(session, kTotalFile), "");
+Status clearBurnedTotal(const SessionState& session) {
+  return hasUser(session) ? commitTotalLine(session, "") : noUser();
 }
 
 std::string burnedReportText(const BurnedReport& r) {
-  return r.date + "  activity: " + r.activity + "  time[min]: " + r.minutes + "  calories burned[kcal]: " + r.kcal +
-         "  fat burned[g]: " + r.fat + "  " + kLineEnd + "other: " + r.other + kLineEnd +
-         std::string(kReportSeparatorLength, '-') + kLineEnd;
+  return labelledLine(kReportForm, {r.date, r.activity, r.minutes, r.kcal, r.fat}) + kLineEnd + kOtherLabel + r.other +
+         kLineEnd + std::string(kReportSeparatorLength, '-') + kLineEnd;
 }
 
-bool appendBurnedReport(const SessionState& session, const BurnedReport& report) {
-  return hasUser(session) && appendToFile(UserFilePath(session, kReportFile), burnedReportText(report));
+Status appendBurnedReport(const SessionState& session, const BurnedReport& report) {
+  if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
+  return namingFile(appendToFile(UserFilePath(session, kReportFile), burnedReportText(report)));
+}
+
+Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {
+  reports.clear();
+  std::vector<std::string> lines;
+  if (const Status read = tryReadLines(UserFilePath(session, kReportFile), kWholeFile, kWholeFile, lines); !read)
+    return namingFile(read);
+  std::vector<std::string> values;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty() || isRuleLine(line, '-')) continue;
+    if (!readLabelledLine(kReportForm, line, values)) {
+      reports.push_back({line, std::nullopt});
+      continue;
+    }
+    BurnedReport report{values[0], values[1], values[2], values[3], values[4], ""};
+    std::string text = line;
+    if (i + 1 < lines.size() && startsWith(lines[i + 1], kOtherLabel)) {
+      report.other = lines[++i].substr(std::string(kOtherLabel).size());
+      text += kLineEnd + lines[i];
+    }
+    reports.push_back({text, report});
+  }
+  return Status::ok();
 }
 
 }  // namespace qiv

@@ -1,11 +1,13 @@
 // The counting of burned calories, the day's burned total (erg.txt) and the
-// burned-calories reports (cwiczenia.ASC) of the logged-in user. With nobody
-// logged in nothing is read and every writer fails.
+// burned-calories reports (cwiczenia.ASC) of the logged-in user: this module
+// names both files, writes them and reads them. With nobody logged in
+// nothing is read and every writer fails.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "base/read_records.h"
 #include "base/status.h"
 #include "ui/session_state.h"
 
@@ -16,6 +18,7 @@ inline constexpr int kBurnedTotalDigits = 15;  // the day's total
 inline constexpr const char* kNoBurnedTotalText = "0";
 inline constexpr const char* kBurnedErrorCaption = "ERROR!";  // what could not be written
 inline constexpr const char* kBurnedTotalFile = "erg.txt";
+inline constexpr const char* kBurnedReportFile = "cwiczenia.ASC";
 
 // What the last "Count" gave.
 struct BurnedResult {
@@ -34,23 +37,27 @@ struct BurnedTotal {
 // Nothing when the duration or the energy is beyond single precision.
 std::optional<BurnedResult> countBurned(const std::string& activity, const std::string& minutesText);
 
-// erg.txt after the day check: created when missing, emptied when it holds
-// another day's total. The total field's text ("0" when there is none) and
-// its value. A total beyond single precision (an edit by hand) has no text
-// to show and reads as an infinity, never as 0.
+// Today's burned total as erg.txt holds it: the total field's text ("0" when
+// there is none, or the file holds another day's) and its value. A total
+// beyond single precision (an edit by hand) has no text to show and reads as
+// an infinity, never as 0.
 struct BurnedDay {
   std::string text = kNoBurnedTotalText;
   float kcal = 0;
 };
+// The day check of the screens that show the total: erg.txt is created when
+// missing and emptied when it holds another day's total, then read. A file
+// that cannot be read, created or emptied shows no total; the next look tries again.
 BurnedDay readBurnedDay(const SessionState& session);
-// The same with a status: failed, and no total, when erg.txt is there but
-// cannot be read, so that nothing is added to a total that was not read.
+// Today's total without the day check: reads only. Failed, and no total, when
+// erg.txt is there but cannot be read, so that nothing is added to a total
+// that was not read.
 Status tryReadBurnedDay(const SessionState& session, BurnedDay& day);
-// erg.txt := today's date and the total, as one line without a line end; a
-// total beyond single precision is not written.
+// erg.txt := today's date and the total, as one line without a line end, in
+// a commit of its own; a total beyond single precision is not written.
 Status storeBurnedTotal(const SessionState& session, float kcal);
-// erg.txt emptied: no energy burned today.
-bool clearBurnedTotal(const SessionState& session);
+// erg.txt emptied, in a commit of its own: no energy burned today.
+Status clearBurnedTotal(const SessionState& session);
 
 // One report of cwiczenia.ASC: the texts of dialog 10012.
 struct BurnedReport {
@@ -58,6 +65,9 @@ struct BurnedReport {
 };
 // The report's three lines, each ended by CR LF.
 std::string burnedReportText(const BurnedReport& report);
-bool appendBurnedReport(const SessionState& session, const BurnedReport& report);
+Status appendBurnedReport(const SessionState& session, const BurnedReport& report);
+// Every report of cwiczenia.ASC, read whole (for the export): a report line
+// and the "other: " line after it; other lines are kept as they stand.
+Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports);
 
 }  // namespace qiv

@@ -112,10 +112,7 @@ void BurnedCaloriesScreen::saveReport() {
 void BurnedCaloriesScreen::addToTotal() {
   if (session_.userName.empty()) return;
   BurnedDay stored;
-  if (!tryReadBurnedDay(session_, stored)) {
-    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
-    return;
-  }
+  if (const Status read = tryReadBurnedDay(session_, stored); !read) return notSaved(read);
   const std::optional<float> burned = checkedNumber(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars));
   if (!burned) {
     tell(fieldOutOfRangeMessage(kBurnedField), kWindowTitle);
@@ -127,22 +124,22 @@ void BurnedCaloriesScreen::addToTotal() {
     tell(fileOutOfRangeMessage(kBurnedTotalFile), kWindowTitle);
     return;
   }
-  if (!storeBurnedTotal(session_, *total)) {
-    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
-    return;
-  }
+  if (const Status saved = storeBurnedTotal(session_, *total); !saved) return notSaved(saved);
   showTotal(*total, formatNumber(*total, kBurnedTotalDigits));
   ports_.shell.repaintNow();
 }
 
 void BurnedCaloriesScreen::clearTotal() {
   if (session_.userName.empty()) return;
-  if (!clearBurnedTotal(session_)) {
-    tell(kBurnedTotalNotSavedMessage, kBurnedErrorCaption);
-    return;
-  }
+  if (const Status saved = clearBurnedTotal(session_); !saved) return notSaved(saved);
   showTotal(0, kNoBurnedTotalText);
   tell(kBurnedClearedMessage, kWindowTitle);
+  ports_.shell.repaintNow();
+}
+
+// The failure told, then the total the file holds shown.
+void BurnedCaloriesScreen::notSaved(const Status& failure) {
+  tell(std::string(kBurnedTotalNotSavedMessage) + "\n" + failure.text(), kBurnedErrorCaption);
   ports_.shell.repaintNow();
 }
 

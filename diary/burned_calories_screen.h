@@ -10,6 +10,7 @@
 namespace qiv {
 
 inline constexpr const char* kBurnedClearedMessage = "Balance has been cleared";
+// Then the file that failed.
 inline constexpr const char* kBurnedTotalNotSavedMessage = "The daily balance could not be saved\nNothing was changed";
 
 class BurnedCaloriesScreen : public Screen {
@@ -34,6 +35,7 @@ class BurnedCaloriesScreen : public Screen {
   void fillActivities();
   void showTotal(float kcal, const std::string& text);
   void tell(const std::string& text, const char* caption);
+  void notSaved(const Status& failure);
 
   Ports ports_;
   const SessionState& session_;

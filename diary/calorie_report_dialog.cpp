@@ -1,7 +1,6 @@
 #include "diary/calorie_report_dialog.h"
 
 #include "base/number_text.h"
-#include "base/text_file.h"
 #include "ui/typed_text.h"
 #include "users/user_registry.h"
 
@@ -9,7 +8,6 @@ namespace qiv {
 
 namespace {
 
-constexpr const char* kReportFile = "zjadlik.ASC";
 constexpr int kFieldChars = 99;  // the date and "Other: "
 
 // Fields of the totals, in the order of CalorieReportValues, and the digits
@@ -17,7 +15,6 @@ constexpr int kFieldChars = 99;  // the date and "Other: "
 constexpr int kTotalEdits[] = {IDC_CALORIE_REPORT_MASS, IDC_CALORIE_REPORT_KCAL, IDC_CALORIE_REPORT_PROTEIN,
                                IDC_CALORIE_REPORT_FAT, IDC_CALORIE_REPORT_CARB};
 constexpr int kTotalDigits[] = {7, 6, 6, 6, 6};
-constexpr const char* kTotalLabels[] = {"  food weight[g]: ", "  K[kcal]: ", "  P[g]: ", "  F[g]: ", "  C[g]: "};
 
 // Exchanges below their threshold show "0"; the file gets the number itself.
 std::string exchangeShown(float value, double threshold) {
@@ -42,18 +39,11 @@ void CalorieReportDialog::init(Controls& controls) {
 bool CalorieReportDialog::save(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {IDC_REPORT_DATE, IDC_CALORIE_REPORT_OTHER}))
     return false;
-  const std::string text = calorieReportText(controls.text(IDC_REPORT_DATE, kFieldChars), values_,
-                                             controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars));
-  if (!session_.userName.empty() && appendToFile(UserFilePath(session_, kReportFile), text)) return true;
+  if (appendCalorieReport(session_, controls.text(IDC_REPORT_DATE, kFieldChars), values_,
+                          controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars)))
+    return true;
   tell(kCalorieReportNotSavedMessage, kErrorCaption);
   return false;
-}
-
-std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other) {
-  std::string text = date;
-  for (std::size_t i = 0; i < values.totals.size(); ++i) text += kTotalLabels[i] + values.totals[i];
-  text += "  CE: " + formatNumber(values.carbExchanges) + "  PFE: " + formatNumber(values.proteinFatExchanges);
-  return text + "  ||" + other + kLineEnd + std::string(120, '-') + kLineEnd;
 }
 
 }  // namespace qiv

@@ -2,9 +2,9 @@
 // one dated eaten-calories report appended to zjadlik.ASC.
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "diary/meal_reports.h"
 #include "ui/report_dialog.h"
 #include "ui/resource_ids.h"
 #include "ui/session_state.h"
@@ -12,14 +12,6 @@
 namespace qiv {
 
 inline constexpr const char* kCalorieReportNotSavedMessage = "The report could not be saved\nNothing was written";
-
-// What "Save raport" takes from the composer: the texts of its total weight,
-// energy, proteins, fat and carbohydrates (at most 29 characters each) and
-// the list's two exchange values.
-struct CalorieReportValues {
-  std::array<std::string, 5> totals;
-  float carbExchanges = 0, proteinFatExchanges = 0;
-};
 
 class CalorieReportDialog : public ReportDialog {
  public:
@@ -34,9 +26,5 @@ class CalorieReportDialog : public ReportDialog {
 
   CalorieReportValues values_;
 };
-
-// The report as zjadlik.ASC holds it: one line of the date and the values,
-// then a line of 120 hyphens.
-std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other);
 
 }  // namespace qiv

@@ -5,7 +5,6 @@
 
 #include "base/number_text.h"
 #include "base/text_chars.h"
-#include "base/text_file.h"
 #include "food/food_tables.h"
 #include "platform/control_codes.h"
 #include "ui/typed_text.h"
@@ -66,12 +65,8 @@ const char* newProductRefusal(const NewProduct& p) {
   return nullptr;
 }
 
-std::string userProductLine(const NewProduct& p) {
-  std::string line;
-  for (const std::string* field :
-       {&p.mainCategory, &p.subcategory, &p.name, &p.mass, &p.kcal, &p.protein, &p.fat, &p.carbohydrate})
-    line += *field + ";";
-  return line + kLineEnd;
+UserProductFields userProductFields(const NewProduct& p) {
+  return {p.mainCategory, p.subcategory, p.name, p.mass, p.kcal, p.protein, p.fat, p.carbohydrate};
 }
 
 void AddProductDialog::init(Controls& controls) {
@@ -120,7 +115,7 @@ void AddProductDialog::add(Controls& controls) {
     tell(refusal);
   } else if (const char* field = outOfRangeField(product)) {
     tell(fieldOutOfRangeMessage(field));
-  } else if (!appendLinesToFile(userProductsPath(session_), userProductLine(product))) {
+  } else if (!appendUserProduct(session_, userProductFields(product))) {
     tell(kProductNotWrittenMessage);
   } else {
     tell(kProductAddedMessage);

@@ -28,8 +28,8 @@ struct NewProduct {
 // The message "ADD" gives for these texts before anything is written, or
 // nullptr when the product may be written. The name is already lower-cased.
 const char* newProductRefusal(const NewProduct& product);
-// The data.txt line of the product, line end included.
-std::string userProductLine(const NewProduct& product);
+// The product's texts in the order of its data.txt line.
+UserProductFields userProductFields(const NewProduct& product);
 // A to Z become a to z; every other character stays.
 std::string lowerAsciiLetters(std::string text);
 

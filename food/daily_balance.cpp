@@ -1,5 +1,6 @@
 #include "food/daily_balance.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "base/file_commit.h"
@@ -18,11 +19,10 @@ constexpr std::size_t kExchangeLineChars = 4096;
 constexpr int kTotalDigits = 6;
 constexpr int kExchangeDigits = 8;
 
-constexpr const char* kExchangeFiles[] = {"z1.ASC", "z2.ASC"};
+constexpr const char* kExchangeFiles[] = {kCarbExchangeFile, kProteinFatExchangeFile};
 const char* exchangeFileName(ExchangeFile file) { return kExchangeFiles[static_cast<int>(file)]; }
 
 constexpr const char* kNoUser = "there is no user";
-constexpr const char* kNotRead = "could not be read";
 
 Status outOfRange(const std::string& file) { return Status::failed(file, kOutOfRangeReason); }
 
@@ -121,10 +121,10 @@ Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carb
 }
 
 Status DayStore::updateHistory(float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser()) return Status::failed(kDailyHistoryFile, kNoUser);
-  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDailyHistoryFile);
+  if (!hasUser()) return Status::failed(kDayHistoryFile, kNoUser);
+  if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayHistoryFile);
   std::string text;
-  const std::string history = path(kDailyHistoryFile);
+  const std::string history = path(kDayHistoryFile);
   if (!updatedHistory(history, session_.today,
                       historyRecord(session_.today, totalTexts(kcal, protein, fat, carbohydrate)), text))
     return Status::failed(history, kNotRead);
@@ -149,7 +149,7 @@ Status DayStore::subtractFromExchangeFile(ExchangeFile file, float amount) {
 Status DayStore::clearDay() {
   if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
   // A history left as it stands (a missing one too) is not written.
-  const std::string history = path(kDailyHistoryFile);
+  const std::string history = path(kDayHistoryFile);
   if (!historyWithoutToday(history, kRecentHistory, session_.today, newHistory_))
     return Status::failed(history, kNotRead);
   setBalance(session_.today);
@@ -162,7 +162,7 @@ void DayStore::stage(FileCommit& commit) const {
   if (newBalance_) commit.stage(kDayTotalsFile, *newBalance_);
   for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat})
     if (exchanges_[static_cast<int>(file)].changed) commit.stage(exchangeFileName(file), exchangeText(file));
-  if (newHistory_) commit.stage(kDailyHistoryFile, *newHistory_);
+  if (newHistory_) commit.stage(kDayHistoryFile, *newHistory_);
 }
 
 Status DayStore::save() const {
@@ -185,6 +185,21 @@ Status balanceDayCheck(const SessionState& session) {
     day.balanceDayCheck();
     return Status::ok();
   });
+}
+
+Status readDayHistory(const SessionState& session, ReadRecords<std::vector<std::string>>& days) {
+  return namingFile(readWholeHistory(UserFilePath(session, kDayHistoryFile), 4, days));
+}
+
+Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {
+  day.clear();
+  std::vector<std::string> lines;
+  if (const Status read = tryReadLines(UserFilePath(session, kDayTotalsFile), kWholeFile, kWholeFile, lines); !read)
+    return namingFile(read);
+  if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) return Status::ok();
+  day.push_back({joinLines(lines), std::nullopt});
+  if (lines.size() <= kBalanceLines) day.back().record = DayTotalsTexts{lines[0], {lines.begin() + 1, lines.end()}};
+  return Status::ok();
 }
 
 }  // namespace qiv

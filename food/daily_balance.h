@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+#include <vector>
+
+#include "base/read_records.h"
 #include "base/status.h"
 #include "ui/session_state.h"
 
@@ -31,9 +34,11 @@ namespace qiv {
 class FileCommit;
 
 inline constexpr const char* kDayTotalsFile = "bilans.ASC";
-inline constexpr const char* kDailyHistoryFile = "wykoda.txt";
+inline constexpr const char* kDayHistoryFile = "wykoda.txt";
 // bilans.ASC is read as up to this many lines: the date and the four totals.
 inline constexpr std::size_t kBalanceLines = 5;
+inline constexpr const char* kCarbExchangeFile = "z1.ASC";
+inline constexpr const char* kProteinFatExchangeFile = "z2.ASC";
 
 // bilans.ASC: the day the totals belong to and the four totals. A number
 // beyond single precision (an edit by hand) reads as an infinity, never as 0.
@@ -119,5 +124,17 @@ Status changeDayStore(const SessionState& session, const std::function<Status(Da
 
 // The day check as an action of its own (login).
 Status balanceDayCheck(const SessionState& session);
+
+// The store as its files hold it, read whole, for a reader that shows every
+// text (the export). wykoda.txt: the date and the four totals of each record;
+// any other line but an empty one is kept as it stands.
+Status readDayHistory(const SessionState& session, ReadRecords<std::vector<std::string>>& days);
+// bilans.ASC: its date and up to four totals as texts, none (the lines kept
+// whole) when it holds more than five lines; nothing for an empty file.
+struct DayTotalsTexts {
+  std::string date;
+  std::vector<std::string> totals;
+};
+Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day);
 
 }  // namespace qiv

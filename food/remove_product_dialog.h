@@ -13,13 +13,9 @@
 namespace qiv {
 
 inline constexpr const char* kRemoveProductQuestion = "Are You sure??";
+inline constexpr const char* kProductsNotReadMessage = "The products could not be read:\n";
 inline constexpr const char* kProductsNotRewrittenMessage =
     "The product was NOT removed\nThe file data.txt could not be written";
-
-// data.txt without the products named `name`: every line kept as it stands,
-// each ended by a line end, except empty lines and the lines longer than 5
-// characters whose name field equals `name`.
-std::string withoutUserProduct(const std::string& bytes, const std::string& name);
 
 class RemoveProductDialog : public DialogHandler {
  public:

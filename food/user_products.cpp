@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/file_system.h"
+#include "base/text_chars.h"
 #include "base/text_file.h"
 
 namespace qiv {
@@ -12,6 +14,27 @@ namespace {
 // data.txt holds short lines; reading stops once every slot is filled, so
 // reading more than this never adds a product.
 constexpr std::size_t kLoadBytes = kUserProductSlots * (kUserProductLineChars + 1) * 2;
+// A removal offers the products of this many lines, read this far.
+constexpr std::size_t kOfferedLines = 1000;
+constexpr std::size_t kOfferedLineChars = 299;
+
+std::string userProductsPath(const SessionState& session) { return session.workingDir + kUserProductsFile; }
+
+// The lines of the bytes, line ends (LF, with or without CR) dropped; a last
+// line without a line end counts too.
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(bytes.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
 
 // Splits a raw line at ";" into the eight fields; text after the eighth ";"
 // is ignored, a field the line does not reach stays empty.
@@ -32,8 +55,6 @@ void splitFields(UserProduct& product) {
 }
 
 }  // namespace
-
-std::string userProductsPath(const SessionState& session) { return session.workingDir + kUserProductsFile; }
 
 void loadUserProductsFrom(const std::string& bytes, UserProductStore& store) {
   store.slots.clear();
@@ -65,6 +86,60 @@ void loadUserProductsFrom(const std::string& bytes, UserProductStore& store) {
 
 void loadUserProducts(const SessionState& session, UserProductStore& store) {
   loadUserProductsFrom(readFileStart(userProductsPath(session), kLoadBytes), store);
+}
+
+std::string userProductLine(const UserProductFields& fields) {
+  std::string line;
+  for (const std::string& field : fields) line += field + ";";
+  return line + kLineEnd;
+}
+
+Status appendUserProduct(const SessionState& session, const UserProductFields& fields) {
+  return namingFile(appendLinesToFile(userProductsPath(session), userProductLine(fields)));
+}
+
+std::string withoutUserProduct(const std::string& bytes, const std::string& name) {
+  std::string kept;
+  for (const std::string& line : linesOf(bytes)) {
+    if (line.empty()) continue;
+    if (line.size() > 5 && userProductNameField(line) == name) continue;
+    kept += line + kLineEnd;
+  }
+  return kept;
+}
+
+Status removeUserProduct(const SessionState& session, const std::string& name) {
+  return namingFile(rewriteFile(userProductsPath(session), [&](std::string& products) {
+    products = withoutUserProduct(products, name);
+    return Status::ok();
+  }));
+}
+
+Status readUserProductNames(const SessionState& session, std::vector<std::string>& names) {
+  names.clear();
+  std::vector<std::string> lines;
+  const Status read = tryReadLines(userProductsPath(session), kOfferedLines, kOfferedLineChars, lines);
+  for (const std::string& line : lines)
+    if (const std::optional<std::string> name = userProductNameField(line)) names.push_back(*name);
+  return namingFile(read);
+}
+
+Status readUserProductLines(const SessionState& session, ReadRecords<UserProductFields>& products) {
+  products.clear();
+  std::vector<std::string> lines;
+  if (const Status read = tryReadLines(userProductsPath(session), kWholeFile, kWholeFile, lines); !read)
+    return namingFile(read);
+  std::vector<std::string> fields;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    products.push_back({line, std::nullopt});
+    if (line.size() > 5 && splitEndedFields(line, 8, fields)) {
+      UserProductFields product;
+      std::copy(fields.begin(), fields.end(), product.begin());
+      products.back().record = product;
+    }
+  }
+  return Status::ok();
 }
 
 std::optional<std::string> userProductNameField(const std::string& line) {

@@ -21,7 +21,7 @@ void ChartScreen::paint(Canvas& canvas) {
   if (telling_ || session_.userName.empty()) return;
 
   const std::string path = UserFilePath(session_, chart->file);
-  createIfMissing(path);
+  ignoreFailure(createIfMissing(path), "a history that cannot be made is one without data");
   if (readFileStart(path, 1).empty()) return giveWay(chart->noDataMessage, "Caution");
   const std::vector<std::string> lines = readLines(path, kHistoryLinesRead, kHistoryLineChars);
   const std::size_t last = lastRecordIndex(lines);

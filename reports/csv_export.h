@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 
@@ -25,12 +26,11 @@ struct CsvTable {
   int unparsed = 0;  // rows holding a line that did not parse
 };
 
-// One kind of data: the file it comes from, the CSV it goes to, its reader.
+// One kind of data: the CSV it goes to and how its table is read, through
+// the reader of the module that owns the file.
 struct ExportKind {
-  const char* source;
-  bool sharedFile;  // in the working directory, not the user's
   const char* csv;
-  CsvTable (*parse)(const std::vector<std::string>& lines);
+  Status (*read)(const SessionState& session, CsvTable& table);
 };
 
 extern const ExportKind kExportKinds[9];
@@ -47,9 +47,8 @@ std::string csvField(const std::string& text);
 std::string csvFile(const CsvTable& table);
 
 struct ExportResult {
-  bool ok = false;
-  std::string folder;   // where the files went
-  std::string failure;  // what failed
+  Status status;       // what failed
+  std::string folder;  // where the files went
   int unparsed = 0;
 };
 

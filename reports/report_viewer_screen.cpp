@@ -5,6 +5,9 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "body/body_reports.h"
+#include "diary/burned_calories.h"
+#include "diary/meal_reports.h"
 #include "platform/control_codes.h"
 #include "ui/resource_ids.h"
 #include "ui/typed_text.h"
@@ -20,9 +23,9 @@ struct ReportView {
 };
 
 const ReportView kReportViews[] = {
-    {SCREEN_WEIGHT_REPORTS, "waga.ASC"},    {SCREEN_WHR_REPORTS, "whr.ASC"},
-    {SCREEN_CALORIE_REPORTS, "zjadlik.ASC"}, {SCREEN_RECIPE_REPORTS, "zestaw.ASC"},
-    {SCREEN_BURNED_REPORTS, "cwiczenia.ASC"},
+    {SCREEN_WEIGHT_REPORTS, kWeightReportFile},   {SCREEN_WHR_REPORTS, kWhrReportFile},
+    {SCREEN_CALORIE_REPORTS, kCalorieReportFile}, {SCREEN_RECIPE_REPORTS, kRecipeFile},
+    {SCREEN_BURNED_REPORTS, kBurnedReportFile},
 };
 
 // The scroll buttons: the request each sends to the edit, and how many times.

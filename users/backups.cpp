@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/number_text.h"
-#include "base/text_chars.h"
 #include "base/text_file.h"
 #include "base/today.h"
 #include "ui/session_state.h"
@@ -16,40 +16,38 @@ namespace qiv {
 
 namespace {
 
-// The files of the working directory a backup keeps beside the user's.
-const char* const kSharedFiles[] = {"users.ASC", "data.txt"};
+// A backup being made: "<name>.new" until every file is in it.
 constexpr const char* kUnfinished = ".new";
-constexpr const char* kStaged = ".restore";
-constexpr const char* kKept = ".old";
 
 // File name -> bytes.
 using Files = std::map<std::string, std::string>;
 
-// The files of a directory, without its subdirectories and the temporary
-// files of unfinished writes and restores. False, with what failed, when one
-// cannot be read.
-bool readFiles(const std::string& directory, const std::string& shownAs, Files& files, std::string& failure) {
+// The path as the messages name it: from the working directory on.
+std::string shown(const SessionState& session, const std::string& path) {
+  return path.compare(0, session.workingDir.size(), session.workingDir) == 0 ? path.substr(session.workingDir.size())
+                                                                             : path;
+}
+
+// The files of a directory, without its subdirectories and the intent and
+// temporary files of unfinished changes. Failed, naming the directory or the
+// file as `shownAs` names the directory, when one cannot be read.
+Status readFiles(const std::string& directory, const std::string& shownAs, Files& files) {
   files.clear();
   std::vector<std::string> names;
-  if (!fileSystem().listDirectory(directory, names)) {
-    failure = shownAs + " could not be read";
-    return false;
-  }
+  if (!fileSystem().listDirectory(directory, names)) return Status::failed(shownAs, kNotRead);
   for (const std::string& name : names) {
-    if (endsWith(name, kUnfinished) || endsWith(name, kStaged) || endsWith(name, kKept)) continue;
+    if (isCommitFile(name)) continue;
     const std::string path = joinPath(directory, name);
     if (isDirectory(path)) continue;
-    if (!tryReadFileStart(path, kWholeFile, files[name])) {
-      failure = joinPath(shownAs, name) + " could not be read";
-      return false;
-    }
+    if (!tryReadFileStart(path, kWholeFile, files[name])) return Status::failed(joinPath(shownAs, name), kNotRead);
   }
-  return true;
+  return Status::ok();
 }
 
 // Removes a backup folder: its files, the files of its subfolders, the
 // subfolders and itself. A backup is two levels deep; nothing deeper is
-// followed.
+// followed. What stays is removed with the next backup of its name, or the
+// pruning after it.
 void removeBackupFolder(const std::string& folder, int depth = 2) {
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(folder, names)) return;
@@ -63,43 +61,41 @@ void removeBackupFolder(const std::string& folder, int depth = 2) {
   removeDirectory(folder);
 }
 
-std::string shown(const SessionState& session, const std::string& path) {
-  return path.compare(0, session.workingDir.size(), session.workingDir) == 0 ? path.substr(session.workingDir.size())
-                                                                             : path;
-}
-
 // Writes the backup `name` of the user: the shared files of the working
-// directory and `userFiles`. An empty text when done, else what failed.
-std::string writeBackup(const SessionState& session, const std::string& name, const Files& userFiles) {
+// directory and `userFiles`.
+Status writeBackup(const SessionState& session, const std::vector<std::string>& sharedFiles, const std::string& name,
+                   const Files& userFiles) {
   // Which shared files there are, from the listing: a missing one is no
   // failure, but one that only seems missing must not make a short backup.
   std::vector<std::string> present;
-  if (!fileSystem().listDirectory(session.workingDir, present)) return "the working directory could not be read";
+  if (!fileSystem().listDirectory(session.workingDir, present))
+    return Status::failed("the working directory", kNotRead);
   const std::string mine = userBackupsDirectory(session, session.userName);
   if (!makeDirectoryIfMissing(session.workingDir + kBackupsFolder) || !makeDirectoryIfMissing(mine))
-    return shown(session, mine) + " could not be created";
+    return Status::failed(shown(session, mine), kNotCreated);
   const std::string folder = joinPath(mine, name);
   const std::string unfinished = folder + kUnfinished;
   const std::string userFolder = joinPath(unfinished, session.userName);
   removeBackupFolder(unfinished);  // left by a run that stopped half-way
 
-  std::string failure;
+  Status written;
   if (!makeDirectory(unfinished) || !makeDirectory(userFolder))
-    failure = shown(session, unfinished) + " could not be created";
-  for (const char* shared : kSharedFiles) {
-    if (!failure.empty() || std::find(present.begin(), present.end(), shared) == present.end()) continue;
+    written = Status::failed(shown(session, unfinished), kNotCreated);
+  for (const std::string& shared : sharedFiles) {
+    if (!written || std::find(present.begin(), present.end(), shared) == present.end()) continue;
     std::string bytes;
     if (!tryReadFileStart(session.workingDir + shared, kWholeFile, bytes))
-      failure = std::string(shared) + " could not be read";
+      written = Status::failed(shared, kNotRead);
     else if (!writeFileAtomic(joinPath(unfinished, shared), bytes))
-      failure = shown(session, joinPath(folder, shared)) + " could not be written";
+      written = Status::failed(shown(session, joinPath(folder, shared)), kNotWritten);
   }
-  for (auto it = userFiles.begin(); failure.empty() && it != userFiles.end(); ++it)
+  for (auto it = userFiles.begin(); written && it != userFiles.end(); ++it)
     if (!writeFileAtomic(joinPath(userFolder, it->first), it->second))
-      failure = shown(session, joinPath(joinPath(folder, session.userName), it->first)) + " could not be written";
-  if (failure.empty() && !replaceFile(unfinished, folder)) failure = shown(session, folder) + " could not be completed";
-  if (!failure.empty()) removeBackupFolder(unfinished);
-  return failure;
+      written = Status::failed(shown(session, joinPath(joinPath(folder, session.userName), it->first)), kNotWritten);
+  if (written && !replaceFile(unfinished, folder))
+    written = Status::failed(shown(session, folder), "could not be completed");
+  if (!written) removeBackupFolder(unfinished);
+  return written;
 }
 
 // Orders backups: by date, then a day's own backup before its
@@ -139,72 +135,6 @@ bool allDigits(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// A restore in two steps. Staging writes the new bytes of every file that
-// changes beside it ("<name>.restore") and the old bytes of every file that
-// changes ("<name>.old"); nothing the program reads has changed yet.
-// Swapping then only renames, each file replaced in one step, and undoing it
-// is renaming the old bytes back, which needs no room on the disk. The files
-// the backup does not hold are left as they are.
-class Restore {
- public:
-  Restore(std::string directory, const Files& before, const Files& target)
-      : directory_(std::move(directory)), before_(before), target_(target) {
-    for (const auto& [name, bytes] : target_) {
-      auto old = before_.find(name);
-      if (old == before_.end() || old->second != bytes) changed_.push_back(name);
-    }
-  }
-
-  // False, with the file that failed, when a staged file could not be written.
-  bool stage(std::string& failed) {
-    for (const std::string& name : changed_)
-      if (!writeFileAtomic(path(name) + kStaged, target_.at(name))) return fail(failed, name);
-    for (const std::string& name : changed_)
-      if (before_.count(name) && !writeFileAtomic(path(name) + kKept, before_.at(name))) return fail(failed, name);
-    return true;
-  }
-
-  bool swap(std::string& failed) {
-    for (const std::string& name : changed_) {
-      if (!replaceFile(path(name) + kStaged, path(name))) return fail(failed, name);
-      done_.push_back(name);
-    }
-    return true;
-  }
-
-  // Puts back the files swapped so far; false when one stays wrong.
-  bool undo() {
-    bool whole = true;
-    for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
-      const std::string file = path(*it);
-      if (before_.count(*it))
-        whole = replaceFile(file + kKept, file) && whole;
-      else
-        whole = (removeFile(file) || !pathExists(file)) && whole;
-    }
-    return whole;
-  }
-
-  // Removes what staging left.
-  void clean() {
-    for (const std::string& name : changed_)
-      for (const char* suffix : {kStaged, kKept})
-        if (pathExists(path(name) + suffix)) removeFile(path(name) + suffix);
-  }
-
- private:
-  std::string path(const std::string& name) const { return joinPath(directory_, name); }
-  static bool fail(std::string& failed, const std::string& name) {
-    failed = name;
-    return false;
-  }
-
-  std::string directory_;
-  const Files& before_;
-  const Files& target_;
-  std::vector<std::string> changed_, done_;
-};
-
 }  // namespace
 
 std::string userBackupsDirectory(const SessionState& session, const std::string& user) {
@@ -235,59 +165,59 @@ std::vector<std::string> listBackups(const SessionState& session) {
   return names;
 }
 
-Status makeDailyBackup(const SessionState& session) {
+Status makeDailyBackup(const SessionState& session, const DataFileNames& files) {
   const std::string today = isoDate(session.today);
-  if (today.empty()) return Status::failed("today's date " + session.today + " could not be read");
+  if (today.empty()) return Status::failed("today's date " + session.today, kNotRead);
   if (pathExists(joinPath(userBackupsDirectory(session, session.userName), today))) return Status::ok();
-  Files files;
-  std::string failure;
-  if (!readFiles(userDirectory(session, session.userName), session.userName, files, failure))
-    return Status::failed(failure);
-  failure = writeBackup(session, today, files);
-  if (!failure.empty()) return Status::failed(failure);
+  Files userFiles;
+  if (const Status read = readFiles(userDirectory(session, session.userName), session.userName, userFiles); !read)
+    return read;
+  if (const Status written = writeBackup(session, files.sharedFiles, today, userFiles); !written) return written;
   pruneBackups(session);
   return Status::ok();
 }
 
-RestoreResult restoreBackup(const SessionState& session, const std::string& name) {
+RestoreResult restoreBackup(const SessionState& session, const DataFileNames& files, const std::string& name) {
   RestoreResult result;
   const std::vector<std::string> backups = listBackups(session);
   if (std::find(backups.begin(), backups.end(), name) == backups.end()) {
-    result.failure = "the backup " + name + " is not there";
+    result.status = Status::failed("the backup " + name, "is not there");
     return result;
   }
   const std::string today = isoDate(session.today);
   if (today.empty()) {
-    result.failure = "today's date " + session.today + " could not be read";
+    result.status = Status::failed("today's date " + session.today, kNotRead);
     return result;
   }
   const std::string directory = userDirectory(session, session.userName);
   const std::string source =
       joinPath(joinPath(userBackupsDirectory(session, session.userName), name), session.userName);
   Files before, target;
-  if (!readFiles(directory, session.userName, before, result.failure) ||
-      !readFiles(source, shown(session, source), target, result.failure))
-    return result;
+  result.status = readFiles(directory, session.userName, before);
+  result.status.andThen(readFiles(source, shown(session, source), target));
+  if (!result.status) return result;
 
   const std::string safety = safetyBackupName(session, today);
-  result.failure = writeBackup(session, safety, before);
-  if (!result.failure.empty()) return result;
+  result.status = writeBackup(session, files.sharedFiles, safety, before);
+  if (!result.status) return result;
   result.safetyBackup = safety;
   pruneBackups(session);
 
   for (const auto& entry : before)
     if (!target.count(entry.first)) result.notInBackup.push_back(entry.first);
-  Restore restore(directory, before, target);
-  std::string failed;
-  if (!restore.stage(failed)) {
-    result.failure = joinPath(session.userName, failed) + " could not be written";
-  } else if (!restore.swap(failed)) {
-    result.failure = joinPath(session.userName, failed) + " could not be replaced";
-    result.outcome = restore.undo() ? RestoreOutcome::RolledBack : RestoreOutcome::Damaged;
-  } else {
-    result.outcome = RestoreOutcome::Restored;
+  FileCommit commit(directory);
+  for (const auto& [file, bytes] : target) {
+    const auto old = before.find(file);
+    if (old == before.end() || old->second != bytes) commit.stage(file, bytes);
   }
-  restore.clean();
+  const Status restored = commit.apply();
+  if (restored) {
+    result.outcome = RestoreOutcome::Restored;
+    return result;
+  }
+  result.status = restored.about(shown(session, restored.what()));
+  // An intent left behind: the files could not all be put back at once.
+  if (pathExists(joinPath(directory, kCommitIntentFile))) result.outcome = RestoreOutcome::Unsettled;
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/status.h"
+#include "users/data_files.h"
 
 namespace qiv {
 
@@ -26,35 +27,37 @@ std::string userBackupsDirectory(const SessionState& session, const std::string&
 // "2009-02-05-before-restore", "2009-02-05-before-restore-2", ...
 bool isBackupName(const std::string& name);
 
-// The logged-in user's backups, newest first.
+// The logged-in user's backups, newest first; none while the folder is missing
+// or cannot be listed.
 std::vector<std::string> listBackups(const SessionState& session);
 
-// At login: today's backup of the logged-in user unless there is one, then
-// only the newest 14 days and, apart from them, the newest 5 backups made
-// before restores are kept. A failure names what failed (`what`), as the
-// message says it.
-Status makeDailyBackup(const SessionState& session);
+// At login: today's backup of the logged-in user and of the shared files of
+// `files` unless there is one, then only the newest 14 days and, apart from
+// them, the newest 5 backups made before restores are kept. A failure names
+// what failed, as the message says it (its text()).
+Status makeDailyBackup(const SessionState& session, const DataFileNames& files);
 
 enum class RestoreOutcome {
   Restored,
-  NotStarted,  // nothing was changed
-  RolledBack,  // failed half-way; the files are as they were before
-  Damaged,     // failed half-way and could not all be put back
+  NotStarted,  // failed; the user's files are as they were before
+  Unsettled,   // failed half-way and could not all be put back yet: the next
+               // start or login finishes or undoes it
 };
 
 struct RestoreResult {
   RestoreOutcome outcome = RestoreOutcome::NotStarted;
-  std::string failure;       // what failed, for the message
+  Status status;             // what failed, for the message
   std::string safetyBackup;  // the "-before-restore" backup made first, if any
   std::vector<std::string> notInBackup;  // the user's files the backup lacks, kept as they are
 };
 
 // Puts the user's files of backup `name` back in the user's directory: first
 // backs up the present state as "<today>-before-restore" (then the backups are
-// pruned as at login), then writes each file the backup holds atomically. A
-// file the backup does not hold (it did not exist yet that day) is kept as it
-// is. A failure half-way puts the files from before back. users.ASC and
-// data.txt are shared by every user and stay as they are.
-RestoreResult restoreBackup(const SessionState& session, const std::string& name);
+// pruned as at login), then brings back every file the backup holds in one
+// commit, so that after a failure or a crash the files are all as before or
+// all as the backup has them. A file the backup does not hold (it did not
+// exist yet that day) is kept as it is. The shared files of `files` belong to
+// every user and stay as they are.
+RestoreResult restoreBackup(const SessionState& session, const DataFileNames& files, const std::string& name);
 
 }  // namespace qiv

@@ -167,7 +167,8 @@ void DailyRequirementScreen::activateLimits() {
     ports_.shell.repaintNow();
     return;
   }
-  limits_ = loadUserLimits(session_);
+  ignoreFailure(loadUserLimits(session_, limits_),
+                "the limits were just written: ones that cannot be read back show empty, as at the next login");
   limits_.limitsActive = true;
   ports_.shell.repaintNow();
 }

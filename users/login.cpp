@@ -25,6 +25,12 @@ void UserSession::tell(const char* text, PromptOwner owner) {
   ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, owner);
 }
 
+bool UserSession::tellFailure(const char* heading, const Status& status, PromptOwner owner) {
+  if (!status)
+    ports_.prompts.message(heading + status.text(), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, owner);
+  return status.isOk();
+}
+
 bool UserSession::login(const std::string& name) {
   if (name.empty()) {
     tell(kNoUsersMessage, PromptOwner::Dialog);
@@ -37,29 +43,29 @@ bool UserSession::login(const std::string& name) {
   session_.userName = name;
   ignoreFailure(recoverCommits(userDirectory(session_, name)), "what stays unsettled is tried again at the next start and login");
   ports_.host.applyMenuState(MENU_LOGGED_IN);
-  profile_ = loadProfile(session_);
-  if (profileIncomplete(profile_)) tell(kFillUpProfileMessage, PromptOwner::Dialog);
+  // A file that cannot be read, written or settled is told once and never
+  // stops the login.
+  if (tellFailure(kProfileNotReadMessage, loadProfile(session_, profile_), PromptOwner::Dialog) &&
+      profileIncomplete(profile_))
+    tell(kFillUpProfileMessage, PromptOwner::Dialog);
   if (manMarkedPregnant(profile_)) {
     tell(kIncorrectDataMessage, PromptOwner::Dialog);
     profile_.condition = "0";  // in memory only: info.ASC keeps what the user saved
   }
   session_.currentScreen = SCREEN_START;
-  // Before the day check changes anything. A failed backup is told once and
-  // never stops the login.
-  if (const Status backup = makeDailyBackup(session_); !backup)
-    ports_.prompts.message(kBackupFailedMessage + backup.what(), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                           PromptOwner::Dialog);
-  hooks_.checkDay();
-  limits_ = loadUserLimits(session_);
+  // Before the day check changes anything.
+  tellFailure(kBackupFailedMessage, makeDailyBackup(session_, files_), PromptOwner::Dialog);
+  tellFailure(kDayNotStartedMessage, hooks_.checkDay(), PromptOwner::Dialog);
+  tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::Dialog);
   hooks_.resetComposer();
   ports_.shell.repaintNow();
   return true;
 }
 
 void UserSession::reloadUserFiles() {
-  profile_ = loadProfile(session_);
+  tellFailure(kProfileNotReadMessage, loadProfile(session_, profile_), PromptOwner::MainWindow);
   if (manMarkedPregnant(profile_)) profile_.condition = "0";
-  limits_ = loadUserLimits(session_);
+  tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::MainWindow);
   hooks_.resetComposer();
   session_.currentScreen = SCREEN_START;
   ports_.shell.repaintNow();

@@ -7,6 +7,7 @@
 
 #include "ui/screen.h"
 #include "ui/session_state.h"
+#include "users/data_files.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 
@@ -19,12 +20,16 @@ inline constexpr const char* kIncorrectDataMessage = "CAUTION!!\nIt seems some o
 inline constexpr const char* kBadUserNameMessage =
     "CAUTION!!\nThis user name is not allowed\n(see ADD/REMOVE USER)\nNobody is logged in.";
 inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
+// A file the login could not read, write or settle: one of these, then what
+// failed. The login goes on.
 inline constexpr const char* kBackupFailedMessage = "Today's backup of Your data could not be made:\n";
+inline constexpr const char* kDayNotStartedMessage = "Today's balance could not be started:\n";
+inline constexpr const char* kLimitsNotReadMessage = "Your limits could not be read:\n";
 
 // What a login does beyond the user's own records, handed in by whoever makes
 // the session, so that this folder knows neither the day store nor the composer.
 struct LoginHooks {
-  std::function<void()> checkDay;       // the day store made today's: after the daily backup
+  std::function<Status()> checkDay;     // the day store made today's: after the daily backup
   std::function<void()> resetComposer;  // the composer emptied: after the limits are read
 };
 
@@ -32,8 +37,10 @@ struct LoginHooks {
 // menu, the profile, the limits, the day store and the composer.
 class UserSession {
  public:
-  UserSession(Ports ports, SessionState& session, UserProfile& profile, UserLimits& limits, LoginHooks hooks)
-      : ports_(ports), session_(session), profile_(profile), limits_(limits), hooks_(std::move(hooks)) {}
+  // `files`: the names of the files a user has and a backup keeps.
+  UserSession(Ports ports, SessionState& session, UserProfile& profile, UserLimits& limits, LoginHooks hooks,
+              const DataFileNames& files)
+      : ports_(ports), session_(session), profile_(profile), limits_(limits), hooks_(std::move(hooks)), files_(files) {}
 
   // Logs `name` in (the login dialog's OK): menu, profile, day store, limits,
   // composer, start screen. False, with a message owned by the dialog, when no
@@ -53,14 +60,19 @@ class UserSession {
   // again, the composer emptied, the start screen shown.
   void reloadUserFiles();
 
+  const DataFileNames& dataFiles() const { return files_; }
+
  private:
   void tell(const char* text, PromptOwner owner);
+  // The failure told after `heading`, when there is one; true when there was none.
+  bool tellFailure(const char* heading, const Status& status, PromptOwner owner);
 
   Ports ports_;
   SessionState& session_;
   UserProfile& profile_;
   UserLimits& limits_;
   LoginHooks hooks_;
+  const DataFileNames& files_;
 };
 
 }  // namespace qiv

@@ -8,7 +8,9 @@ namespace qiv {
 void LoginDialog::init(Controls& controls) {
   session_.userName.clear();
   selectedName_.clear();
-  loadUserList(session_, controls, kUserListId);
+  if (const Status read = loadUserList(session_, controls, kUserListId); !read)
+    ports_.prompts.message(std::string(kListNotReadMessage) + "\n" + read.text(), kErrorCaption, PromptButtons::Ok,
+                           PromptIcon::None, PromptOwner::Dialog);
 }
 
 void LoginDialog::command(Controls& controls, int id, int code) {

@@ -52,7 +52,11 @@ void ProfileDialog::init(Controls& controls) {
     controls.clearItems(combo.id);
     for (int i = 0; i < combo.count; ++i) controls.addItem(combo.id, combo.items[i]);
   }
-  const ProfileLines lines = readProfileFile(session_);
+  ProfileLines lines;
+  // A profile that cannot be read shows empty; saving then writes what is typed.
+  if (const Status read = readProfileFile(session_, lines); !read)
+    ports_.prompts.message(std::string(kProfileNotReadMessage) + read.text(), kWindowTitle, PromptButtons::Ok,
+                           PromptIcon::Warning, PromptOwner::Dialog);
   controls.setText(kAgeEditId, lines[0]);
   controls.setText(kHeightEditId, lines[1]);
   controls.select(kSexComboId, lines[2].size() == 5 ? 0 : 1);  // "women" has five letters; all else is "men"

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/status.h"
+
 namespace qiv {
 
 struct SessionState;
@@ -16,8 +18,9 @@ inline constexpr std::size_t kProfileLineChars = 99;
 using ProfileLines = std::array<std::string, kProfileLines>;
 
 // The five lines, at most 99 characters each; missing lines are empty.
-ProfileLines readProfileFile(const SessionState& session);
+// Failed, with every line empty, when the file is there but cannot be read.
+Status readProfileFile(const SessionState& session, ProfileLines& lines);
 // Rewrites the file whole with "0" for every empty value.
-bool writeProfileFile(const SessionState& session, const ProfileLines& values);
+Status writeProfileFile(const SessionState& session, const ProfileLines& values);
 
 }  // namespace qiv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
@@ -14,7 +15,6 @@ namespace qiv {
 
 namespace {
 
-constexpr const char* kLimitsFile = "zapot.ASC";
 constexpr std::size_t kLimitsLines = 9;
 constexpr std::size_t kLimitsLineChars = 9;
 
@@ -28,16 +28,18 @@ constexpr float UserLimits::*kLimitFields[8] = {
     &UserLimits::fatLow,  &UserLimits::fatHigh,  &UserLimits::carbLow,    &UserLimits::carbHigh};
 
 // Lines 1 to 9 of zapot.ASC, missing ones empty; the file is created empty
-// when it does not exist. Nobody logged in: nine empty lines.
-std::vector<std::string> readLimitsFile(const SessionState& session) {
-  std::vector<std::string> lines;
+// when it does not exist. Nobody logged in: nine empty lines. Failed, with
+// nine empty lines, when the file cannot be created or read.
+Status readLimitsFile(const SessionState& session, std::vector<std::string>& lines) {
+  lines.clear();
+  Status read;
   if (!session.userName.empty()) {
     const std::string path = UserFilePath(session, kLimitsFile);
-    createIfMissing(path);
-    lines = readLines(path, kLimitsLines, kLimitsLineChars);
+    read = createIfMissing(path);
+    if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
   }
   lines.resize(kLimitsLines);
-  return lines;
+  return namingFile(read);
 }
 
 // atof truncated toward zero, kept inside the range of int.
@@ -112,19 +114,21 @@ bool limitsInRange(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-UserLimits loadUserLimits(const SessionState& session) {
-  const std::vector<std::string> lines = readLimitsFile(session);
-  UserLimits limits;
+Status loadUserLimits(const SessionState& session, UserLimits& limits) {
+  std::vector<std::string> lines;
+  const Status read = readLimitsFile(session, lines);
+  limits = UserLimits();
   for (std::size_t i = 0; i < 8; ++i) {
     limits.*kLimitFields[i] = single(atof(lines[i + 1]));
     limits.texts[i] = lines[i + 1].substr(0, kLimitTextMax);
   }
   limits.limitsActive = limits.kcalLow > 5 && limits.kcalHigh > 5 && limitsInRange(lines);
-  return limits;
+  return read;
 }
 
 RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile) {
-  const std::vector<std::string> lines = readLimitsFile(session);
+  std::vector<std::string> lines;
+  ignoreFailure(readLimitsFile(session, lines), "limits that cannot be read are none: the profile's requirement holds");
   RequirementRanges ranges;
   if (atof(lines[1]) > 4 && limitsInRange(lines)) {
     for (std::size_t i = 0; i < 8; ++i) ranges.*kRangeFields[i] = truncatedInt(atof(lines[i + 1]));
@@ -136,16 +140,16 @@ RequirementRanges computeRequirement(const SessionState& session, const UserProf
   return ranges;
 }
 
-bool saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts) {
-  if (session.userName.empty()) return false;
+Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts) {
+  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
-  return writeFileAtomic(UserFilePath(session, kLimitsFile), text);
+  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), text));
 }
 
-bool saveClearedLimits(const SessionState& session) {
-  if (session.userName.empty()) return false;
-  return writeFileAtomic(UserFilePath(session, kLimitsFile), std::string("0") + kLineEnd);
+Status saveClearedLimits(const SessionState& session) {
+  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
+  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
 }
 
 }  // namespace qiv

@@ -5,7 +5,12 @@
 #include <cstddef>
 #include <string>
 
+#include "base/status.h"
+
 namespace qiv {
+
+// The user's own limits, in the user's directory.
+inline constexpr const char* kLimitsFile = "zapot.ASC";
 
 struct RequirementRanges {
   int kcalLow = 0, kcalHigh = 0;
@@ -35,17 +40,18 @@ struct SessionState;
 struct UserProfile;
 
 // Reads zapot.ASC (created empty if missing) into the limits; they are active
-// when both energy limits are above 5. Nobody logged in: no limits.
-UserLimits loadUserLimits(const SessionState& session);
+// when both energy limits are above 5. Nobody logged in: no limits. Failed,
+// with no limits, when zapot.ASC cannot be created or read.
+Status loadUserLimits(const SessionState& session, UserLimits& limits);
 
 // The personal limits when the lower energy limit in zapot.ASC is above 4,
 // else the table's range for the profile; a profile the table does not cover
-// gets all zeros.
+// gets all zeros. Limits that cannot be read are none.
 RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile);
 
 // zapot.ASC after "Activate": "1" and the eight texts, each line ended.
-bool saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts);
+Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts);
 // zapot.ASC after "Clear": "0" alone.
-bool saveClearedLimits(const SessionState& session);
+Status saveClearedLimits(const SessionState& session);
 
 }  // namespace qiv

@@ -42,7 +42,7 @@ void RestoreDialog::restore(Controls& controls) {
   if (ports_.prompts.message(question, kWindowTitle, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::Dialog) !=
       PromptAnswer::Yes)
     return;
-  const RestoreResult result = restoreBackup(session_, name);
+  const RestoreResult result = restoreBackup(session_, userSession_.dataFiles(), name);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
       tell(kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup), PromptIcon::Information);
@@ -51,14 +51,13 @@ void RestoreDialog::restore(Controls& controls) {
       userSession_.reloadUserFiles();
       return;
     case RestoreOutcome::NotStarted:
-      tell(kRestoreNotStartedMessage + result.failure + "\nNothing was changed.", PromptIcon::Error);
+      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed.", PromptIcon::Error);
       break;
-    case RestoreOutcome::RolledBack:
-      tell(kRolledBackMessage + result.failure + "\nYour files are as they were.", PromptIcon::Error);
-      break;
-    case RestoreOutcome::Damaged:
-      tell(kDamagedMessage + result.failure + "\nYour files from before it are in the backup " + result.safetyBackup,
+    case RestoreOutcome::Unsettled:
+      tell(kRestoreUnsettledMessage + result.status.text() + kUnsettledNextLoginMessage + result.safetyBackup,
            PromptIcon::Error);
+      // The screens show what the files hold now.
+      userSession_.reloadUserFiles();
       break;
   }
   init(controls);  // a safety backup may have been made

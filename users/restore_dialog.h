@@ -19,8 +19,10 @@ inline constexpr const char* kRestoredMessage =
 // After kRestoredMessage: the files the backup did not hold follow, kept as they were.
 inline constexpr const char* kNotInBackupMessage = "\nThese files were not in the backup\nand were kept as they are:\n";
 inline constexpr const char* kRestoreNotStartedMessage = "The backup could not be restored:\n";
-inline constexpr const char* kRolledBackMessage = "The restore failed half-way and was undone:\n";
-inline constexpr const char* kDamagedMessage = "The restore failed half-way and could not be undone:\n";
+// Then what failed, kUnsettledNextLoginMessage and the backup of the files from before.
+inline constexpr const char* kRestoreUnsettledMessage = "The restore failed half-way and could not be undone yet:\n";
+inline constexpr const char* kUnsettledNextLoginMessage =
+    "\nIt is finished or undone when You log in again.\nYour files from before it are in the backup ";
 
 class RestoreDialog : public DialogHandler {
  public:

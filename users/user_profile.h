@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "base/status.h"
+
 namespace qiv {
 
 inline constexpr std::size_t kProfileFieldMax = 29;
+// What the user is told when info.ASC cannot be read, then what failed.
+inline constexpr const char* kProfileNotReadMessage = "Your profile could not be read:\n";
 
 struct UserProfile {
   std::string age;
@@ -21,7 +25,8 @@ namespace qiv {
 
 struct SessionState;
 
-// Reads info.ASC of the logged-in user.
-UserProfile loadProfile(const SessionState& session);
+// Reads info.ASC of the logged-in user; failed, with every field empty, when
+// it is there but cannot be read.
+Status loadProfile(const SessionState& session, UserProfile& profile);
 
 }  // namespace qiv

@@ -12,13 +12,6 @@
 
 namespace qiv {
 
-const char* const kNewUserFiles[8] = {"waga.ASC",      "zjadlik.ASC", "info.ASC",   "zestaw.ASC",
-                                      "whr.ASC",       "cwiczenia.ASC", "wykwag.txt", "wykoda.txt"};
-
-const char* const kUserFiles[13] = {"waga.ASC",  "zjadlik.ASC", "info.ASC", "zestaw.ASC", "whr.ASC",
-                                    "cwiczenia.ASC", "zapot.ASC", "bilans.ASC", "z1.ASC", "z2.ASC",
-                                    "wykwag.txt", "wykoda.txt", "erg.txt"};
-
 namespace {
 
 // The characters a user name must not hold; "?" and the control characters
@@ -131,33 +124,55 @@ bool passesNameRules(Prompts& prompts, const std::string& name) {
   return refusals.empty();
 }
 
-std::string userFile(const SessionState& session, const std::string& name, const char* file) {
-  return userDirectory(session, name) + kPathSeparator + file;
+// The names of `names` the directory listing `listed` holds, in the order of
+// `names`, as the listing spells them: a file of Windows does not care for
+// the letter case.
+std::vector<std::string> listedAmong(const std::vector<std::string>& listed, const std::vector<std::string>& names) {
+  std::vector<std::string> found;
+  for (const std::string& name : names) {
+    const auto entry =
+        std::find_if(listed.begin(), listed.end(), [&](const std::string& e) { return sameName(e, name); });
+    if (entry != listed.end()) found.push_back(*entry);
+  }
+  return found;
 }
 
-// The directory and the eight files of a new user; existing files are kept.
-bool createUserFiles(const SessionState& session, const std::string& name) {
+// The directory and the new user's files, created empty in one commit; the
+// files that are there already are kept. A directory made here goes again
+// when the files cannot be made.
+Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
-  if (!makeDirectory(directory) && !pathExists(directory)) return false;
-  bool created = true;
-  for (const char* file : kNewUserFiles) created = createIfMissing(userFile(session, name, file)) && created;
+  const bool made = makeDirectory(directory);
+  std::vector<std::string> listed;
+  Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
+  if (created) {
+    FileCommit commit(directory);
+    for (const std::string& file : files.newUserFiles)
+      if (listedAmong(listed, {file}).empty()) commit.stage(file, "");
+    created = commit.apply();
+  }
+  if (!created && made) removeDirectory(directory);  // one that stays holds nothing: adding again uses it
   return created;
 }
 
-// Deletes the user's files and directory; true when none of the files is
-// left. A directory holding files of somebody else's stays; the temporary
-// files of an unfinished change are the user's and go first.
-bool removeUserFiles(const SessionState& session, const std::string& name) {
-  bool removed = recoverCommits(userDirectory(session, name)).isOk() || !pathExists(userDirectory(session, name));
-  for (const char* file : kUserFiles) {
-    const std::string path = userFile(session, name, file);
-    removed = (removeFile(path) || !pathExists(path)) && removed;
-  }
+// Deletes the user's files in one commit, then the directory; failed, with
+// every file kept, when they cannot be deleted. The temporary files of an
+// unfinished change are the user's: that change is settled first. A
+// directory holding files of somebody else's stays, and so does one that
+// cannot be removed: it holds nothing of the user's any more.
+Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
-  std::vector<std::string> others;
-  return (removeDirectory(directory) || !pathExists(directory) ||
-          (fileSystem().listDirectory(directory, others) && !others.empty())) &&
-         removed;
+  // A name without a directory (users.ASC edited by hand) has nothing to delete.
+  if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+  if (const Status settled = recoverCommits(directory); !settled) return settled;
+  std::vector<std::string> listed;
+  if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
+  FileCommit commit(directory);
+  for (const std::string& file : listedAmong(listed, files.userFiles)) commit.stageRemoval(file);
+  if (const Status removed = commit.apply(); !removed) return removed;
+  ignoreFailure(recoverCommits(directory), "a spare file of the commit only keeps the directory, as other files do");
+  removeDirectory(directory);
+  return Status::ok();
 }
 
 }  // namespace
@@ -175,22 +190,27 @@ std::vector<std::string> nameRuleMessages(const std::string& name) {
 
 std::string userListPath(const SessionState& session) { return session.workingDir + kUserListFile; }
 
-std::vector<std::string> readUserList(const SessionState& session) {
+Status readUserList(const SessionState& session, std::vector<std::string>& names) {
+  names.clear();
   // Two bytes more tell whether the last line read ends within the limit.
-  std::string text = readFileStart(userListPath(session), kUserListBytes + 2);
-  if (text.empty()) return {};
+  std::string text;
+  if (!tryReadFileStart(userListPath(session), kUserListBytes + 2, text))
+    return Status::failed(kUserListFile, kNotRead);
+  if (text.empty()) return Status::ok();
   if (text.size() > kUserListBytes) {
     const std::size_t end = text.rfind(kLineEnd, kUserListBytes);
-    if (end == std::string::npos) return {};
+    if (end == std::string::npos) return Status::ok();
     text.resize(end);
   }
-  std::vector<std::string> names;
   for (const std::string& line : splitLines(text)) names.push_back(shownName(line));
-  return names;
+  return Status::ok();
 }
 
-void loadUserList(const SessionState& session, Controls& controls, int listId) {
-  for (const std::string& name : readUserList(session)) controls.addItem(listId, name);
+Status loadUserList(const SessionState& session, Controls& controls, int listId) {
+  std::vector<std::string> names;
+  const Status read = readUserList(session, names);
+  for (const std::string& name : names) controls.addItem(listId, name);
+  return read;
 }
 
 Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,
@@ -198,17 +218,18 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
   const std::vector<std::string> listed = listItems(controls, listId);
   const std::vector<std::string> added = namesBeyond(listed, shown), removed = namesBeyond(shown, listed);
   const std::string path = userListPath(session);
-  if (added.empty() && removed.empty()) return Status::from(createIfMissing(path), kUserListFile, "could not be created");
+  if (added.empty() && removed.empty()) return createIfMissing(path).about(kUserListFile);
   const Status saved = rewriteFile(path, [&](std::string& bytes) {
     bytes = withUserListChanges(bytes, removed, added);
     // The names added must be read back: they stay within the limit.
     return Status::from(added.empty() || bytes.size() <= kUserListBytes, kUserListFile,
                         "would be too long to be read back whole");
   });
-  return saved ? saved : Status::failed(kUserListFile, saved.why());
+  return saved.about(kUserListFile);
 }
 
-void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name) {
+void addUser(Prompts& prompts, const SessionState& session, const DataFileNames& files, Controls& dialog,
+             const std::string& name) {
   if (!dialog.textConverts(kUserNameEditId)) {
     showError(prompts, kUnconvertibleNameMessage);
     return;
@@ -224,16 +245,16 @@ void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, co
     showError(prompts, kUserListFullMessage);
     return;
   }
-  if (!createUserFiles(session, name)) {
-    showError(prompts, kNoDirectoryMessage);
+  if (const Status created = createUserFiles(session, name, files); !created) {
+    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text());
     return;
   }
   dialog.addItem(kUserListId, name);
   dialog.setText(kUserNameEditId, "");
 }
 
-void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, Controls& dialog,
-                const std::string& name) {
+void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
+                Controls& dialog, const std::string& name) {
   if (prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
       PromptAnswer::Yes)
     return;
@@ -241,9 +262,11 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
   // hand-edited "Ann Smith", "../x"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted
   // stays listed, so that removing can be tried again.
-  if (nameRuleMessages(name).empty() && !removeUserFiles(session, name)) {
-    showError(prompts, kFilesNotRemovedMessage);
-    return;
+  if (nameRuleMessages(name).empty()) {
+    if (const Status removed = removeUserFiles(session, name, files); !removed) {
+      showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text());
+      return;
+    }
   }
   dialog.deleteItem(kUserListId, entryOf(dialog, name));
   dialog.setText(kUserNameEditId, "");

@@ -7,6 +7,7 @@
 
 #include "base/status.h"
 #include "ui/resource_ids.h"
+#include "users/data_files.h"
 
 namespace qiv {
 
@@ -30,16 +31,14 @@ inline constexpr const char* kUnconvertibleNameMessage =
     "The name contains signs that cannot be saved\nOnly Latin and Central European letters can be used";
 inline constexpr const char* kUserExistsMessage = "This user already exists";
 inline constexpr const char* kUserListFullMessage = "The list of users is full";
-inline constexpr const char* kNoDirectoryMessage = "The directory of the user could not be created\nThe user was not added";
+// These two are followed by the file that failed.
+inline constexpr const char* kNoDirectoryMessage =
+    "The directory and files of the user could not be created\nThe user was not added";
 inline constexpr const char* kListNotSavedMessage = "The list of users could not be saved";
+inline constexpr const char* kListNotReadMessage = "The list of users could not be read";
 inline constexpr const char* kFilesNotRemovedMessage =
-    "The files of the user could not all be deleted\nThe user was not removed";
+    "The files of the user could not be deleted\nThe user was not removed";
 inline constexpr const char* kErrorCaption = "ERROR!";
-
-// The eight files a new user gets, created empty in this order.
-extern const char* const kNewUserFiles[8];
-// The thirteen files deleted with a user.
-extern const char* const kUserFiles[13];
 
 // The refusals a name gets from the name rules, one message each, in order;
 // none for an acceptable name. Forbidden characters, "?" and control
@@ -50,10 +49,11 @@ std::vector<std::string> nameRuleMessages(const std::string& name);
 std::string userListPath(const SessionState& session);
 // The names of users.ASC as the lists show them: the lines of its first 1000
 // bytes that end within them (a line the limit cuts is no name), each up to
-// its first zero byte. An empty line is an empty entry.
-std::vector<std::string> readUserList(const SessionState& session);
+// its first zero byte. An empty line is an empty entry. A missing file has
+// none; failed, with none, when users.ASC cannot be read.
+Status readUserList(const SessionState& session, std::vector<std::string>& names);
 // Fills list `listId` with the names of readUserList.
-void loadUserList(const SessionState& session, Controls& controls, int listId);
+Status loadUserList(const SessionState& session, Controls& controls, int listId);
 // OK of the users dialog: the entries of list `listId` against the names the
 // dialog was `shown`. Only the names added and removed since change users.ASC,
 // as it is on disk now: every other line stays exactly as it stands, however
@@ -67,13 +67,16 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
 
 // "add" of the users dialog (list 700, edit 701): refuses a name that breaks
 // the name rules, or an edit 701 holding a character that Windows-1250 lacks,
-// before touching any file.
-void addUser(Prompts& prompts, const SessionState& session, Controls& dialog, const std::string& name);
-// "remove": after "Delete user??" the list entry goes; the user's files and
-// directory too when the name keeps the name rules. When they cannot all be
-// deleted, the entry stays and kFilesNotRemovedMessage says so. Removing the
-// logged-in user ends the session.
-void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, Controls& dialog,
-                const std::string& name);
+// before touching any file. The user's directory and new files (`files`) are
+// made in one commit: all of them, or, with kNoDirectoryMessage, none.
+void addUser(Prompts& prompts, const SessionState& session, const DataFileNames& files, Controls& dialog,
+             const std::string& name);
+// "remove": after "Delete user??" the list entry goes; the user's files
+// (`files`) and directory too when the name keeps the name rules, the files
+// in one commit. When they cannot be deleted, every one stays, so does the
+// entry, and kFilesNotRemovedMessage says so. Removing the logged-in user
+// ends the session.
+void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
+                Controls& dialog, const std::string& name);
 
 }  // namespace qiv

@@ -24,6 +24,9 @@ class UsersDialog : public DialogHandler {
   void command(Controls& controls, int id, int code) override;
 
  private:
+  // `heading`, then the failure, in a message box owned by the dialog.
+  void tell(const char* heading, const Status& failure);
+
   Ports ports_;
   const SessionState& session_;
   UserSession& userSession_;

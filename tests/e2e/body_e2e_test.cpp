@@ -2,8 +2,9 @@
 // the real controls, their verdicts and the BMI marker on screen, the two
 // report dialogs and the three files they write.
 //
-// With QIV_SCREENSHOTS set to a folder, the screens 1, 2 and 18 and the two
-// dialogs are also saved there as bitmaps (screenshot-bmi.bmp, ...).
+// With QIV_SCREENSHOTS set to a folder, the screens 1, 2 and 18, the two
+// dialogs and the message of a report that cannot be saved are also saved
+// there as bitmaps (screenshot-bmi.bmp, ...).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -159,7 +160,9 @@ TEST(Body, AWeightReportThatCannotBeWrittenIsToldAndTheDialogStays) {
   HWND report = qiv.waitForDialog(L"SAVE REPORT - BODY WEIGHT");
   ASSERT_TRUE(report);
   e2e::pressDialogButton(report, IDOK);
-  e2e::answerMessageBox(qiv, L"The report could not be saved\nNothing was written", L"ERROR!");
+  const std::wstring told = L"The report could not be saved\nNothing was written\nwaga.ASC could not be read";
+  if (HWND box = qiv.waitForDialog(told)) e2e::screenshot(box, "weight-report-not-saved");
+  e2e::answerMessageBox(qiv, told, L"ERROR!");
   EXPECT_TRUE(IsWindow(report)) << "the dialog closed";
   EXPECT_EQ(qiv.file(L"jan\\wykwag.txt"), std::nullopt) << "a history entry without its report";
   e2e::pressDialogButton(report, IDCANCEL);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
@@ -146,7 +147,7 @@ TEST_F(BackupTest, RemovingTheUserLeavesTheBackups) {
   MemoryControls dialog;
   dialog.addItem(kUserListId, "anna");
   t.prompts.answers = {PromptAnswer::Yes};
-  removeUser(t.prompts, t.app.session, t.app.userSession, dialog, "anna");
+  removeUser(t.prompts, t.app.session, t.app.userSession, t.app.dataFiles, dialog, "anna");
   EXPECT_FALSE(t.app.userSession.loggedIn());
   EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
 }
@@ -215,10 +216,12 @@ struct RestoreTest : BackupTest {
     put(t.dir + "anna", kLater);
     t.prompts.shown.clear();
   }
+  void reset();
+  void restart();
 };
 
 TEST_F(RestoreTest, ARestoreBringsTheFilesBackByteForByteAndKeepsThoseBefore) {
-  const RestoreResult result = restoreBackup(t.app.session, "2009-02-05");
+  const RestoreResult result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
   EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
   // erg.txt, which the backup lacks, stays as it was.
   EXPECT_EQ(tree(t.dir + "anna"), restoredOver(kAnna, kLater));
@@ -231,8 +234,8 @@ TEST_F(RestoreTest, ARestoreBringsTheFilesBackByteForByteAndKeepsThoseBefore) {
 }
 
 TEST_F(RestoreTest, RestoringTheSafetyBackupMakesANewOneAndLosesNothing) {
-  ASSERT_EQ(restoreBackup(t.app.session, "2009-02-05").outcome, RestoreOutcome::Restored);
-  const RestoreResult back = restoreBackup(t.app.session, "2009-02-05-before-restore");
+  ASSERT_EQ(restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05").outcome, RestoreOutcome::Restored);
+  const RestoreResult back = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05-before-restore");
   EXPECT_EQ(back.outcome, RestoreOutcome::Restored);
   EXPECT_EQ(back.safetyBackup, "2009-02-05-before-restore-2");
   // kLater again, and zestaw.ASC of the first backup, which kLater lacks.
@@ -247,7 +250,7 @@ TEST_F(RestoreTest, RestoringTheSafetyBackupMakesANewOneAndLosesNothing) {
 // day's first copies are gone.
 TEST_F(RestoreTest, RestoresKeepTheFiveNewestSafetyCopiesAndTheDays) {
   for (int i = 1; i <= 7; ++i) {
-    const RestoreResult result = restoreBackup(t.app.session, "2009-02-05");
+    const RestoreResult result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
     ASSERT_EQ(result.outcome, RestoreOutcome::Restored);
     EXPECT_EQ(result.safetyBackup, i == 1 ? "2009-02-05-before-restore" : "2009-02-05-before-restore-" + std::to_string(i));
   }
@@ -263,64 +266,107 @@ TEST_F(RestoreTest, OnlyListedBackupsAreRestored) {
   // Folders that look like backups but are none: half-made, or put there by hand.
   put(backups(), {{"2009-02-05.new/anna/info.ASC", "half"}, {"notes/anna/info.ASC", "by hand"}});
   for (const char* name : {"../anna", "2009-02-05.new", "notes", ""})
-    EXPECT_EQ(restoreBackup(t.app.session, name).outcome, RestoreOutcome::NotStarted) << name;
+    EXPECT_EQ(restoreBackup(t.app.session, t.app.dataFiles, name).outcome, RestoreOutcome::NotStarted) << name;
   EXPECT_EQ(tree(t.dir + "anna"), kLater);
 }
 
-// One fault at each step of a restore: either the backup's files, or the
-// files from before it, byte for byte.
-TEST_F(RestoreTest, AFaultAtAnyStepLeavesTheStateFromBeforeIt) {
+// The user's files without the intent and the temporary files of a commit.
+Tree withoutCommitFiles(Tree files) {
+  for (auto it = files.begin(); it != files.end();) it = isCommitFile(it->first) ? files.erase(it) : std::next(it);
+  return files;
+}
+
+// The state a restore starts from: anna's later files and the morning's backup alone.
+void RestoreTest::reset() {
+  fs::remove_all(t.dir + "anna");
+  put(t.dir + "anna", kLater);
+  for (const std::string& day : days())
+    if (day != "2009-02-05") fs::remove_all(backups() + day);
+}
+
+// The program started again in the same directory.
+void RestoreTest::restart() { t.app.create(t.dir.substr(0, t.dir.size() - 1)); }
+
+// One fault at each call of a restore: the user's files are all the
+// backup's or all as before, as the outcome tells; one left unsettled is
+// settled by the next start, all one way or the other.
+TEST_F(RestoreTest, AFaultAtAnyCallLeavesTheFilesAllBeforeOrAllAfter) {
   struct Fault {
     const char* name;
     void (*arm)(FaultyFileSystem& faulty, int n);
-    // A restore removes no file of the user: only the clean-up of its staged
-    // copies does, which a restore never fails for.
+    // A restore removes no file of the user: a removal that fails only leaves
+    // a spare file of the commit, which the next start removes.
     bool failsTheRestore = true;
   };
   const Fault faults[] = {
       {"call n fails", [](FaultyFileSystem& f, int n) { f.failCall(n); }},
       {"write n is short", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Write, n); }},
+      {"flush n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Flush, n); }},
       {"rename n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Replace, n); }},
       {"remove n fails", [](FaultyFileSystem& f, int n) { f.failCall(FileCall::Remove, n); }, false},
       // Every 61st byte: the files are small, a full sweep of bytes would only repeat itself.
       {"disk full after 61 (n - 1) bytes",
        [](FaultyFileSystem& f, int n) { f.diskFullAfter(static_cast<std::size_t>(61 * (n - 1))); }},
   };
-  // A cleaning that fails may leave staged copies, which every reader skips.
-  auto withoutStaged = [](Tree files) {
-    for (auto it = files.begin(); it != files.end();) {
-      const std::string extension = fs::path(it->first).extension().string();
-      it = extension == ".old" || extension == ".restore" ? files.erase(it) : std::next(it);
-    }
-    return files;
-  };
-  int rolledBack = 0;
+  const Tree after = restoredOver(kAnna, kLater);
+  int failedAfterTheCommitStarted = 0;
   for (const Fault& fault : faults) {
     int failed = 0;
     sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
-      fs::remove_all(t.dir + "anna");
-      put(t.dir + "anna", kLater);
-      for (const std::string& day : days())
-        if (day != "2009-02-05") fs::remove_all(backups() + day);
+      reset();
       RestoreResult result;
       {
         ScopedFileSystem use(faulty);
-        result = restoreBackup(t.app.session, "2009-02-05");
+        result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
       }
-      SCOPED_TRACE(std::string(fault.name) + ", n = " + std::to_string(n));
-      ASSERT_NE(result.outcome, RestoreOutcome::Damaged) << result.failure;
-      EXPECT_EQ(withoutStaged(tree(t.dir + "anna")),
-                result.outcome == RestoreOutcome::Restored ? restoredOver(kAnna, kLater) : kLater)
-          << result.failure;
+      SCOPED_TRACE(std::string(fault.name) + ", n = " + std::to_string(n) + ": " + result.status.text());
+      const Tree now = withoutCommitFiles(tree(t.dir + "anna"));
+      if (result.outcome != RestoreOutcome::Unsettled) {
+        EXPECT_EQ(now, result.outcome == RestoreOutcome::Restored ? after : kLater);
+      }
+      restart();
+      const Tree settled = tree(t.dir + "anna");
+      EXPECT_TRUE(settled == kLater || settled == after);
+      if (result.outcome == RestoreOutcome::Restored) {
+        EXPECT_EQ(settled, after);
+      }
+      if (result.outcome == RestoreOutcome::NotStarted) {
+        EXPECT_EQ(settled, kLater);
+      }
       failed += result.outcome != RestoreOutcome::Restored;
-      rolledBack += result.outcome == RestoreOutcome::RolledBack;
+      failedAfterTheCommitStarted += result.outcome != RestoreOutcome::Restored && !result.safetyBackup.empty();
     });
     if (fault.failsTheRestore)
       EXPECT_GT(failed, 0) << fault.name << " never made the restore fail";
     else
       EXPECT_EQ(failed, 0) << fault.name << " made the restore fail";
   }
-  EXPECT_GT(rolledBack, 0) << "no fault came half-way";
+  EXPECT_GT(failedAfterTheCommitStarted, 0) << "no fault came after the backup of the files from before";
+}
+
+// The program killed, or the power lost, after each call of a restore: the
+// next start finishes the restore or undoes it, and leaves no file of it.
+TEST_F(RestoreTest, ACrashAtAnyCallIsSettledByTheNextStart) {
+  const Tree after = restoredOver(kAnna, kLater);
+  int endedBefore = 0, endedAfter = 0;
+  for (const FileFault& crash : kCrashFaults) {
+    sweepFaults(crash.arm, [&](FaultyFileSystem& faulty, int n) {
+      reset();
+      {
+        ScopedFileSystem use(faulty);
+        const RestoreResult stopped = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
+        ignoreFailure(stopped.status, "the program stopped");
+      }
+      restart();
+      const Tree settled = tree(t.dir + "anna");
+      EXPECT_TRUE(settled == kLater || settled == after) << crash.name << ", n = " << n;
+      endedBefore += settled == kLater;
+      endedAfter += settled == after;
+    });
+  }
+  // The sweep went past the commit's point of no return.
+  EXPECT_GT(endedBefore, 0);
+  EXPECT_GT(endedAfter, 0);
 }
 
 // The dialog opened by its menu command over recording controls.
@@ -385,6 +431,49 @@ TEST_F(RestoreDialogTest, AFailedRestoreSaysSoAndKeepsTheDialog) {
                                           native("backups/anna/2009-01-31/anna") + " could not be read\nNothing was changed.");
   EXPECT_EQ(tree(t.dir + "anna"), kLater);
   EXPECT_NE(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
+}
+
+// A file that cannot be replaced (read-only) stops the restore half-way, and
+// a second failure, at each call in turn, meets the putting back: the files
+// it leaves unsettled are told so, and the next start settles them all one way.
+TEST_F(RestoreDialogTest, ARestoreLeftHalfWayIsToldAndTheNextStartSettlesIt) {
+  const Tree after = restoredOver(kAnna, kLater);
+  int unsettled = 0;
+  for (int m = 1;; ++m) {
+    reset();
+    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.menuCommand(IDM_RESTORE_BACKUP);
+    DialogHandler* restore = t.shell.dialogs.back().get();
+    MemoryControls list;
+    restore->init(list);
+    ASSERT_TRUE(list.selectText(IDC_BACKUP_LIST, "2009-02-05"));
+    t.prompts.shown.clear();
+    t.prompts.answers = {PromptAnswer::Yes};
+    FaultyFileSystem second;
+    second.failCall(m);
+    FileSystem& below = second;
+    FaultyFileSystem readOnly(below);
+    readOnly.makeReadOnly(t.dir + "anna" + kPathSeparator + "waga.ASC");
+    {
+      ScopedFileSystem use(readOnly);
+      restore->command(list, IDC_RESTORE_BACKUP, kButtonClicked);
+    }
+    SCOPED_TRACE("call " + std::to_string(m) + " failing as well");
+    const std::string told = t.prompts.texts().back();
+    EXPECT_NE(told.rfind(kRestoredMessage, 0), 0u) << "a restore over a read-only file told as done";
+    if (told.rfind(kRestoreUnsettledMessage, 0) == 0) {
+      ++unsettled;
+      EXPECT_NE(told.find(kUnsettledNextLoginMessage), std::string::npos);
+    } else {
+      EXPECT_EQ(told.rfind(kRestoreNotStartedMessage, 0), 0u) << told;
+      EXPECT_EQ(withoutCommitFiles(tree(t.dir + "anna")), kLater);
+    }
+    restart();
+    const Tree settled = tree(t.dir + "anna");
+    EXPECT_TRUE(settled == kLater || settled == after);
+    if (!second.faulted()) break;
+  }
+  EXPECT_GT(unsettled, 0) << "no second failure left the restore unsettled";
 }
 
 TEST(BackupMenu, TheTwoItemsNeedALogin) {

@@ -189,6 +189,7 @@ struct FaultCase {
   const char* name;
   std::string history;  // wykwag.txt before the save
   std::string directory;  // made where a file goes; "" removes the user's directory
+  std::string failure;    // the file that failed, as the message names it
 };
 
 std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.name; }
@@ -210,7 +211,7 @@ TEST_P(WeightFaultTest, AReportThatCannotBeWrittenIsToldAndWritesNeitherFile) {
   }
   press(IDC_OK);
   ASSERT_EQ(t.prompts.shown.size(), 1u);
-  EXPECT_EQ(t.prompts.shown[0].text, kReportNotSavedMessage);
+  EXPECT_EQ(t.prompts.shown[0].text, std::string(kReportNotSavedMessage) + "\n" + c.failure);
   EXPECT_EQ(t.prompts.shown[0].caption, "ERROR!");
   EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
   EXPECT_TRUE(isOpen());
@@ -227,13 +228,15 @@ TEST_P(WeightFaultTest, AReportThatCannotBeWrittenIsToldAndWritesNeitherFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WeightFaultTest,
-    ::testing::Values(FaultCase{"ReportFileIsADirectoryNoHistoryYet", "", "waga.ASC"},
-                      FaultCase{"ReportFileIsADirectoryWithAnEarlierDay", history(3), "waga.ASC"},
-                      FaultCase{"ReportFileIsADirectoryWithTodaysEntry", "5.2.2009;70;22.85;\r\n", "waga.ASC"},
-                      FaultCase{"HistoryRewriteCannotBeWritten", history(2) + "5.2.2009;70;22.85;\r\n",
-                                "wykwag.txt.new"},
-                      FaultCase{"HistoryRestartCannotBeWritten", history(21), "wykwag.txt.new"},
-                      FaultCase{"UserDirectoryGone", "", ""}),
+    ::testing::Values(
+        FaultCase{"ReportFileIsADirectoryNoHistoryYet", "", "waga.ASC", "waga.ASC could not be read"},
+        FaultCase{"ReportFileIsADirectoryWithAnEarlierDay", history(3), "waga.ASC", "waga.ASC could not be read"},
+        FaultCase{"ReportFileIsADirectoryWithTodaysEntry", "5.2.2009;70;22.85;\r\n", "waga.ASC",
+                  "waga.ASC could not be read"},
+        FaultCase{"HistoryRewriteCannotBeWritten", history(2) + "5.2.2009;70;22.85;\r\n", "wykwag.txt.staged",
+                  "wykwag.txt could not be written"},
+        FaultCase{"HistoryRestartCannotBeWritten", history(21), "wykwag.txt.staged", "wykwag.txt could not be written"},
+        FaultCase{"UserDirectoryGone", "", "", "waga.ASC could not be written"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyReportTest, ASaveRetriedAfterAFailureWritesOneReportAndOneEntry) {
@@ -330,7 +333,7 @@ TEST_F(BodyReportTest, AWhrReportThatCannotBeWrittenIsToldAndTheDialogStays) {
   ASSERT_TRUE(makeDirectory(file("whr.ASC")));
   press(IDC_OK);
   ASSERT_EQ(t.prompts.shown.size(), 1u);
-  EXPECT_EQ(t.prompts.shown[0].text, kReportNotSavedMessage);
+  EXPECT_EQ(t.prompts.shown[0].text, std::string(kReportNotSavedMessage) + "\nwhr.ASC could not be read");
   EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
   EXPECT_TRUE(isOpen());
   press(IDC_CANCEL);

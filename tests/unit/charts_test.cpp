@@ -88,7 +88,9 @@ TEST_F(Chart, AWeightHistoryOfThreeEntriesRunsFromTheNewestAndDropsToTheAxis) {
   EXPECT_EQ(labels[1].text, "3.2");
   EXPECT_EQ((Point{labels[1].x, labels[1].y}), (Point{670, 318}));
   for (const DrawCall& call : canvas.calls)
-    if (call.kind == DrawCall::Polyline && call.pen.width == 3) EXPECT_EQ(call.pen.color, kWeightBlue);
+    if (call.kind == DrawCall::Polyline && call.pen.width == 3) {
+      EXPECT_EQ(call.pen.color, kWeightBlue);
+    }
   EXPECT_TRUE(normRows(canvas).empty()) << "the weight chart has no norms";
   EXPECT_EQ(t.app.session.currentScreen, SCREEN_WEIGHT_CHART);
   EXPECT_TRUE(t.prompts.shown.empty());
@@ -163,7 +165,9 @@ TEST_F(Chart, TwentyOneEntriesAreAllDrawnTheOldestAtTheLeftWithItsLabel) {
   EXPECT_EQ(labels.back().text, "1.1");
   EXPECT_EQ(labels.back().x, 40);
   for (const DrawCall& call : canvas.calls)
-    if (call.kind == DrawCall::Polyline && call.pen.width == 3) EXPECT_EQ(call.pen.color, kCalorieRed);
+    if (call.kind == DrawCall::Polyline && call.pen.width == 3) {
+      EXPECT_EQ(call.pen.color, kCalorieRed);
+    }
 }
 
 TEST_F(Chart, TheAxesOfEveryChart) {

@@ -15,6 +15,7 @@
 #include "food/product_search_dialog.h"
 #include "food/user_products.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -40,7 +41,7 @@ class Composer : public ::testing::Test {
   }
   // data.txt as given, loaded as at the start.
   void userProducts(const std::string& bytes) {
-    writeFileAtomic(t.path("data.txt"), bytes);
+    putFile(t.path("data.txt"), bytes);
     loadUserProducts(t.app.session, t.app.userProducts);
   }
   // A click on the item in the open list: the selection changes and a combo
@@ -412,7 +413,7 @@ TEST_P(ComposerRefused, NamesTheFieldOrFileAndChangesNothing) {
   const RefusedCase& c = GetParam();
   if (*c.dataTxt) userProducts(c.dataTxt);
   for (const Portion& p : c.added) add(p.main, p.sub, p.product, p.weight);
-  for (const auto& [file, bytes] : c.put) writeFileAtomic(UserFilePath(t.app.session, file), bytes);
+  for (const auto& [file, bytes] : c.put) putFile(UserFilePath(t.app.session, file), bytes);
   ASSERT_TRUE(t.prompts.shown.empty());
   const Texts day = dayFiles(), items = list(), totals = texts(kTotalIds), exchanges = texts(kExchangeIds);
 

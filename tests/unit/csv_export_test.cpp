@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <ostream>
 
 #include "base/file_system.h"
@@ -107,11 +110,26 @@ void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 struct ParseTest : ::testing::TestWithParam<ParseCase> {};
 
+// The file each kind reads, in the working directory; the user is anna.
+const std::map<std::string, std::string> kSources = {
+    {"weight-history.csv", "anna/wykwag.txt"},     {"daily-history.csv", "anna/wykoda.txt"},
+    {"todays-balance.csv", "anna/bilans.ASC"},     {"weight-reports.csv", "anna/waga.ASC"},
+    {"whr-reports.csv", "anna/whr.ASC"},           {"eaten-calories-reports.csv", "anna/zjadlik.ASC"},
+    {"burned-calories-reports.csv", "anna/cwiczenia.ASC"}, {"recipes.csv", "anna/zestaw.ASC"},
+    {"user-products.csv", "data.txt"}};
+
+TEST(ExportKinds, EachReadsItsFile) { EXPECT_EQ(kSources.size(), std::size(kExportKinds)); }
+
 TEST_P(ParseTest, GivesItsRowsAndKeepsEveryOtherLineWhole) {
   const ParseCase& c = GetParam();
   TestApp t;
-  ASSERT_TRUE(writeFileAtomic(t.path("file"), c.file));
-  const CsvTable table = kind(c.csv).parse(readLines(t.path("file"), 1 << 20, 1 << 20));
+  t.app.session.userName = "anna";
+  ASSERT_TRUE(makeDirectory(t.dir + "anna"));
+  std::string source = kSources.at(c.csv);
+  std::replace(source.begin(), source.end(), '/', kPathSeparator);
+  ASSERT_TRUE(writeFileAtomic(t.path(source), c.file));
+  CsvTable table;
+  ASSERT_TRUE(kind(c.csv).read(t.app.session, table));
   EXPECT_EQ(table.header.back(), "unparsed");
   for (const auto& row : table.rows) EXPECT_EQ(row.size(), table.header.size());
   EXPECT_EQ(table.rows, c.rows);

@@ -14,6 +14,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -29,7 +30,7 @@ class DailyBalanceStore : public ::testing::Test {
   const SessionState& session() const { return t.app.session; }
   std::string path(const std::string& file) const { return UserFilePath(session(), file); }
   std::string bytes(const std::string& file) const { return readFileStart(path(file), 10000); }
-  void put(const std::string& file, const std::string& content) { writeFileAtomic(path(file), content); }
+  void put(const std::string& file, const std::string& content) { putFile(path(file), content); }
   // The store as the files hold it now.
   DayStore store() const {
     DayStore day(session());

@@ -15,6 +15,13 @@
 namespace qiv {
 namespace {
 
+// What loadUserLimits reads, which it reads without a failure.
+UserLimits limitsOf(const SessionState& session) {
+  UserLimits read;
+  EXPECT_TRUE(loadUserLimits(session, read));
+  return read;
+}
+
 constexpr FontSpec kText{14, 0, false};
 constexpr Color kRed{255, 0, 0};
 constexpr std::array<int, 4> kStatics = {120, 121, 122, 123};
@@ -235,8 +242,8 @@ class ActivateRefusals : public DailyRequirementScreen, public ::testing::WithPa
 TEST_P(ActivateRefusals, ShowTheMessageAndChangeNothing) {
   const RefusalCase& c = GetParam();
   open(kWoman30);
-  writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n");
-  t.app.limits = loadUserLimits(t.app.session);
+  EXPECT_TRUE(writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n"));
+  t.app.limits = limitsOf(t.app.session);
   t.shell.log.clear();
   type(c.typed);
   press(174);
@@ -302,8 +309,8 @@ void expectNotSavedMessage(const ScriptedPrompts& prompts) {
 
 TEST_F(DailyRequirementScreen, ActivateThatCannotBeSavedSaysSoAndKeepsTheTypedLimits) {
   open(kWoman30);
-  writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n");
-  t.app.limits = loadUserLimits(t.app.session);
+  EXPECT_TRUE(writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n"));
+  t.app.limits = limitsOf(t.app.session);
   blockZapot(t);
   type(kTyped);
   press(174);
@@ -331,8 +338,8 @@ TEST_F(DailyRequirementScreen, ClearThatCannotBeSavedKeepsTheLimitsActive) {
 }
 
 TEST_F(DailyRequirementScreen, LimitsActiveAtLoginShowOnTheScreen) {
-  writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), kTypedFile);
-  t.app.limits = loadUserLimits(t.app.session);
+  EXPECT_TRUE(writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), kTypedFile));
+  t.app.limits = limitsOf(t.app.session);
   open(kWoman30);
   EXPECT_EQ(edits(), kTyped);
   EXPECT_EQ(statics(), kUnavailable);

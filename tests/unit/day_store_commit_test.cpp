@@ -21,9 +21,11 @@
 #include "food/daily_balance.h"
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "support/test_names.h"
 #include "ui/resource_ids.h"
+#include "users/login.h"
 
 namespace qiv {
 namespace {
@@ -47,7 +49,7 @@ Files day(const std::string& bilans, Files more = {}) {
 // with `files` and today's backup made, not yet logged in.
 struct Program {
   explicit Program(const Files& files) {
-    writeFileAtomic(t.path("users.ASC"), "ann");
+    putFile(t.path("users.ASC"), "ann");
     makeDirectory(t.dir + "ann");
     std::string backup = t.dir;
     for (const char* folder : {"backups", "ann", "2009-02-05"}) makeDirectory(backup = joinPath(backup, folder));
@@ -93,10 +95,12 @@ struct Program {
     for (const std::string& name : names) found[name] = readFileStart(userPath(name), 1 << 20);
     return found;
   }
-  // Whether the user was told that the day's files could not be saved.
+  // Whether the user was told that the day's files could not be saved (at
+  // login: that today's balance could not be started).
   bool toldNotSaved() const {
     for (const PromptRecord& shown : t.prompts.shown)
-      if (shown.text.rfind(kDayNotSavedMessage, 0) == 0) return true;
+      for (const char* told : {kDayNotSavedMessage, kDayNotStartedMessage})
+        if (shown.text.rfind(told, 0) == 0) return true;
     return false;
   }
   // What the composer shows: "Your list", its statics and its totals.

@@ -27,7 +27,7 @@ using Files = std::map<std::string, std::string>;
 struct WriterCase {
   const char* name;
   Files before;
-  std::function<bool(const SessionState&)> write;
+  std::function<Status(const SessionState&)> write;
   // The file that keeps its old bytes whenever the writer fails; none when
   // a failure may leave another whole file new.
   const char* keptOnFailure;
@@ -42,6 +42,7 @@ std::string records(int count) {
 }
 
 std::string file(const SessionState& session, const char* name) { return UserFilePath(session, name); }
+
 
 const WriterCase kWriters[] = {
     {"rewrite", {{"a.txt", "old content\r\n"}},
@@ -92,7 +93,7 @@ class WriterUnderFaults : public ::testing::TestWithParam<WriterCase> {
     return found;
   }
   // Runs the writer on the old files through `through`.
-  bool write(FileSystem& through) {
+  Status write(FileSystem& through) {
     put(GetParam().before);
     ScopedFileSystem use(through);
     return GetParam().write(t.app.session);
@@ -116,7 +117,7 @@ TEST_P(WriterUnderFaults, TellsTheTruthAndLeavesEveryFileWhole) {
   int faultedRuns = 0;
   const auto sweep = [&](const FileFault& fault) {
     faultedRuns += sweepFaults(fault.arm, [&](FaultyFileSystem& faulty, int n) {
-      const bool ok = write(faulty);
+      const bool ok = write(faulty).isOk();
       const Files now = files();
       const std::string run = std::string(fault.name) + ", n = " + std::to_string(n);
       if (ok) {

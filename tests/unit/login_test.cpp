@@ -21,16 +21,16 @@ constexpr int kYourList = 134;
 // its menu command.
 struct LoginTest : ::testing::Test {
   void SetUp() override {
-    writeFileAtomic(t.path("users.ASC"), "anna\r\nbob");
+    EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "anna\r\nbob"));
     for (const char* name : {"anna", "bob"}) {
       makeDirectory(t.dir + name);
-      createIfMissing(file(name, "info.ASC"));
+      EXPECT_TRUE(createIfMissing(file(name, "info.ASC")));
     }
   }
   std::string file(const std::string& user, const std::string& name) const {
     return t.dir + user + kPathSeparator + name;
   }
-  void profile(const std::string& user, const std::string& info) { writeFileAtomic(file(user, "info.ASC"), info); }
+  void profile(const std::string& user, const std::string& info) { EXPECT_TRUE(writeFileAtomic(file(user, "info.ASC"), info)); }
   void open() {
     dialogControls = MemoryControls();
     dialogControls.makeSorted(kUserListId);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileCase{"34\r\n178\r\nme\r\nlow\r\nnone", {kFillUpProfileMessage}, "none"}));
 
 TEST_F(LoginTest, OkWithoutASelectedNameSaysThereAreNoUsers) {
-  writeFileAtomic(t.path("users.ASC"), "");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), ""));
   open();
   t.shell.log.clear();
   press(IDC_OK);
@@ -156,7 +156,7 @@ TEST_F(LoginTest, ASelectionIsNoLoginAndCancelLeavesNobodyLoggedIn) {
 }
 
 TEST_F(LoginTest, ANameBreakingTheNameRulesIsRefused) {
-  writeFileAtomic(t.path("users.ASC"), "../anna\r\nCON\r\n" + std::string(100, 'x'));
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "../anna\r\nCON\r\n" + std::string(100, 'x')));
   for (const std::string& name : {std::string("../anna"), std::string("CON"), std::string(100, 'x')}) {
     t.prompts.shown.clear();
     open();
@@ -173,18 +173,18 @@ TEST_F(LoginTest, ANameBreakingTheNameRulesIsRefused) {
 }
 
 TEST_F(LoginTest, LoginOnALaterDayStartsTheDayStoreAnew) {
-  writeFileAtomic(file("anna", "bilans.ASC"), "4.2.2009\r\n500.\r\n20.\r\n10.\r\n60.");
-  writeFileAtomic(file("anna", "z1.ASC"), "6.");
+  EXPECT_TRUE(writeFileAtomic(file("anna", "bilans.ASC"), "4.2.2009\r\n500.\r\n20.\r\n10.\r\n60."));
+  EXPECT_TRUE(writeFileAtomic(file("anna", "z1.ASC"), "6."));
   logInAs("anna");
   EXPECT_EQ(readFileStart(file("anna", "bilans.ASC"), 1000), "5.2.2009");
   EXPECT_EQ(readFileStart(file("anna", "z1.ASC"), 1000), "");
 }
 
 TEST_F(LoginTest, AChangeACrashLeftIsSettledBeforeTheFilesAreReadOrBackedUp) {
-  writeFileAtomic(file("anna", "bilans.ASC"), "5.2.2009\r\n100.");
-  writeFileAtomic(file("anna", "bilans.ASC.staged"), "5.2.2009\r\n200.");
-  writeFileAtomic(file("anna", kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n");
-  writeFileAtomic(file("anna", "z1.ASC.new"), "half");
+  EXPECT_TRUE(writeFileAtomic(file("anna", "bilans.ASC"), "5.2.2009\r\n100."));
+  EXPECT_TRUE(writeFileAtomic(file("anna", "bilans.ASC.staged"), "5.2.2009\r\n200."));
+  EXPECT_TRUE(writeFileAtomic(file("anna", kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n"));
+  EXPECT_TRUE(writeFileAtomic(file("anna", "z1.ASC.new"), "half"));
   logInAs("anna");
   EXPECT_EQ(readFileStart(file("anna", "bilans.ASC"), 1000), "5.2.2009\r\n200.");
   const std::string backup = joinPath(joinPath(userBackupsDirectory(t.app.session, "anna"), "2009-02-05"), "anna");
@@ -196,8 +196,37 @@ TEST_F(LoginTest, AChangeACrashLeftIsSettledBeforeTheFilesAreReadOrBackedUp) {
   }
 }
 
+// A file the login cannot read, or write, is told with what failed; the login
+// goes on, and nothing else is said of it.
+TEST_F(LoginTest, AFileTheLoginCannotReadOrWriteIsToldAndTheLoginGoesOn) {
+  profile("anna", "34\r\n178\r\nwomen\r\nmedium\r\nnone");
+  const std::pair<const char*, std::string> cases[] = {
+      {"info.ASC", std::string(kProfileNotReadMessage) + "info.ASC could not be read"},
+      {"bilans.ASC", std::string(kDayNotStartedMessage) + "bilans.ASC could not be read"},
+      {"zapot.ASC", std::string(kLimitsNotReadMessage) + "zapot.ASC could not be read"},
+  };
+  for (const auto& [blocked, told] : cases) {
+    SCOPED_TRACE(blocked);
+    const std::string path = file("anna", blocked);
+    std::string kept;
+    ASSERT_TRUE(readWholeFile(path, kept));
+    ASSERT_TRUE(removeFile(path) || !pathExists(path));
+    ASSERT_TRUE(makeDirectory(path));  // there, but no file to read
+    t.prompts.shown.clear();
+    logInAs("anna");
+    EXPECT_TRUE(t.app.loggedIn());
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{told});
+    EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
+    t.app.userSession.end();
+    ASSERT_TRUE(removeDirectory(path));
+    if (!kept.empty()) {
+      EXPECT_TRUE(writeFileAtomic(path, kept));
+    }
+  }
+}
+
 TEST_F(LoginTest, LoginLoadsTheUsersLimits) {
-  writeFileAtomic(file("anna", "zapot.ASC"), "1\r\n1500\r\n1800\r\n50\r\n60\r\n40\r\n60\r\n200\r\n250");
+  EXPECT_TRUE(writeFileAtomic(file("anna", "zapot.ASC"), "1\r\n1500\r\n1800\r\n50\r\n60\r\n40\r\n60\r\n200\r\n250"));
   logInAs("anna");
   EXPECT_TRUE(t.app.limits.limitsActive);
   EXPECT_EQ(t.app.limits.kcalHigh, 1800.0f);

@@ -18,6 +18,13 @@
 namespace qiv {
 namespace {
 
+// What loadProfile reads, which it reads without a failure.
+UserProfile profileOf(const SessionState& session) {
+  UserProfile read;
+  EXPECT_TRUE(loadProfile(session, read));
+  return read;
+}
+
 // A logged-in user with the profile dialog at hand.
 struct ProfileTest : ::testing::Test {
   ProfileTest() {
@@ -64,8 +71,8 @@ std::ostream& operator<<(std::ostream& os, const LoadCase& c) { return os << tes
 class LoadProfileTest : public ProfileTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadProfileTest, ReadsTheFiveLines) {
-  writeFileAtomic(info(), GetParam().file);
-  const UserProfile p = loadProfile(t.app.session);
+  EXPECT_TRUE(writeFileAtomic(info(), GetParam().file));
+  const UserProfile p = profileOf(t.app.session);
   const UserProfile& e = GetParam().expected;
   EXPECT_EQ(p.age, e.age);
   EXPECT_EQ(p.height, e.height);
@@ -87,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"34\r\n178\r\nmen\r\nlow\r\nathlete\r\nextra", {"34", "178", "men", "low", "athlete"}}));
 
 TEST_F(ProfileTest, AMissingFileLoadsAnEmptyProfile) {
-  const UserProfile p = loadProfile(t.app.session);
+  const UserProfile p = profileOf(t.app.session);
   EXPECT_EQ(p.age + p.height + p.sex + p.lifeStyle + p.condition, "");
 }
 
@@ -105,7 +112,7 @@ class ProfileStartTest : public ProfileTest, public ::testing::WithParamInterfac
 
 TEST_P(ProfileStartTest, ShowsTheFileInTheControls) {
   const StartCase& c = GetParam();
-  writeFileAtomic(info(), c.file);
+  EXPECT_TRUE(writeFileAtomic(info(), c.file));
   open();
   EXPECT_EQ(dialogControls.items(kSexComboId), (std::vector<std::string>{"women", "men"}));
   EXPECT_EQ(dialogControls.items(kLifeStyleComboId), (std::vector<std::string>{"low", "medium", "high", "very high"}));
@@ -211,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ProfileConditionTest,
                                            ConditionCase{"women", "suckling mother", false, "suckling mother"}));
 
 TEST_F(ProfileTest, CancelSavesNothing) {
-  writeFileAtomic(info(), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
+  EXPECT_TRUE(writeFileAtomic(info(), "34\r\n178\r\nwomen\r\nmedium\r\nnone"));
   open();
   fill("50", "190", "men", "high", "athlete");
   press(IDC_CANCEL);
@@ -224,7 +231,7 @@ TEST_F(ProfileTest, CancelSavesNothing) {
 // The calculators could not count with an age or a height beyond single
 // precision: it is not saved.
 TEST_F(ProfileTest, AnAgeOrHeightBeyondSinglePrecisionIsRefusedByNameAndNothingSaved) {
-  writeFileAtomic(info(), "34\r\n178\r\nwomen\r\nmedium\r\nnone");
+  EXPECT_TRUE(writeFileAtomic(info(), "34\r\n178\r\nwomen\r\nmedium\r\nnone"));
   open();
   for (const auto& [age, height, field] : {std::tuple{"1e39", "178", "Age"}, std::tuple{"34", "-1e400", "Height[cm]"}}) {
     fill(age, height, "women", "medium", "none");
@@ -246,6 +253,14 @@ TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAndTheDialogStays) {
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kProfileNotSavedMessage});
   EXPECT_EQ(t.app.profile.age, "");
   EXPECT_NE(t.shell.openDialog(IDD_PROFILE), nullptr);
+}
+
+// An info.ASC that is there but cannot be read: the dialog says so and opens empty.
+TEST_F(ProfileTest, AProfileThatCannotBeReadIsToldWhenTheDialogOpens) {
+  ASSERT_TRUE(makeDirectory(info()));
+  open();
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kProfileNotReadMessage) + "info.ASC could not be read"});
+  EXPECT_EQ(dialogControls.text(kAgeEditId, 99), "");
 }
 
 TEST_F(ProfileTest, TheDialogOpensOnlyWhileLoggedIn) {

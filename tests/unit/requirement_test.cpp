@@ -14,6 +14,13 @@
 namespace qiv {
 namespace {
 
+// What loadUserLimits reads, which it reads without a failure.
+UserLimits limitsOf(const SessionState& session) {
+  UserLimits read;
+  EXPECT_TRUE(loadUserLimits(session, read));
+  return read;
+}
+
 using Values = std::array<int, 8>;
 
 Values values(const RequirementRanges& r) {
@@ -147,12 +154,12 @@ class PersonalLimitsTest : public ::testing::TestWithParam<PersonalCase> {};
 TEST_P(PersonalLimitsTest, LowerEnergyLimitDecides) {
   const PersonalCase& c = GetParam();
   LoggedInApp a;
-  writeFileAtomic(a.zapot(),
-                  std::string("0\r\n") + c.lowerEnergy + "\r\n2000\r\n50\r\n80\r\n40\r\n70\r\n200\r\n300\r\n");
+  EXPECT_TRUE(writeFileAtomic(a.zapot(),
+                  std::string("0\r\n") + c.lowerEnergy + "\r\n2000\r\n50\r\n80\r\n40\r\n70\r\n200\r\n300\r\n"));
   const UserProfile woman{"30", "170", "women", "medium", "none"};
   const Values personal = {static_cast<int>(atof(c.lowerEnergy)), 2000, 50, 80, 40, 70, 200, 300};
   EXPECT_EQ(values(computeRequirement(a.t.app.session, woman)), c.personal ? personal : kRow[16]);
-  EXPECT_EQ(loadUserLimits(a.t.app.session).limitsActive, c.activeAtLoad);
+  EXPECT_EQ(limitsOf(a.t.app.session).limitsActive, c.activeAtLoad);
 }
 
 INSTANTIATE_TEST_SUITE_P(AroundTheLimits, PersonalLimitsTest,
@@ -163,15 +170,15 @@ INSTANTIATE_TEST_SUITE_P(AroundTheLimits, PersonalLimitsTest,
 
 TEST(RequirementTest, PersonalLimitsAreTruncatedTowardZero) {
   LoggedInApp a;
-  writeFileAtomic(a.zapot(), "1\r\n1500.9\r\n2000.5\r\n-3.7\r\n80\r\n\r\n70\r\n9e9\r\n300x\r\n");
+  EXPECT_TRUE(writeFileAtomic(a.zapot(), "1\r\n1500.9\r\n2000.5\r\n-3.7\r\n80\r\n\r\n70\r\n9e9\r\n300x\r\n"));
   EXPECT_EQ(values(computeRequirement(a.t.app.session, UserProfile{})),
             (Values{1500, 2000, -3, 80, 0, 70, 2147483647, 300}));
 }
 
 TEST(UserLimitsTest, LoadsNumbersAndTextsCutToFiveCharacters) {
   LoggedInApp a;
-  writeFileAtomic(a.zapot(), "1\r\n1500.25\r\n2000\r\n50\r\n80\r\n40\r\n70\r\n200\r\n300\r\n");
-  const UserLimits limits = loadUserLimits(a.t.app.session);
+  EXPECT_TRUE(writeFileAtomic(a.zapot(), "1\r\n1500.25\r\n2000\r\n50\r\n80\r\n40\r\n70\r\n200\r\n300\r\n"));
+  const UserLimits limits = limitsOf(a.t.app.session);
   EXPECT_TRUE(limits.limitsActive);
   EXPECT_FLOAT_EQ(limits.kcalLow, 1500.25f);
   EXPECT_FLOAT_EQ(limits.kcalHigh, 2000);
@@ -186,8 +193,8 @@ TEST(UserLimitsTest, LoadsNumbersAndTextsCutToFiveCharacters) {
 
 TEST(UserLimitsTest, AfterClearTheFileHoldsNoLimits) {
   LoggedInApp a;
-  writeFileAtomic(a.zapot(), "0\r\n");
-  const UserLimits limits = loadUserLimits(a.t.app.session);
+  EXPECT_TRUE(writeFileAtomic(a.zapot(), "0\r\n"));
+  const UserLimits limits = limitsOf(a.t.app.session);
   EXPECT_FALSE(limits.limitsActive);
   EXPECT_EQ(limits.kcalLow, 0);
   EXPECT_EQ(limits.texts[7], "");
@@ -201,15 +208,15 @@ TEST(UserLimitsTest, ALimitBeyondSinglePrecisionIsNoLimit) {
     LoggedInApp a;
     std::string file = "1\r\n";
     for (int i = 2; i <= 9; ++i) file += (i == line ? "1e39" : i % 2 ? "3000" : "100") + std::string("\r\n");
-    writeFileAtomic(a.zapot(), file);
-    EXPECT_FALSE(loadUserLimits(a.t.app.session).limitsActive) << "line " << line;
+    EXPECT_TRUE(writeFileAtomic(a.zapot(), file));
+    EXPECT_FALSE(limitsOf(a.t.app.session).limitsActive) << "line " << line;
     EXPECT_EQ(values(computeRequirement(a.t.app.session, woman)), kRow[16]) << "line " << line;
   }
 }
 
 TEST(UserLimitsTest, MissingFileIsCreatedEmptyAtLoadAndAtComputation) {
   LoggedInApp a;
-  EXPECT_FALSE(loadUserLimits(a.t.app.session).limitsActive);
+  EXPECT_FALSE(limitsOf(a.t.app.session).limitsActive);
   EXPECT_TRUE(pathExists(a.zapot()));
   EXPECT_EQ(readFileStart(a.zapot(), 100), "");
 
@@ -221,7 +228,7 @@ TEST(UserLimitsTest, MissingFileIsCreatedEmptyAtLoadAndAtComputation) {
 
 TEST(UserLimitsTest, NobodyLoggedInTouchesNoFile) {
   TestApp t;
-  EXPECT_FALSE(loadUserLimits(t.app.session).limitsActive);
+  EXPECT_FALSE(limitsOf(t.app.session).limitsActive);
   EXPECT_EQ(values(computeRequirement(t.app.session, UserProfile{"30", "", "women", "low", "none"})), kRow[15]);
   EXPECT_FALSE(pathExists(t.dir + "zapot.ASC"));
   EXPECT_FALSE(pathExists(t.dir + kPathSeparator + "zapot.ASC"));

@@ -292,9 +292,9 @@ TEST(CreationTest, FirstSettlesWhatACrashLeftInTheUsersDirectories) {
   TestApp t;
   const std::string ann = t.dir + "ann";
   makeDirectory(ann);
-  writeFileAtomic(joinPath(ann, "bilans.ASC"), "old");
-  writeFileAtomic(joinPath(ann, "bilans.ASC.staged"), "new");
-  writeFileAtomic(joinPath(ann, kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n");
+  EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC"), "old"));
+  EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC.staged"), "new"));
+  EXPECT_TRUE(writeFileAtomic(joinPath(ann, kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n"));
   t.app.create(t.dir.substr(0, t.dir.size() - 1));
   EXPECT_EQ(readFileStart(joinPath(ann, "bilans.ASC"), 100), "new");
   EXPECT_FALSE(pathExists(joinPath(ann, kCommitIntentFile)));

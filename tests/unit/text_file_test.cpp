@@ -128,7 +128,9 @@ TEST_F(TextFileTest, RewriteChangesTheBytesAsTheyAreNowAndOnlyWhenTheyChange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.before == Bytes) write(c.name, binary);
-    if (c.before == Directory) ASSERT_TRUE(makeDirectory(path(c.name)));
+    if (c.before == Directory) {
+      ASSERT_TRUE(makeDirectory(path(c.name)));
+    }
     FaultyFileSystem counted;
     Status status;
     {

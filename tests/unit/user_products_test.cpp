@@ -88,7 +88,7 @@ TEST(LoadUserProducts, MissingFileGivesAnEmptyStore) {
 
 TEST(LoadUserProducts, WindowCreationLoadsDataTxt) {
   TestApp t;
-  writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n");
+  EXPECT_TRUE(writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"));
   t.app.create(t.dir.substr(0, t.dir.size() - 1));
   EXPECT_EQ(usedNames(t.app.userProducts), Texts{"green apples"});
 }
@@ -351,6 +351,15 @@ TEST_F(RemoveProduct, WithNoDataTxtTheListIsEmpty) {
   EXPECT_TRUE(dialog->writesUserFiles());
   press(IDC_CANCEL);
   EXPECT_EQ(t.shell.openDialog(IDD_REMOVE_PRODUCT), nullptr);
+}
+
+// A data.txt that is there but cannot be read offers nothing and says so.
+TEST_F(RemoveProduct, ADataTxtThatCannotBeReadIsTold) {
+  ASSERT_TRUE(makeDirectory(t.path("data.txt")));
+  dialog = open(IDM_REMOVE_PRODUCT, IDD_REMOVE_PRODUCT);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dc.itemCount(IDC_PRODUCT_LIST), 0);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kProductsNotReadMessage) + "data.txt could not be read"});
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- users.ASC ----
 
 TEST_F(UsersDialogTest, AFinalLineEndGivesAnExtraEmptyEntry) {
-  writeFileAtomic(t.path("users.ASC"), "bob\r\nanna\r\n");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "bob\r\nanna\r\n"));
   open();
   EXPECT_EQ(list(), (std::vector<std::string>{"", "anna", "bob"}));  // the sorted list puts it first
 }
@@ -156,7 +156,7 @@ TEST_F(UsersDialogTest, OnlyTheLinesEndingWithinTheFirstThousandBytesAreListed) 
       {std::string(1001, 'a'), {}},
   };
   for (const Case& c : cases) {
-    writeFileAtomic(t.path("users.ASC"), c.file);
+    EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), c.file));
     MemoryControls listed;
     listed.makeSorted(kUserListId);
     t.app.menuCommand(IDM_USERS);
@@ -168,7 +168,7 @@ TEST_F(UsersDialogTest, OnlyTheLinesEndingWithinTheFirstThousandBytesAreListed) 
 TEST_F(UsersDialogTest, MissingOrEmptyRegistryGivesAnEmptyList) {
   open();
   EXPECT_TRUE(list().empty());
-  writeFileAtomic(t.path("users.ASC"), "");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), ""));
   MemoryControls again;
   dialog->init(again);
   EXPECT_TRUE(again.items(kUserListId).empty());
@@ -185,7 +185,7 @@ TEST_F(UsersDialogTest, OkWritesTheNamesWithCrLfBetweenAndNoneAfterTheLast) {
 }
 
 TEST_F(UsersDialogTest, AddThenCancelKeepsTheDirectoryButNotTheName) {
-  writeFileAtomic(t.path("users.ASC"), "bob");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "bob"));
   open();
   add("anna");
   press(IDC_CANCEL);
@@ -207,7 +207,7 @@ const std::string kUnreadTail = [] {
 const std::string kZeroByteLine("b\0inary", 8);
 
 TEST_F(UsersDialogTest, OkKeepsEveryLineItDidNotReadAsItStands) {
-  writeFileAtomic(t.path("users.ASC"), "anna\r\n" + kZeroByteLine + "\r\nbob\r\n" + kUnreadTail);
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "anna\r\n" + kZeroByteLine + "\r\nbob\r\n" + kUnreadTail));
   open();
   EXPECT_EQ(list()[1], "b");
   removeTyped("bob", PromptAnswer::Yes);
@@ -217,7 +217,7 @@ TEST_F(UsersDialogTest, OkKeepsEveryLineItDidNotReadAsItStands) {
 }
 
 TEST_F(UsersDialogTest, OkAddsAndRemovesBesideALineWithAZeroByte) {
-  writeFileAtomic(t.path("users.ASC"), "anna\r\n" + kZeroByteLine + "\r\ncarl");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "anna\r\n" + kZeroByteLine + "\r\ncarl"));
   open();
   add("bert");
   press(IDC_OK);
@@ -230,7 +230,7 @@ TEST_F(UsersDialogTest, OkAddsAndRemovesBesideALineWithAZeroByte) {
 }
 
 TEST_F(UsersDialogTest, OkWithoutAChangeWritesNothing) {
-  writeFileAtomic(t.path("users.ASC"), "bob\r\nanna\r\n");  // by hand: unsorted, a final line end
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "bob\r\nanna\r\n"));  // by hand: unsorted, a final line end
   open();
   add("carl");
   removeTyped("carl", PromptAnswer::Yes);  // added and removed again
@@ -248,7 +248,7 @@ TEST_F(UsersDialogTest, OkWithoutAChangeWritesNothing) {
 // Two dialogs of command 202 at once: each OK brings its own additions and
 // removals to the list as the other left it.
 TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
-  writeFileAtomic(t.path("users.ASC"), "carl\r\ndora");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "carl\r\ndora"));
   open();
   DialogHandler* first = dialog;
   MemoryControls firstControls = dialogControls;
@@ -272,7 +272,7 @@ TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
 }
 
 TEST_F(UsersDialogTest, AnOkThatWouldPutANamePastTheThousandthByteIsRefused) {
-  writeFileAtomic(t.path("users.ASC"), std::string(990, 'a'));
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), std::string(990, 'a')));
   open();
   DialogHandler* first = dialog;
   MemoryControls firstControls = dialogControls;
@@ -297,7 +297,7 @@ TEST_F(UsersDialogTest, AnOkThatWouldPutANamePastTheThousandthByteIsRefused) {
 // ---- adding ----
 
 TEST_F(UsersDialogTest, ANameAlreadyListedIsRefusedWhateverItsCase) {
-  writeFileAtomic(t.path("users.ASC"), "Anna\r\n\xA3ukasz");
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "Anna\r\n\xA3ukasz"));
   open();
   add("aNNA");
   add("\xB3UKASZ");  // small l with stroke
@@ -308,7 +308,7 @@ TEST_F(UsersDialogTest, ANameAlreadyListedIsRefusedWhateverItsCase) {
 
 TEST_F(UsersDialogTest, AddingKeepsTheFilesOfAnExistingDirectory) {
   makeDirectory(dir("anna"));
-  writeFileAtomic(dir("anna") + kPathSeparator + "waga.ASC", "5.2.2009;70;");
+  EXPECT_TRUE(writeFileAtomic(dir("anna") + kPathSeparator + "waga.ASC", "5.2.2009;70;"));
   open();
   add("anna");
   EXPECT_EQ(list(), std::vector<std::string>{"anna"});
@@ -316,18 +316,34 @@ TEST_F(UsersDialogTest, AddingKeepsTheFilesOfAnExistingDirectory) {
   EXPECT_EQ(entries(dir("anna")), kEight);
 }
 
+// A users.ASC that is there but cannot be read: both dialogs that list the
+// users say so when they open, and show an empty list.
+TEST_F(UsersDialogTest, AUserListThatCannotBeReadIsToldByTheDialogsThatShowIt) {
+  ASSERT_TRUE(makeDirectory(t.path("users.ASC")));
+  for (int command : {202, 200}) {
+    SCOPED_TRACE(command);
+    t.prompts.shown.clear();
+    MemoryControls controls;
+    t.app.menuCommand(command);
+    t.shell.dialogs.back()->init(controls);
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kListNotReadMessage) + "\nusers.ASC could not be read"});
+    EXPECT_EQ(t.prompts.shown[0].owner, PromptOwner::Dialog);
+    EXPECT_TRUE(controls.items(kUserListId).empty());
+  }
+}
+
 TEST_F(UsersDialogTest, ADirectoryThatCannotBeCreatedIsReportedAndTheNameNotAdded) {
-  writeFileAtomic(dir("anna"), "a file where the directory would go");
+  EXPECT_TRUE(writeFileAtomic(dir("anna"), "a file where the directory would go"));
   open();
   add("anna");
-  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kNoDirectoryMessage});
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kNoDirectoryMessage) + "\nanna could not be created"});
   EXPECT_EQ(t.prompts.shown[0].caption, "ERROR!");
   EXPECT_TRUE(list().empty());
   EXPECT_EQ(dialogControls.text(kUserNameEditId, 200), "anna");
 }
 
 TEST_F(UsersDialogTest, ANameThatWouldNotBeReadBackFromUsersAscIsRefused) {
-  writeFileAtomic(t.path("users.ASC"), std::string(990, 'a'));
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), std::string(990, 'a')));
   open();
   add("bobby");    // 990 + 2 + 5 bytes: still read back whole
   add("charlie");  // would pass the thousandth byte
@@ -343,7 +359,7 @@ struct RemovalTest : UsersDialogTest {
     open();
     add("anna");
     add("bob");
-    for (const std::string& file : kThirteen) writeFileAtomic(annaFile(file), "data");
+    for (const std::string& file : kThirteen) EXPECT_TRUE(writeFileAtomic(annaFile(file), "data"));
   }
   std::string annaFile(const std::string& file) const { return dir("anna") + kPathSeparator + file; }
 };
@@ -366,7 +382,7 @@ TEST_F(RemovalTest, YesDeletesTheThirteenFilesAndTheDirectory) {
 }
 
 TEST_F(RemovalTest, ADirectoryHoldingOtherFilesStaysAndTheNameLeavesTheList) {
-  writeFileAtomic(annaFile("notes.txt"), "mine");
+  EXPECT_TRUE(writeFileAtomic(annaFile("notes.txt"), "mine"));
   choose("anna");
   t.prompts.answers.push_back(PromptAnswer::Yes);
   press(IDC_REMOVE_USER);
@@ -376,9 +392,9 @@ TEST_F(RemovalTest, ADirectoryHoldingOtherFilesStaysAndTheNameLeavesTheList) {
 
 // A kill during a change leaves its temporary files, which are the user's too.
 TEST_F(RemovalTest, TheFilesOfAChangeThatNeverFinishedGoWithTheUser) {
-  writeFileAtomic(annaFile("bilans.ASC.new"), "half");
-  writeFileAtomic(annaFile("z1.ASC.staged"), "1.");
-  writeFileAtomic(annaFile(kCommitIntentFile), "commit\r\nreplace z1.ASC\r\nend\r\n");
+  EXPECT_TRUE(writeFileAtomic(annaFile("bilans.ASC.new"), "half"));
+  EXPECT_TRUE(writeFileAtomic(annaFile("z1.ASC.staged"), "1."));
+  EXPECT_TRUE(writeFileAtomic(annaFile(kCommitIntentFile), "commit\r\nreplace z1.ASC\r\nend\r\n"));
   choose("anna");
   t.prompts.answers.push_back(PromptAnswer::Yes);
   press(IDC_REMOVE_USER);
@@ -386,7 +402,7 @@ TEST_F(RemovalTest, TheFilesOfAChangeThatNeverFinishedGoWithTheUser) {
   EXPECT_EQ(list(), std::vector<std::string>{"bob"});
 }
 
-TEST_F(RemovalTest, AUserWhoseFilesCannotAllBeDeletedStaysListedAndIsTold) {
+TEST_F(RemovalTest, AUserWhoseFilesCannotBeDeletedKeepsThemAllStaysListedAndIsTold) {
   choose("anna");
   t.prompts.answers.push_back(PromptAnswer::Yes);
   FaultyFileSystem faulty;
@@ -395,8 +411,11 @@ TEST_F(RemovalTest, AUserWhoseFilesCannotAllBeDeletedStaysListedAndIsTold) {
     ScopedFileSystem use(faulty);
     press(IDC_REMOVE_USER);
   }
-  EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{"Delete user??", kFilesNotRemovedMessage}));
-  EXPECT_EQ(entries(dir("anna")), std::vector<std::string>{kThirteen[2]});
+  EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{"Delete user??", std::string(kFilesNotRemovedMessage) +
+                                                                               "\nzjadlik.ASC could not be removed"}));
+  std::vector<std::string> all = kThirteen;
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(entries(dir("anna")), all);
   EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
   // Tried again, the removal ends.
   t.prompts.answers.push_back(PromptAnswer::Yes);
@@ -433,9 +452,9 @@ TEST_F(RemovalTest, ANameBreakingTheRulesLeavesTheListButTouchesNoFile) {
   // directory standing in for somebody else's files.
   const std::string base = fromNativePath(toNativePath(t.dir).parent_path().filename());
   const std::string climbing = "../" + base + "/anna";
-  writeFileAtomic(t.path("waga.ASC"), "the working directory's own");
+  EXPECT_TRUE(writeFileAtomic(t.path("waga.ASC"), "the working directory's own"));
   ASSERT_TRUE(fs::create_directory(dir("Ann Smith")));
-  writeFileAtomic(dir("Ann Smith") + kPathSeparator + "waga.ASC", "kept");
+  EXPECT_TRUE(writeFileAtomic(dir("Ann Smith") + kPathSeparator + "waga.ASC", "kept"));
   // Entries a hand-edited users.ASC can hold: an empty one from a final line end, a name with a space.
   for (const std::string& entry : {climbing, std::string(), std::string("Ann Smith")})
     dialogControls.addItem(kUserListId, entry);

@@ -2,10 +2,16 @@
 // button, the dialog's OK with typed values), under every single file fault:
 // each file of the working directory holds its old bytes or its new ones, no
 // temporary file is left, and a run that did not end in the new state told
-// the user so, as the feature tells its failures.
+// the user so, as the feature tells its failures. An action that is one
+// commit of several files is swept harder: under every kind of fault at every
+// call its files are all as before or all as after, as one set, the message
+// is shown exactly when they are as before, and after a crash at any call the
+// next start settles them all one way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "body/body_reports.h"
@@ -122,8 +129,8 @@ struct WriterAction {
   Told told;
   // Whether a failure may leave some of the files new (each file still whole).
   bool partialFailure = false;
-  // Spare copies that may stay when removing them fails once all is done.
-  std::set<std::string> mayStay = {};
+  // Whether the action is one commit: its files change as one set.
+  bool oneCommit = false;
 };
 
 void PrintTo(const WriterAction& a, std::ostream* os) { *os << a.name; }
@@ -192,7 +199,6 @@ void openWeightReport(Program& r) {
 const std::set<std::string> kDayFiles = {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt"};
 // A commit's intent whose removal failed once every file was new: the next
 // start removes it.
-const std::set<std::string> kIntent = {"ann/commit.intent"};
 
 void openComposer(Program& r) {
   r.logIn();
@@ -225,7 +231,7 @@ const WriterAction kUserActions[] = {
        openUsers(r);
        r.dialogControls.setText(IDC_USER_NAME, "bob");
      },
-     On::Dialog, IDC_ADD_USER, {kNoDirectoryMessage}, true},
+     On::Dialog, IDC_ADD_USER, {kNoDirectoryMessage}, false, true},
     {"users: OK saves the list", {{"users.ASC", "ann"}}, {"users.ASC"},
      [](Program& r) {
        openUsers(r);
@@ -241,7 +247,7 @@ const WriterAction kUserActions[] = {
        r.dialogControls.setText(IDC_USER_NAME, "bob");
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
-     On::Dialog, IDC_REMOVE_USER, {kFilesNotRemovedMessage}, true},
+     On::Dialog, IDC_REMOVE_USER, {kFilesNotRemovedMessage}, false, true},
     {"login starts the new day and the day's backup", userFiles({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
      {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "backups/"},
      [](Program& r) {
@@ -249,7 +255,7 @@ const WriterAction kUserActions[] = {
        r.dialogControls.select(IDC_USER_LIST, 0);
        r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
      },
-     On::Dialog, IDC_OK, kTellsNobody, true, kIntent},
+     On::Dialog, IDC_OK, kTellsNobody, true},
     {"restore a backup", changedSinceBackup(), {"ann/waga.ASC", "backups/"},
      [](Program& r) {
        r.logIn();
@@ -257,7 +263,7 @@ const WriterAction kUserActions[] = {
        r.dialogControls.select(IDC_BACKUP_LIST, 0);
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
-     On::Dialog, IDC_RESTORE_BACKUP, {nullptr, kRestoredMessage}, true, {"ann/waga.ASC.old"}},
+     On::Dialog, IDC_RESTORE_BACKUP, {kRestoreNotStartedMessage, kRestoredMessage}, true, true},
     {"profile: OK", withUser(), {"ann/info.ASC"},
      [](Program& r) {
        r.logIn();
@@ -287,12 +293,12 @@ const WriterAction kUserActions[] = {
 // The body reports and the burned calories.
 const WriterAction kBodyAndDiaryActions[] = {
     {"BMI: report of a new day", withUser(), {"ann/waga.ASC", "ann/wykwag.txt"}, openWeightReport, On::Dialog, IDC_OK,
-     {kReportNotSavedMessage}},
+     {kReportNotSavedMessage}, false, true},
     {"BMI: report of a day reported before",
      withUser({{"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n5.2.2009;72;23.51;\r\n"}}), {"ann/waga.ASC", "ann/wykwag.txt"},
-     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}},
+     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
     {"BMI: first report", without(withUser(), {"ann/wykwag.txt", "ann/waga.ASC"}), {"ann/waga.ASC", "ann/wykwag.txt"},
-     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}},
+     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
     {"WHR: report", withUser(), {"ann/whr.ASC"},
      [](Program& r) {
        r.logIn();
@@ -302,13 +308,13 @@ const WriterAction kBodyAndDiaryActions[] = {
        r.press(IDC_COUNT_WHR);
        r.openDialog(IDD_SAVE_WHR_REPORT, [&] { r.press(IDC_SAVE_WHR_REPORT); });
      },
-     On::Dialog, IDC_OK, {kReportNotSavedMessage}},
+     On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
     {"burned calories: ADD", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_ADD_BURNED,
-     {kBurnedTotalNotSavedMessage}},
+     {kBurnedTotalNotSavedMessage}, false, true},
     {"burned calories: ADD on a new day", withUser({{"ann/erg.txt", "4.2.2009;100.;"}}), {"ann/erg.txt"}, countBurned,
-     On::Window, IDC_ADD_BURNED, {kBurnedTotalNotSavedMessage}},
+     On::Window, IDC_ADD_BURNED, {kBurnedTotalNotSavedMessage}, false, true},
     {"burned calories: CLEAR", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_CLEAR_BURNED,
-     {kBurnedTotalNotSavedMessage}},
+     {kBurnedTotalNotSavedMessage}, false, true},
     {"burned calories: report", withUser(), {"ann/cwiczenia.ASC"},
      [](Program& r) {
        countBurned(r);
@@ -320,14 +326,14 @@ const WriterAction kBodyAndDiaryActions[] = {
 // The composer, the day's balance and the users' products.
 const WriterAction kFoodActions[] = {
     {"composer: Add to list", withUser(), kDayFiles, openComposer, On::Window, IDC_ADD_TO_LIST, kTellsDay, false,
-     kIntent},
+     true},
     {"composer: Remove from list", withUser(), kDayFiles,
      [](Program& r) {
        addPlums(r);
        r.t.controls.select(IDC_YOUR_LIST, 0);
      },
-     On::Window, IDC_REMOVE_FROM_LIST, kTellsDay, false, kIntent},
-    {"composer: Clear list", withUser(), kDayFiles, addPlums, On::Window, IDC_CLEAR_LIST, kTellsDay, false, kIntent},
+     On::Window, IDC_REMOVE_FROM_LIST, kTellsDay, false, true},
+    {"composer: Clear list", withUser(), kDayFiles, addPlums, On::Window, IDC_CLEAR_LIST, kTellsDay, false, true},
     {"composer: calorie report", withUser(), {"ann/zjadlik.ASC"},
      [](Program& r) {
        addPlums(r);
@@ -347,7 +353,7 @@ const WriterAction kFoodActions[] = {
        r.logIn();
        r.menu(IDM_DAILY_BALANCE);
      },
-     On::Window, IDC_CLEAR_BALANCE, kTellsDay, false, kIntent},
+     On::Window, IDC_CLEAR_BALANCE, kTellsDay, false, true},
     {"user products: add", withUser({{"data.txt", kUserProduct}}), {"data.txt"},
      [](Program& r) {
        r.openDialog(IDD_ADD_PRODUCT, [&] { r.menu(IDM_ADD_PRODUCT); });
@@ -393,7 +399,13 @@ std::optional<bool> act(const WriterAction& action, Program& program, FileSystem
     else
       program.press(action.button);
   }
-  if (action.told.failure) return !program.told(action.told.failure);
+  if (action.told.failure) {
+    const bool failed = program.told(action.told.failure);
+    if (action.told.success) {
+      EXPECT_NE(program.told(action.told.success), failed) << "told both or neither";
+    }
+    return !failed;
+  }
   if (action.told.success) return program.told(action.told.success);
   return std::nullopt;
 }
@@ -419,6 +431,38 @@ std::set<std::string> changed(const Files& before, const Files& after, const std
   }
   return names;
 }
+
+// The entries that are no file of a commit (an intent left, a spare staged
+// file): those the next start removes.
+Files withoutCommitFiles(Files files) {
+  for (auto it = files.begin(); it != files.end();) {
+    const std::string name = it->first.substr(it->first.rfind('/') + 1);
+    it = isCommitFile(name) ? files.erase(it) : std::next(it);
+  }
+  return files;
+}
+
+// The entries but those under a directory the action writes whole
+// ("backups/", whose half-made backups are its own to remove).
+Files outsideWholes(const Files& files, const std::set<std::string>& writes) {
+  Files outside;
+  for (const auto& entry : files)
+    if (std::none_of(writes.begin(), writes.end(),
+                     [&](const std::string& w) { return w.back() == '/' && entry.first.rfind(w, 0) == 0; }))
+      outside.insert(entry);
+  return outside;
+}
+
+// The files an action of one commit changes as one set: every file outside
+// the directories written whole.
+Files commitSet(const Files& files, const std::set<std::string>& writes) {
+  Files set = outsideWholes(files, writes);
+  for (auto it = set.begin(); it != set.end();) it = it->second == kDirectory ? set.erase(it) : std::next(it);
+  return set;
+}
+
+// The program started again in the same directory, as after a crash.
+void restart(Program& program) { program.t.app.create(program.t.dir.substr(0, program.t.dir.size() - 1)); }
 
 // Sweeps the action under every single fault.
 void sweepAction(const WriterAction& action) {
@@ -448,7 +492,8 @@ void sweepAction(const WriterAction& action) {
       ASSERT_EQ(program.files(), before) << what;
       const std::optional<bool> ok = act(action, program, faulty);
       Files now = program.files();
-      for (const std::string& spare : action.mayStay) now.erase(spare);
+      // A commit may leave a file of its own, which the next start removes.
+      now = withoutCommitFiles(now);
       for (const auto& entry : now)
         EXPECT_TRUE(all.count(entry.first)) << entry.first << " is left behind: " << what;
       for (const auto& entry : all) {
@@ -456,10 +501,19 @@ void sweepAction(const WriterAction& action) {
         EXPECT_TRUE(is == state(before, entry.first) || is == state(after, entry.first))
             << entry.first << " is neither old nor new: " << what;
       }
+      if (action.oneCommit) {
+        ASSERT_TRUE(ok) << "an action of one commit tells how it went";
+        EXPECT_EQ(commitSet(now, writes), commitSet(*ok ? after : before, writes))
+            << (*ok ? "told it was saved, but " : "told it failed, but ") << "the files are not all as "
+            << (*ok ? "after: " : "before: ") << what;
+        restart(program);
+        EXPECT_EQ(commitSet(program.files(), writes), commitSet(*ok ? after : before, writes))
+            << "the next start changed them: " << what;
+      }
       if (!ok) return;  // each file whole is all there is to see
-      if (*ok) {
+      if (*ok && !action.oneCommit) {
         EXPECT_EQ(changed(before, now, writes), writes) << "a failure not told: " << what;
-      } else {
+      } else if (!*ok) {
         EXPECT_TRUE(faulty.faulted()) << "a failure told without a fault: " << what;
         if (!action.partialFailure) {
           EXPECT_TRUE(changed(before, now).empty()) << "a told failure that wrote: " << what;
@@ -467,9 +521,48 @@ void sweepAction(const WriterAction& action) {
       }
     });
   };
-  sweep(kAnyCallFault.name, kAnyCallFault.arm);
+  if (action.oneCommit) {
+    // Every kind of failing call, at every call.
+    for (const FileFault& fault : kCallFaults) sweep(fault.name, fault.arm);
+  } else {
+    sweep(kAnyCallFault.name, kAnyCallFault.arm);
+  }
   sweep("disk full at write n", [&](FaultyFileSystem& faulty, int n) { faulty.diskFullAfter(roomCuttingWrite(writeSizes, n)); });
   EXPECT_GT(faultedRuns, 0);
+}
+
+// An action of one commit stopped by a crash, or a power loss, after each of
+// its calls: the next start leaves its files all as before or all as after,
+// and no file of the commit behind.
+void crashAction(const WriterAction& action) {
+  Files before, after;
+  {
+    Program program(action.files);
+    action.prepare(program);
+    before = commitSet(program.files(), action.writes);
+    FaultyFileSystem plain;
+    ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
+    after = commitSet(program.files(), action.writes);
+  }
+  int endedBefore = 0, endedAfter = 0;
+  for (const FileFault& crash : kCrashFaults) {
+    sweepFaults(crash.arm, [&](FaultyFileSystem& faulty, int n) {
+      const std::string what = std::string(crash.name) + ", n = " + std::to_string(n);
+      Program program(action.files);
+      action.prepare(program);
+      act(action, program, faulty);
+      restart(program);
+      const Files all = outsideWholes(program.files(), action.writes);
+      EXPECT_EQ(withoutCommitFiles(all), all) << "a file of the commit is left: " << what;
+      const Files now = commitSet(all, action.writes);
+      EXPECT_TRUE(now == before || now == after) << "the files are mixed: " << what;
+      endedBefore += now == before;
+      endedAfter += now == after;
+    });
+  }
+  // The sweep went past the commit's point of no return.
+  EXPECT_GT(endedBefore, 0);
+  EXPECT_GT(endedAfter, 0);
 }
 
 std::string nameOf(const ::testing::TestParamInfo<WriterAction>& info) { return testNameOf(info.param.name); }
@@ -490,6 +583,22 @@ INSTANTIATE_TEST_SUITE_P(Faults, FoodWriters, ::testing::ValuesIn(kFoodActions),
 class ReportWriters : public ::testing::TestWithParam<WriterAction> {};
 TEST_P(ReportWriters, LeaveEveryFileOldOrNewAndTellEveryFailure) { sweepAction(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Faults, ReportWriters, ::testing::ValuesIn(kReportActions), nameOf);
+
+// The actions of one commit.
+std::vector<WriterAction> oneCommitActions() {
+  std::vector<WriterAction> actions;
+  const auto take = [&](const auto& table) {
+    for (const WriterAction& action : table)
+      if (action.oneCommit) actions.push_back(action);
+  };
+  take(kUserActions);
+  take(kBodyAndDiaryActions);
+  return actions;
+}
+
+class OneCommitActions : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(OneCommitActions, ACrashAtAnyCallIsSettledAllBeforeOrAllAfterByTheNextStart) { crashAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Crashes, OneCommitActions, ::testing::ValuesIn(oneCommitActions()), nameOf);
 
 }  // namespace
 }  // namespace qiv

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/text_file.h"
 #include "support/native_path.h"
 
 namespace qiv {
@@ -43,6 +44,10 @@ std::string makeTempDirectory() {
 void removeTempDirectory(const std::string& dir) {
   std::error_code ignored;
   fs::remove_all(toNativePath(dir), ignored);
+}
+
+void putFile(const std::string& path, const std::string& bytes) {
+  if (const Status written = writeFileAtomic(path, bytes); !written) throw std::runtime_error(written.text());
 }
 
 }  // namespace qiv

@@ -14,4 +14,8 @@ std::string makeTempDirectory();
 // Removes a directory of the tests with everything in it.
 void removeTempDirectory(const std::string& dir);
 
+// Writes a file that a test or a benchmark starts from, through the file
+// seam; throws std::runtime_error when it cannot be written.
+void putFile(const std::string& path, const std::string& bytes);
+
 }  // namespace qiv

@@ -1,0 +1,28 @@
+#include "app/data_files.h"
+
+#include "body/body_reports.h"
+#include "diary/burned_calories.h"
+#include "diary/meal_reports.h"
+#include "food/daily_balance.h"
+#include "food/user_products.h"
+#include "users/profile_file.h"
+#include "users/requirement.h"
+#include "users/user_registry.h"
+
+namespace qiv {
+
+DataFileNames dataFileNames() {
+  DataFileNames names;
+  // Created empty with a user, in this order; the others are made when first needed.
+  names.newUserFiles = {kWeightReportFile, kCalorieReportFile, kProfileFile,       kRecipeFile,
+                        kWhrReportFile,    kBurnedReportFile,  kWeightHistoryFile, kDayHistoryFile};
+  // Deleted with a user.
+  names.userFiles = {kWeightReportFile, kCalorieReportFile, kProfileFile,      kRecipeFile,
+                     kWhrReportFile,    kBurnedReportFile,  kLimitsFile,       kDayTotalsFile,
+                     kCarbExchangeFile, kProteinFatExchangeFile, kWeightHistoryFile, kDayHistoryFile,
+                     kBurnedTotalFile};
+  names.sharedFiles = {kUserListFile, kUserProductsFile};
+  return names;
+}
+
+}  // namespace qiv

@@ -1,0 +1,11 @@
+// The names of the program's data files, gathered from the modules that own
+// their formats, for the user registry and the backups.
+#pragma once
+
+#include "users/data_files.h"
+
+namespace qiv {
+
+DataFileNames dataFileNames();
+
+}  // namespace qiv

@@ -1,0 +1,17 @@
+// The names of the program's data files, each named by the module that owns
+// its format and gathered where the session is made (app/), so that the user
+// registry and the backups need know no feature to create, delete or copy them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qiv {
+
+struct DataFileNames {
+  std::vector<std::string> newUserFiles;  // a new user's, created empty in this order
+  std::vector<std::string> userFiles;     // deleted with a user
+  std::vector<std::string> sharedFiles;   // of the working directory, copied by every backup
+};
+
+}  // namespace qiv
