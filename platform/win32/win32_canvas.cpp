@@ -36,9 +36,10 @@ Handle cached(std::vector<std::pair<Key, Handle>>& cache, const Key& key, Make m
 // The final blit covers the frames (borders, client edges, scroll bars) that
 // the child controls shown during the paint have drawn already; they are drawn
 // again after it.
-void redrawChildFrames(HWND window) {
+void redrawChildFrames(HWND window, const std::vector<HWND>& kept) {
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (IsWindowVisible(child)) RedrawWindow(child, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    if (IsWindowVisible(child) && std::find(kept.begin(), kept.end(), child) == kept.end())
+      RedrawWindow(child, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 }  // namespace
@@ -149,14 +150,22 @@ HDC Win32Canvas::target() {
 // until its new picture is on the screen. Begun earlier, the paint's own
 // InvalidateRect would leave the window invalid and WM_PAINT would come again
 // and again.
-void Win32Canvas::present() {
+void Win32Canvas::present(const std::vector<HWND>& kept) {
   if (presented_) return;
   presented_ = true;
   PAINTSTRUCT paint{};
   HDC screen = BeginPaint(window_, &paint);
-  if (memory_) BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_, 0, 0, SRCCOPY);
+  if (memory_) {
+    for (HWND child : kept) {
+      RECT place{};
+      GetWindowRect(child, &place);
+      MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+      ExcludeClipRect(screen, place.left, place.top, place.right, place.bottom);
+    }
+    BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_, 0, 0, SRCCOPY);
+  }
   EndPaint(window_, &paint);  // nothing drawn: the paint is still begun and ended
-  if (memory_) redrawChildFrames(window_);
+  if (memory_) redrawChildFrames(window_, kept);
 }
 
 Win32Canvas::~Win32Canvas() {

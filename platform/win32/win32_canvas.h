@@ -61,8 +61,10 @@ class Win32Canvas : public Canvas {
   Win32Canvas(HWND window, Win32Bitmaps& bitmaps, HBRUSH background, DpiScale scale = DpiScale());
   ~Win32Canvas() override;  // presents, if that was not done, and releases the pens and fonts
   // Begins the paint, shows what was drawn, ends the paint. Call it after
-  // the whole screen is drawn.
-  void present();
+  // the whole screen is drawn. The child windows in `kept` show what they
+  // should already and cover all of their rectangle: the picture leaves them
+  // out and they are not drawn again.
+  void present(const std::vector<HWND>& kept = {});
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
 
