@@ -81,7 +81,8 @@ LRESULT onPaint(MainWindow& w, HWND window) {
   w.controls.holdVisibility();
   w.app.paint(canvas);  // invalidates the whole window first ...
   w.controls.releaseVisibility();
-  canvas.present(w.controls.keptShown());  // ... so the BeginPaint in here validates all of it
+  const Win32Controls::Shown shown = w.controls.shown();
+  canvas.present(shown.kept, shown.covered);  // ... so the BeginPaint in here validates all of it
   w.shell.paintShown();
   if (!w.firstPaintDone) {
     w.firstPaintDone = true;

@@ -84,7 +84,7 @@ std::string Win32Controls::text(int id, int maxChars) const {
   return fromWide(std::wstring(buffer.data(), length > 0 ? static_cast<size_t>(length) : 0));
 }
 
-void Win32Controls::setText(int id, const std::string& text) { SetWindowTextW(changed(id), toWide(text).c_str()); }
+void Win32Controls::setText(int id, const std::string& text) { SetWindowTextW(item(id), toWide(text).c_str()); }
 
 bool Win32Controls::textConverts(int id) const {
   HWND control = item(id);
@@ -141,11 +141,14 @@ void Win32Controls::releaseVisibility() {
   for (Held& held : held_) held.wanted = Wanted::Unchanged;
 }
 
-std::vector<HWND> Win32Controls::keptShown() const {
-  std::vector<HWND> kept;
-  for (int row = 0; row < count_; ++row)
-    if (held_[row].kept && isShown(windows_[row]) && coversItsRectangle(rows_[row])) kept.push_back(windows_[row]);
-  return kept;
+Win32Controls::Shown Win32Controls::shown() const {
+  Shown shown;
+  for (int row = 0; row < count_; ++row) {
+    HWND control = windows_[row];
+    if (!control || !isShown(control)) continue;
+    (held_[row].kept && coversItsRectangle(rows_[row]) ? shown.kept : shown.covered).push_back(control);
+  }
+  return shown;
 }
 
 void Win32Controls::clearItems(int id) {
@@ -207,13 +210,13 @@ int Win32Controls::focusedControl() const {
   return 0;
 }
 
-void Win32Controls::selectAllText(int id) { send(changed(id), EM_SETSEL, 0, -1); }
+void Win32Controls::selectAllText(int id) { send(item(id), EM_SETSEL, 0, -1); }
 
 void Win32Controls::scroll(int id, ScrollRequest request) {
-  send(changed(id), EM_SCROLL, static_cast<WPARAM>(kScrollCodes[static_cast<int>(request)]));
+  send(item(id), EM_SCROLL, static_cast<WPARAM>(kScrollCodes[static_cast<int>(request)]));
 }
 
-void Win32Controls::resetFormatRect(int id) { send(changed(id), EM_SETRECT, 0, 0); }
+void Win32Controls::resetFormatRect(int id) { send(item(id), EM_SETRECT, 0, 0); }
 
 void Win32Controls::createFrom(HINSTANCE instance, const ControlSpec* rows, int count) {
   instance_ = instance;
@@ -243,10 +246,11 @@ void Win32Controls::setDpi(int dpi) {
   }
 }
 
-// The paint hid every control before it changes any, so what it changes it
-// changes out of sight: a control that is shown has its drawing turned off
-// until the paint is over (a list filled while it draws would draw itself,
-// and its scroll bar, at every item added).
+// The paint hid every control before it changes any, so the items it changes
+// it changes out of sight: a list or combo box that is shown has its drawing
+// turned off until the paint is over (a list filled while it draws would draw
+// itself, and its scroll bar, at every item added). A text set draws at once
+// or invalidates its control, as it would after the paint.
 HWND Win32Controls::changed(int id) {
   HWND control = item(id);
   const int row = rowOf(id);
@@ -260,7 +264,9 @@ HWND Win32Controls::changed(int id) {
 }
 
 Win32Controls::ScrollBar Win32Controls::scrollBarOf(HWND control) {
-  SCROLLINFO info{sizeof info, SIF_ALL};
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
   if (!(GetWindowLongW(control, GWL_STYLE) & WS_VSCROLL) || !GetScrollInfo(control, SB_VERT, &info)) return {};
   return {true, info.nMin, info.nMax, info.nPage, info.nPos};
 }

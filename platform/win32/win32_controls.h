@@ -12,10 +12,10 @@
 // paint holds the visibility (holdVisibility ... releaseVisibility), show()
 // only notes what each control is to be, and a control's window is hidden or
 // shown only when it ends otherwise than it was: one shown again is never
-// touched, so it keeps the focus and its pixels. What the paint changes in a
-// control that stays shown, it changes with the control's drawing off, as
-// out of sight; the control draws the change once the paint is over. Giving
-// the focus ends the hold, as the paint's end does.
+// touched, so it keeps the focus and its pixels. The items the paint changes
+// in a list or combo box that stays shown, it changes with the control's
+// drawing off, as out of sight; the control draws the change once the paint
+// is over. Giving the focus ends the hold, as the paint's end does.
 //
 // The table's places are 96-DPI pixels; at another DPI (setDpi) each control
 // stands at its place scaled and draws with the system's font scaled, made
@@ -48,12 +48,16 @@ class Win32Controls : public Controls {
   void setDpi(int dpi);
   void holdVisibility();
   void releaseVisibility();
-  // After a paint: the controls that were shown before it and still are,
-  // where the window had nothing to draw anew, and that cover their whole
+  // After a paint, the controls shown: `kept`, those that were shown before
+  // it, where the window had nothing to draw anew, and that cover their whole
   // rectangle themselves (statics, edits, lists; not buttons, combo boxes or
-  // group frames, whose corners or insides are the window's picture). What
-  // they show is right, so the paint's picture need not cover them.
-  std::vector<HWND> keptShown() const;
+  // group frames, whose corners or insides are the window's picture): what
+  // they show is right, so the paint's picture need not cover them; and
+  // `covered`, the others, which the picture covers.
+  struct Shown {
+    std::vector<HWND> kept, covered;
+  };
+  Shown shown() const;
 
   std::string text(int id, int maxChars = 1024) const override;
   void setText(int id, const std::string& text) override;
@@ -75,7 +79,7 @@ class Win32Controls : public Controls {
  private:
   // The control, made now if the table has it and it was not made yet.
   HWND item(int id) const;
-  // The control, about to be changed.
+  // The list or combo box, about to have its items changed.
   HWND changed(int id);
   HWND existing(int id) const;
   HWND create(int index) const;
