@@ -120,10 +120,7 @@ void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::st
     if (bitmaps_.count(name)) continue;
     if (std::optional<Bitmap> bitmap = findBitmapResource(instance, name)) bitmaps_[name] = *bitmap;
   }
-  if (!file_) {
-    module_ = instance;
-    file_.reset(mapModuleFile(instance));
-  }
+  if (!module_) module_ = instance;
 }
 
 const Win32Bitmaps::Bitmap* Win32Bitmaps::find(const std::string& name) const {
@@ -143,13 +140,17 @@ const Win32Bitmaps::Bitmap* Win32Bitmaps::scaled(const std::string& name, SIZE s
   if (!original || size.cx <= 0 || size.cy <= 0) return nullptr;
   const BITMAPINFOHEADER& header = original->info->bmiHeader;
   const auto* bits = static_cast<const std::uint8_t*>(original->bits);
+  if (!fileMapped_) {
+    fileMapped_ = true;
+    file_.reset(mapModuleFile(module_));
+  }
   std::optional<FileView> view;
-  const auto rva = [&] {
-    return static_cast<DWORD>(reinterpret_cast<const BYTE*>(original->info) - reinterpret_cast<const BYTE*>(module_));
-  };
-  if (const std::optional<DWORD> offset = file_ ? fileOffsetOf(module_, rva()) : std::nullopt) {
-    view.emplace(file_.get(), *offset, header.biSize + pixelBytes(*original));
-    if (view->data() && std::memcmp(view->data(), &header, sizeof header) == 0) bits = view->data() + header.biSize;
+  if (file_) {
+    const auto rva = reinterpret_cast<const BYTE*>(original->info) - reinterpret_cast<const BYTE*>(module_);
+    if (const std::optional<DWORD> offset = fileOffsetOf(module_, static_cast<DWORD>(rva))) {
+      view.emplace(file_.get(), *offset, header.biSize + pixelBytes(*original));
+      if (view->data() && std::memcmp(view->data(), &header, sizeof header) == 0) bits = view->data() + header.biSize;
+    }
   }
   // The memory of the picture kept before takes the new one: memory the
   // program has used already is quicker to fill than new pages.
@@ -188,7 +189,9 @@ void Win32Bitmaps::givePaintBuffer(HBITMAP buffer, SIZE size) {
 Win32Canvas::Win32Canvas(HWND window, Win32Bitmaps& bitmaps, HBRUSH background, DpiScale scale)
     : window_(window), bitmaps_(bitmaps), background_(background), scale_(scale) {}
 
-HDC Win32Canvas::target() {
+// The window's grey lies under everything drawn, but where the first thing
+// drawn is a picture that covers it anyway.
+HDC Win32Canvas::target(const RECT* covered) {
   if (memory_) return memory_;
   RECT client{};
   GetClientRect(window_, &client);
@@ -198,7 +201,10 @@ HDC Win32Canvas::target() {
   buffer_ = bitmaps_.takePaintBuffer(screen, size_);
   ReleaseDC(window_, screen);
   originalBuffer_ = SelectObject(memory_, buffer_);
+  const int saved = SaveDC(memory_);
+  if (covered) ExcludeClipRect(memory_, covered->left, covered->top, covered->right, covered->bottom);
   FillRect(memory_, &client, background_);
+  RestoreDC(memory_, saved);
   SetBkMode(memory_, TRANSPARENT);
   return memory_;
 }
@@ -233,7 +239,12 @@ Win32Canvas::~Win32Canvas() {
   if (originalPen_) SelectObject(memory_, originalPen_);
   if (originalFont_) SelectObject(memory_, originalFont_);
   SelectObject(memory_, originalBuffer_);
-  bitmaps_.givePaintBuffer(buffer_, size_);
+  // At 96 DPI the picture is small and made for each paint; at a raised DPI
+  // it is kept for the next one.
+  if (scale_.isLayoutDpi())
+    DeleteObject(buffer_);
+  else
+    bitmaps_.givePaintBuffer(buffer_, size_);
   for (const auto& [settings, pen] : pens_) DeleteObject(pen);
   for (const auto& [settings, font] : fonts_) DeleteObject(font);
   DeleteDC(memory_);
@@ -259,13 +270,15 @@ void Win32Canvas::selectFont(const FontSpec& font) {
   if (!originalFont_) originalFont_ = previous;
 }
 
+// The picture is scaled, when it must be, before the off-screen picture is
+// made, so that the original is given back before that memory is taken.
 void Win32Canvas::blitBitmap(const std::string& name, int x, int y) {
-  HDC dc = target();
   const Win32Bitmaps::Bitmap* original = bitmaps_.find(name);
-  if (!original) return;
-  const Rect place = scale_.rect(Rect{x, y, original->size.cx, original->size.cy});
+  const Rect place = original ? scale_.rect(Rect{x, y, original->size.cx, original->size.cy}) : Rect{};
   const Win32Bitmaps::Bitmap* bitmap =
-      scale_.isLayoutDpi() ? original : bitmaps_.scaled(name, SIZE{place.width, place.height});
+      !original || scale_.isLayoutDpi() ? original : bitmaps_.scaled(name, SIZE{place.width, place.height});
+  const RECT covered{place.x, place.y, place.x + place.width, place.y + place.height};
+  HDC dc = target(bitmap ? &covered : nullptr);
   if (!bitmap) return;
   SetDIBitsToDevice(dc, place.x, place.y, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits,
                     bitmap->info, DIB_RGB_COLORS);

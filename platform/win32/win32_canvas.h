@@ -5,12 +5,12 @@
 // is scaled smoothly when a paint needs it at that size, read through a view
 // of the program's file that is given back at once, and the last one scaled
 // is kept for the next paints. A Win32Canvas is one WM_PAINT of the main
-// window: it draws into an off-screen bitmap of the client size (kept by
-// Win32Bitmaps from one paint to the next), scaling the 96-DPI places, fonts,
-// pens and pictures of the paint to the window's DPI (platform/dpi_scale.h);
-// present() begins the paint, shows the bitmap in one blit, ends the paint
-// and lets the child controls it covered draw their frames again; its end
-// releases every pen and font it created.
+// window: it draws into an off-screen bitmap of the client size (at a raised
+// DPI kept by Win32Bitmaps from one paint to the next), scaling the 96-DPI
+// places, fonts, pens and pictures of the paint to the window's DPI
+// (platform/dpi_scale.h); present() begins the paint, shows the bitmap in one
+// blit, ends the paint and lets the child controls it covered draw their
+// frames again; its end releases every pen and font it created.
 #pragma once
 
 #include <windows.h>
@@ -55,7 +55,8 @@ class Win32Bitmaps {
   // `size`: the one given back by the paint before, when it fits and no
   // other paint has it (a paint within a paint), else a new one. The last
   // one given back is kept: made for every paint, a picture of 200 % would
-  // be 7 MB to take and fill anew each time.
+  // be 7 MB to take and fill anew each time (the paints at 96 DPI make their
+  // own, of 1.7 MB).
   HBITMAP takePaintBuffer(HDC screen, SIZE size);
   void givePaintBuffer(HBITMAP buffer, SIZE size);
 
@@ -70,8 +71,10 @@ class Win32Bitmaps {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
   };
   std::map<std::string, Bitmap> bitmaps_;
-  HMODULE module_ = nullptr;                                                // the bitmaps' module
-  std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleClose> file_;        // its file mapped, or nullptr
+  HMODULE module_ = nullptr;  // the bitmaps' module
+  // Its file, mapped when a picture is first scaled; nullptr when it cannot be.
+  std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleClose> file_;
+  bool fileMapped_ = false;
   Scaled scaled_;
   HBITMAP buffer_ = nullptr;  // the paints' off-screen picture, while no paint has it
   SIZE bufferSize_{};
@@ -97,8 +100,9 @@ class Win32Canvas : public Canvas {
   void text(int x, int y, const std::string& text, const FontSpec& font, Color color) override;
 
  private:
-  // The off-screen device context, made on first use.
-  HDC target();
+  // The off-screen device context, made on first use and filled with the
+  // window's brush but where `covered` (the first thing drawn) lies.
+  HDC target(const RECT* covered = nullptr);
   void selectPen(const Pen& pen);
   void selectFont(const FontSpec& font);
 
