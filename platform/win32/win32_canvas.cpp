@@ -1,6 +1,5 @@
 #include "platform/win32/win32_canvas.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 

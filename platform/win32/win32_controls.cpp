@@ -1,6 +1,5 @@
 #include "platform/win32/win32_controls.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/win32/text_conversion.h"

@@ -100,8 +100,6 @@ class Win32Controls : public Controls {
   const ControlSpec* rows_ = nullptr;
   int count_ = 0;
   mutable std::vector<HWND> windows_;  // by row of the table; nullptr: not made yet
-  // By row, for the paint that holds the visibility: what the control is to
-  // be, and whether its drawing is off since the paint changed it.
   enum class Wanted : char { Unchanged, Hidden, Shown };
   // What a vertical scroll bar shows, if there is one.
   struct ScrollBar {
@@ -113,6 +111,8 @@ class Win32Controls : public Controls {
       return shown == o.shown && min == o.min && max == o.max && page == o.page && position == o.position;
     }
   };
+  // By row, for the paint that holds the visibility: what the control is to
+  // be, and whether its drawing is off since the paint changed it.
   struct Held {
     Wanted wanted = Wanted::Unchanged;
     bool drawingOff = false;
