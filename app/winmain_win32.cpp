@@ -77,8 +77,12 @@ LRESULT onDpiChanged(MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT onPaint(MainWindow& w, HWND window) {
   Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush, w.scale);
+  // The paint hides every control and shows the screen's: only the difference reaches them.
+  w.controls.holdVisibility();
   w.app.paint(canvas);  // invalidates the whole window first ...
-  canvas.present();     // ... so the BeginPaint in here validates all of it
+  w.controls.releaseVisibility();
+  const Win32Controls::Shown shown = w.controls.shown();
+  canvas.present(shown.kept, shown.covered);  // ... so the BeginPaint in here validates all of it
   w.shell.paintShown();
   if (!w.firstPaintDone) {
     w.firstPaintDone = true;

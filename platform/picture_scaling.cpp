@@ -75,8 +75,11 @@ void scaleSmoothly(const PixelRows& picture, int width, int height, std::vector<
     }
   };
 
-  // Every pixel is written below.
-  pixels.resize(static_cast<std::size_t>(width) * height);
+  // Every pixel is written below. Memory too small for the new picture is
+  // given back before more is taken, so the two are never held at once.
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  if (pixels.capacity() < count) std::vector<std::uint32_t>().swap(pixels);
+  pixels.resize(count);
   FilteredRow upper, lower;
   upper.channels.resize(static_cast<std::size_t>(width) * 4);
   lower.channels.resize(static_cast<std::size_t>(width) * 4);

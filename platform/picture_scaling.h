@@ -23,8 +23,9 @@ struct PixelRows {
 // Puts into `pixels` the picture scaled to width x height with a bilinear
 // filter sampled at the pixel centres: top-down rows of 32-bit pixels
 // 0x00RRGGBB without padding (a 32-bit top-down bitmap). `pixels` may hold an
-// earlier picture, whose memory is used again. Empty when either picture is
-// empty or the source is not 24 or 32 bits.
+// earlier picture, whose memory is used again when it is large enough and
+// else given back first. Empty when either picture is empty or the source is
+// not 24 or 32 bits.
 void scaleSmoothly(const PixelRows& picture, int width, int height, std::vector<std::uint32_t>& pixels);
 
 }  // namespace qiv

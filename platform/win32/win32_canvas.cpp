@@ -1,9 +1,10 @@
 #include "platform/win32/win32_canvas.h"
 
-#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "platform/picture_scaling.h"
+#include "platform/win32/long_path.h"
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
@@ -33,18 +34,6 @@ Handle cached(std::vector<std::pair<Key, Handle>>& cache, const Key& key, Make m
   return handle;
 }
 
-// The final blit covers the frames (borders, client edges, scroll bars) that
-// the child controls shown during the paint have drawn already; they are drawn
-// again after it.
-void redrawChildFrames(HWND window) {
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (IsWindowVisible(child)) RedrawWindow(child, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-}
-
-}  // namespace
-
-namespace {
-
 // The bitmap resource `name` as its header and pixel rows, or nothing when it
 // is missing or not an uncompressed picture of 16 bits or more (which need no
 // colour table).
@@ -65,6 +54,64 @@ std::optional<Win32Bitmaps::Bitmap> findBitmapResource(HINSTANCE instance, const
   return Win32Bitmaps::Bitmap{info, reinterpret_cast<const BYTE*>(info) + header.biSize, SIZE{header.biWidth, rows}};
 }
 
+// Where the byte of the module's image at `rva` lies in its file, by the
+// section table; nothing when no section of the file holds it.
+std::optional<DWORD> fileOffsetOf(HMODULE module, DWORD rva) {
+  const auto* base = reinterpret_cast<const BYTE*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  if (dos->e_magic != IMAGE_DOS_SIGNATURE) return std::nullopt;
+  const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  if (headers->Signature != IMAGE_NT_SIGNATURE) return std::nullopt;
+  const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(headers);
+  for (WORD i = 0; i < headers->FileHeader.NumberOfSections; ++i, ++section)
+    if (rva >= section->VirtualAddress && rva - section->VirtualAddress < section->SizeOfRawData)
+      return section->PointerToRawData + (rva - section->VirtualAddress);
+  return std::nullopt;
+}
+
+// The module's file for reading, or nullptr. A module loaded as a data file
+// (its handle marked in the low bits) is no image and has no file name.
+HANDLE mapModuleFile(HMODULE module) {
+  if (reinterpret_cast<ULONG_PTR>(module) & 3) return nullptr;
+  std::wstring path(32768, L'\0');
+  const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+  if (length == 0 || length >= path.size()) return nullptr;
+  path.resize(length);
+  HANDLE file = CreateFileW(extendedLengthPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  CloseHandle(file);  // the mapping holds the file
+  return mapping;
+}
+
+// `bytes` bytes of a mapped file from `offset` on, in memory while it lives.
+class FileView {
+ public:
+  FileView(HANDLE mapping, DWORD offset, size_t bytes) {
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const DWORD start = offset / system.dwAllocationGranularity * system.dwAllocationGranularity;
+    view_ = MapViewOfFile(mapping, FILE_MAP_READ, 0, start, offset - start + bytes);
+    if (view_) data_ = static_cast<const BYTE*>(view_) + (offset - start);
+  }
+  ~FileView() {
+    if (view_) UnmapViewOfFile(view_);
+  }
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+  const BYTE* data() const { return data_; }
+
+ private:
+  void* view_ = nullptr;
+  const BYTE* data_ = nullptr;
+};
+
+size_t pixelBytes(const Win32Bitmaps::Bitmap& bitmap) {
+  const BITMAPINFOHEADER& header = bitmap.info->bmiHeader;
+  return (static_cast<size_t>(header.biWidth) * header.biBitCount / 8 + 3) / 4 * 4 * static_cast<size_t>(bitmap.size.cy);
+}
+
 }  // namespace
 
 void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names) {
@@ -72,6 +119,7 @@ void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::st
     if (bitmaps_.count(name)) continue;
     if (std::optional<Bitmap> bitmap = findBitmapResource(instance, name)) bitmaps_[name] = *bitmap;
   }
+  if (!module_) module_ = instance;
 }
 
 const Win32Bitmaps::Bitmap* Win32Bitmaps::find(const std::string& name) const {
@@ -79,67 +127,83 @@ const Win32Bitmaps::Bitmap* Win32Bitmaps::find(const std::string& name) const {
   return it == bitmaps_.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-// Scaled pictures kept: the current screen's and the one before, so going
-// back and forth between two screens scales nothing again, while a picture
-// of 200 % (7 MB) does not stay for every background ever shown.
-constexpr size_t kScaledKept = 2;
-
-}  // namespace
-
+// The picture is read from a view of the program's file, given back once it
+// is scaled: read in the program's image, each picture shown would stay in
+// memory with it for the rest of the run. Where the view cannot be made, or
+// shows another picture header, the image's pixels are read.
 const Win32Bitmaps::Bitmap* Win32Bitmaps::scaled(const std::string& name, SIZE size) {
-  const auto kept = std::find_if(scaled_.begin(), scaled_.end(), [&](const auto& s) {
-    return s->name == name && s->bitmap.size.cx == size.cx && s->bitmap.size.cy == size.cy;
-  });
-  if (kept != scaled_.end()) {
-    std::rotate(scaled_.begin(), kept, kept + 1);
-    return &scaled_.front()->bitmap;
-  }
+  if (!scaled_.pixels.empty() && scaled_.name == name && scaled_.bitmap.size.cx == size.cx &&
+      scaled_.bitmap.size.cy == size.cy)
+    return &scaled_.bitmap;
   const Bitmap* original = find(name);
   if (!original || size.cx <= 0 || size.cy <= 0) return nullptr;
-  // The oldest goes, so no more than the kept ones are ever held, and its
-  // memory takes the new picture: memory the program has used already is
-  // quicker to fill than new pages.
-  std::unique_ptr<Scaled> made;
-  if (scaled_.size() >= kScaledKept) {
-    made = std::move(scaled_.back());
-    scaled_.pop_back();
-  } else {
-    made = std::make_unique<Scaled>();
-  }
   const BITMAPINFOHEADER& header = original->info->bmiHeader;
-  made->name = name;
-  scaleSmoothly(PixelRows{static_cast<const std::uint8_t*>(original->bits), original->size.cx, original->size.cy,
-                          header.biBitCount, header.biHeight > 0},
-                size.cx, size.cy, made->pixels);
-  if (made->pixels.empty()) return nullptr;
-  made->info = BITMAPINFO{};
-  made->info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  made->info.bmiHeader.biWidth = size.cx;
-  made->info.bmiHeader.biHeight = -size.cy;  // top-down
-  made->info.bmiHeader.biPlanes = 1;
-  made->info.bmiHeader.biBitCount = 32;
-  made->info.bmiHeader.biCompression = BI_RGB;
-  made->bitmap = Bitmap{&made->info, made->pixels.data(), size};
-  scaled_.insert(scaled_.begin(), std::move(made));
-  return &scaled_.front()->bitmap;
+  const auto* bits = static_cast<const std::uint8_t*>(original->bits);
+  if (!fileMapped_) {
+    fileMapped_ = true;
+    file_.reset(mapModuleFile(module_));
+  }
+  std::optional<FileView> view;
+  if (file_) {
+    const auto rva = reinterpret_cast<const BYTE*>(original->info) - reinterpret_cast<const BYTE*>(module_);
+    if (const std::optional<DWORD> offset = fileOffsetOf(module_, static_cast<DWORD>(rva))) {
+      view.emplace(file_.get(), *offset, header.biSize + pixelBytes(*original));
+      if (view->data() && std::memcmp(view->data(), &header, sizeof header) == 0) bits = view->data() + header.biSize;
+    }
+  }
+  // The memory of the picture kept before takes the new one: memory the
+  // program has used already is quicker to fill than new pages.
+  scaled_.name = name;
+  scaleSmoothly(PixelRows{bits, original->size.cx, original->size.cy, header.biBitCount, header.biHeight > 0}, size.cx,
+                size.cy, scaled_.pixels);
+  if (scaled_.pixels.empty()) return nullptr;
+  scaled_.info = BITMAPINFO{};
+  scaled_.info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  scaled_.info.bmiHeader.biWidth = size.cx;
+  scaled_.info.bmiHeader.biHeight = -size.cy;  // top-down
+  scaled_.info.bmiHeader.biPlanes = 1;
+  scaled_.info.bmiHeader.biBitCount = 32;
+  scaled_.info.bmiHeader.biCompression = BI_RGB;
+  scaled_.bitmap = Bitmap{&scaled_.info, scaled_.pixels.data(), size};
+  return &scaled_.bitmap;
+}
+
+Win32Bitmaps::~Win32Bitmaps() {
+  if (buffer_) DeleteObject(buffer_);
+}
+
+HBITMAP Win32Bitmaps::takePaintBuffer(HDC screen, SIZE size) {
+  HBITMAP kept = std::exchange(buffer_, nullptr);
+  if (kept && bufferSize_.cx == size.cx && bufferSize_.cy == size.cy) return kept;
+  if (kept) DeleteObject(kept);
+  return CreateCompatibleBitmap(screen, size.cx, size.cy);
+}
+
+void Win32Bitmaps::givePaintBuffer(HBITMAP buffer, SIZE size) {
+  if (buffer_) DeleteObject(buffer_);
+  buffer_ = buffer;
+  bufferSize_ = size;
 }
 
 Win32Canvas::Win32Canvas(HWND window, Win32Bitmaps& bitmaps, HBRUSH background, DpiScale scale)
     : window_(window), bitmaps_(bitmaps), background_(background), scale_(scale) {}
 
-HDC Win32Canvas::target() {
+// The window's grey lies under everything drawn, but where the first thing
+// drawn is a picture that covers it anyway.
+HDC Win32Canvas::target(const RECT* covered) {
   if (memory_) return memory_;
   RECT client{};
   GetClientRect(window_, &client);
   size_ = SIZE{client.right, client.bottom};
   HDC screen = GetDC(window_);
   memory_ = CreateCompatibleDC(screen);
-  buffer_ = CreateCompatibleBitmap(screen, size_.cx, size_.cy);
+  buffer_ = bitmaps_.takePaintBuffer(screen, size_);
   ReleaseDC(window_, screen);
   originalBuffer_ = SelectObject(memory_, buffer_);
+  const int saved = SaveDC(memory_);
+  if (covered) ExcludeClipRect(memory_, covered->left, covered->top, covered->right, covered->bottom);
   FillRect(memory_, &client, background_);
+  RestoreDC(memory_, saved);
   SetBkMode(memory_, TRANSPARENT);
   return memory_;
 }
@@ -149,14 +213,23 @@ HDC Win32Canvas::target() {
 // until its new picture is on the screen. Begun earlier, the paint's own
 // InvalidateRect would leave the window invalid and WM_PAINT would come again
 // and again.
-void Win32Canvas::present() {
+void Win32Canvas::present(const std::vector<HWND>& kept, const std::vector<HWND>& covered) {
   if (presented_) return;
   presented_ = true;
   PAINTSTRUCT paint{};
   HDC screen = BeginPaint(window_, &paint);
-  if (memory_) BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_, 0, 0, SRCCOPY);
+  if (memory_) {
+    for (HWND child : kept) {
+      RECT place{};
+      GetWindowRect(child, &place);
+      MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+      ExcludeClipRect(screen, place.left, place.top, place.right, place.bottom);
+    }
+    BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_, 0, 0, SRCCOPY);
+  }
   EndPaint(window_, &paint);  // nothing drawn: the paint is still begun and ended
-  if (memory_) redrawChildFrames(window_);
+  if (memory_)
+    for (HWND child : covered) RedrawWindow(child, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 Win32Canvas::~Win32Canvas() {
@@ -165,9 +238,14 @@ Win32Canvas::~Win32Canvas() {
   if (originalPen_) SelectObject(memory_, originalPen_);
   if (originalFont_) SelectObject(memory_, originalFont_);
   SelectObject(memory_, originalBuffer_);
+  // At 96 DPI the picture is small and made for each paint; at a raised DPI
+  // it is kept for the next one.
+  if (scale_.isLayoutDpi())
+    DeleteObject(buffer_);
+  else
+    bitmaps_.givePaintBuffer(buffer_, size_);
   for (const auto& [settings, pen] : pens_) DeleteObject(pen);
   for (const auto& [settings, font] : fonts_) DeleteObject(font);
-  DeleteObject(buffer_);
   DeleteDC(memory_);
 }
 
@@ -191,13 +269,15 @@ void Win32Canvas::selectFont(const FontSpec& font) {
   if (!originalFont_) originalFont_ = previous;
 }
 
+// The picture is scaled, when it must be, before the off-screen picture is
+// made, so that the original is given back before that memory is taken.
 void Win32Canvas::blitBitmap(const std::string& name, int x, int y) {
-  HDC dc = target();
   const Win32Bitmaps::Bitmap* original = bitmaps_.find(name);
-  if (!original) return;
-  const Rect place = scale_.rect(Rect{x, y, original->size.cx, original->size.cy});
+  const Rect place = original ? scale_.rect(Rect{x, y, original->size.cx, original->size.cy}) : Rect{};
   const Win32Bitmaps::Bitmap* bitmap =
-      scale_.isLayoutDpi() ? original : bitmaps_.scaled(name, SIZE{place.width, place.height});
+      !original || scale_.isLayoutDpi() ? original : bitmaps_.scaled(name, SIZE{place.width, place.height});
+  const RECT covered{place.x, place.y, place.x + place.width, place.y + place.height};
+  HDC dc = target(bitmap ? &covered : nullptr);
   if (!bitmap) return;
   SetDIBitsToDevice(dc, place.x, place.y, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits,
                     bitmap->info, DIB_RGB_COLORS);

@@ -2,13 +2,15 @@
 // program's resources, where the loader has mapped them: at 96 DPI they are
 // blitted straight from there, never copied or converted, so each picture is
 // held once and only the ones shown are ever read in. At another DPI a picture
-// is scaled smoothly the first time a paint needs it at that size, and the
-// last few scaled are kept for the next paints. A Win32Canvas is one WM_PAINT
-// of the main window: it draws into an off-screen bitmap of the client size,
-// scaling the 96-DPI places, fonts, pens and pictures of the paint to the
-// window's DPI (platform/dpi_scale.h); present() begins the paint, shows the
-// bitmap in one blit, ends the paint and lets the shown child controls draw
-// their frames again; its end releases every pen and font it created.
+// is scaled smoothly when a paint needs it at that size, read through a view
+// of the program's file that is given back at once, and the last one scaled
+// is kept for the next paints. A Win32Canvas is one WM_PAINT of the main
+// window: it draws into an off-screen bitmap of the client size (at a raised
+// DPI kept by Win32Bitmaps from one paint to the next), scaling the 96-DPI
+// places, fonts, pens and pictures of the paint to the window's DPI
+// (platform/dpi_scale.h); present() begins the paint, shows the bitmap in one
+// blit, ends the paint and lets the child controls it covered draw their
+// frames again; its end releases every pen and font it created.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,11 @@ namespace qiv {
 
 class Win32Bitmaps {
  public:
+  Win32Bitmaps() = default;
+  ~Win32Bitmaps();
+  Win32Bitmaps(const Win32Bitmaps&) = delete;
+  Win32Bitmaps& operator=(const Win32Bitmaps&) = delete;
+
   // A device-independent bitmap in the resource section: its header and its
   // pixel rows, both part of the mapped executable.
   struct Bitmap {
@@ -39,10 +47,18 @@ class Win32Bitmaps {
   // stays away.
   void loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names);
   const Bitmap* find(const std::string& name) const;
-  // The named bitmap scaled smoothly to `size`: made when first asked for,
-  // then kept while it is among the last few asked for. nullptr when the
+  // The named bitmap scaled smoothly to `size`: made when asked for, and kept
+  // until another is (a picture of 200 % takes 7 MB). nullptr when the
   // bitmap is missing.
   const Bitmap* scaled(const std::string& name, SIZE size);
+  // The off-screen picture of a paint, compatible with `screen` and of
+  // `size`: the one given back by the paint before, when it fits and no
+  // other paint has it (a paint within a paint), else a new one. The last
+  // one given back is kept: made for every paint, a picture of 200 % would
+  // be 7 MB to take and fill anew each time (the paints at 96 DPI make their
+  // own, of 1.7 MB).
+  HBITMAP takePaintBuffer(HDC screen, SIZE size);
+  void givePaintBuffer(HBITMAP buffer, SIZE size);
 
  private:
   struct Scaled {
@@ -51,8 +67,17 @@ class Win32Bitmaps {
     std::vector<std::uint32_t> pixels;
     Bitmap bitmap;
   };
+  struct HandleClose {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+  };
   std::map<std::string, Bitmap> bitmaps_;
-  std::vector<std::unique_ptr<Scaled>> scaled_;  // the last asked for first
+  HMODULE module_ = nullptr;  // the bitmaps' module
+  // Its file, mapped when a picture is first scaled; nullptr when it cannot be.
+  std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleClose> file_;
+  bool fileMapped_ = false;
+  Scaled scaled_;
+  HBITMAP buffer_ = nullptr;  // the paints' off-screen picture, while no paint has it
+  SIZE bufferSize_{};
 };
 
 class Win32Canvas : public Canvas {
@@ -61,8 +86,11 @@ class Win32Canvas : public Canvas {
   Win32Canvas(HWND window, Win32Bitmaps& bitmaps, HBRUSH background, DpiScale scale = DpiScale());
   ~Win32Canvas() override;  // presents, if that was not done, and releases the pens and fonts
   // Begins the paint, shows what was drawn, ends the paint. Call it after
-  // the whole screen is drawn.
-  void present();
+  // the whole screen is drawn. The child windows in `kept` show what they
+  // should already and cover all of their rectangle: the picture leaves them
+  // out. Those in `covered` are covered by it and draw their frames again
+  // (their insides too).
+  void present(const std::vector<HWND>& kept = {}, const std::vector<HWND>& covered = {});
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
 
@@ -72,8 +100,9 @@ class Win32Canvas : public Canvas {
   void text(int x, int y, const std::string& text, const FontSpec& font, Color color) override;
 
  private:
-  // The off-screen device context, made on first use.
-  HDC target();
+  // The off-screen device context, made on first use and filled with the
+  // window's brush but where `covered` (the first thing drawn) lies.
+  HDC target(const RECT* covered = nullptr);
   void selectPen(const Pen& pen);
   void selectFont(const FontSpec& font);
 

@@ -39,6 +39,16 @@ const ItemMessages& itemMessages(HWND control) {
   return lstrcmpiW(className, L"ComboBox") == 0 ? kComboBoxMessages : kListBoxMessages;
 }
 
+bool isShown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// Statics, edits and lists fill their whole client area with the window's
+// brush and draw their edges themselves. Themed buttons and combo boxes may
+// leave their rounded corners, and group frames their inside, to the window.
+bool coversItsRectangle(const ControlSpec& control) {
+  return control.kind == ControlClass::Static || control.kind == ControlClass::Edit ||
+         control.kind == ControlClass::ListBox;
+}
+
 LRESULT send(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return control ? SendMessageW(control, message, wParam, lParam) : -1;
 }
@@ -86,16 +96,67 @@ bool Win32Controls::textConverts(int id) const {
 }
 
 void Win32Controls::show(int id, bool visible) {
-  if (HWND control = visible ? item(id) : existing(id)) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+  const int row = rowOf(id);
+  if (holding_ && row >= 0)
+    held_[row].wanted = visible ? Wanted::Shown : Wanted::Hidden;
+  else
+    setVisible(id, visible);
+}
+
+// Only a change reaches the window.
+void Win32Controls::setVisible(int id, bool visible) {
+  HWND control = visible ? item(id) : existing(id);
+  if (control && isShown(control) != visible) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+}
+
+// A control shown now keeps its pixels through the paint unless the window
+// has something to draw anew where it stands (uncovered, or all of it asked
+// for): then it is drawn anew too, as every control was.
+void Win32Controls::holdVisibility() {
+  holding_ = true;
+  HRGN pending = CreateRectRgn(0, 0, 0, 0);
+  const bool anyPending = pending && GetUpdateRgn(parent_, pending, FALSE) > NULLREGION;
+  for (int row = 0; row < count_; ++row) {
+    HWND control = windows_[row];
+    held_[row].kept = control && isShown(control);
+    if (!held_[row].kept || !anyPending) continue;
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, parent_, reinterpret_cast<POINT*>(&place), 2);
+    held_[row].kept = !RectInRegion(pending, &place);
+  }
+  if (pending) DeleteObject(pending);
+}
+
+// The controls the paint changed draw again, then the hidden go, as the
+// paint hid them before it showed any, and the shown come.
+void Win32Controls::releaseVisibility() {
+  holding_ = false;
+  for (int row = 0; row < count_; ++row)
+    if (held_[row].drawingOff) drawAgain(row);
+  for (const Wanted pass : {Wanted::Hidden, Wanted::Shown})
+    for (int row = 0; row < count_; ++row)
+      if (held_[row].wanted == pass) setVisible(rows_[row].id, pass == Wanted::Shown);
+  for (Held& held : held_) held.wanted = Wanted::Unchanged;
+}
+
+Win32Controls::Shown Win32Controls::shown() const {
+  Shown shown;
+  for (int row = 0; row < count_; ++row) {
+    HWND control = windows_[row];
+    if (!control || !isShown(control)) continue;
+    (held_[row].kept && coversItsRectangle(rows_[row]) ? shown.kept : shown.covered).push_back(control);
+  }
+  return shown;
 }
 
 void Win32Controls::clearItems(int id) {
-  HWND control = item(id);
+  HWND control = changed(id);
   send(control, itemMessages(control).reset);
 }
 
 int Win32Controls::addItem(int id, const std::string& text) {
-  HWND control = item(id);
+  HWND control = changed(id);
   const std::wstring wide = toWide(text);
   return static_cast<int>(send(control, itemMessages(control).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
 }
@@ -124,16 +185,20 @@ std::string Win32Controls::itemText(int id, int index) const {
 }
 
 void Win32Controls::deleteItem(int id, int index) {
-  HWND control = item(id);
+  HWND control = changed(id);
   if (index >= 0) send(control, itemMessages(control).remove, static_cast<WPARAM>(index));
 }
 
 void Win32Controls::select(int id, int index) {
-  HWND control = item(id);
+  HWND control = changed(id);
   send(control, itemMessages(control).setSelection, static_cast<WPARAM>(index < 0 ? -1 : index));
 }
 
+// A control a paint hides lets go of the focus first, as it did before the
+// paint held the visibility, and the one focused is shown: the paint's hold
+// ends here.
 void Win32Controls::focus(int id) {
+  releaseVisibility();
   if (HWND control = item(id)) SetFocus(control);
 }
 
@@ -156,11 +221,13 @@ void Win32Controls::createFrom(HINSTANCE instance, const ControlSpec* rows, int 
   instance_ = instance;
   rows_ = rows;
   count_ = count;
+  windows_.assign(static_cast<size_t>(count), nullptr);
+  held_.assign(static_cast<size_t>(count), Held{});
 }
 
 void Win32Controls::createRemaining() {
   for (int i = 0; i < count_; ++i)
-    if (!existing(rows_[i].id)) create(i);
+    if (!windows_[i]) create(i);
 }
 
 void Win32Controls::setDpi(int dpi) {
@@ -170,7 +237,7 @@ void Win32Controls::setDpi(int dpi) {
   decltype(font_) old = std::move(font_);
   if (!scale_.isLayoutDpi()) font_.reset(scaledSystemFont(scale_));
   for (int i = 0; i < count_; ++i) {
-    HWND control = existing(rows_[i].id);
+    HWND control = windows_[i];
     if (!control) continue;
     const Rect place = placeAt(rows_[i], scale_);
     SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -178,11 +245,70 @@ void Win32Controls::setDpi(int dpi) {
   }
 }
 
-HWND Win32Controls::item(int id) const {
-  if (HWND control = existing(id)) return control;
+// The paint hid every control before it changes any, so the items it changes
+// it changes out of sight: a list or combo box that is shown has its drawing
+// turned off until the paint is over (a list filled while it draws would draw
+// itself, and its scroll bar, at every item added). A text set draws at once
+// or invalidates its control, as it would after the paint.
+HWND Win32Controls::changed(int id) {
+  HWND control = item(id);
+  const int row = rowOf(id);
+  if (!holding_ || row < 0 || held_[row].drawingOff || !isShown(control)) return control;
+  Held& held = held_[row];
+  held.frameDrawn = held.kept && !GetUpdateRect(control, nullptr, FALSE);
+  held.scrollBar = scrollBarOf(control);
+  SendMessageW(control, WM_SETREDRAW, FALSE, 0);
+  held.drawingOff = true;
+  return control;
+}
+
+Win32Controls::ScrollBar Win32Controls::scrollBarOf(HWND control) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  if (!(GetWindowLongW(control, GWL_STYLE) & WS_VSCROLL) || !GetScrollInfo(control, SB_VERT, &info)) return {};
+  return {true, info.nMin, info.nMax, info.nPage, info.nPos};
+}
+
+// A control that leaves WM_SETREDRAW to DefWindowProc was out of sight (its
+// WS_VISIBLE style off) and comes back without drawing. A list box keeps a
+// flag of its own and stays visible, and turned on it would draw its scroll
+// bar at once, even one that stays as it was: so it is turned on with its
+// style off, and its frame is drawn anew only when its scroll bar moved or
+// it had to be drawn anyway. Then the control draws what the paint changed.
+void Win32Controls::drawAgain(int row) {
+  HWND control = windows_[row];
+  Held& held = held_[row];
+  held.drawingOff = false;
+  if (isShown(control)) {
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    SetWindowLongW(control, GWL_STYLE, style & ~WS_VISIBLE);
+    SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+    SetWindowLongW(control, GWL_STYLE, style);
+  } else {
+    SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+  }
+  const bool frameStays = held.frameDrawn && scrollBarOf(control) == held.scrollBar;
+  if (frameStays) RedrawWindow(control, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+  RedrawWindow(control, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | (frameStays ? 0 : RDW_FRAME));
+}
+
+int Win32Controls::rowOf(int id) const {
   for (int i = 0; i < count_; ++i)
-    if (rows_[i].id == id) return create(i);
-  return nullptr;
+    if (rows_[i].id == id) return i;
+  return -1;
+}
+
+// The table's controls are kept by row; a dialog's are found by id.
+HWND Win32Controls::existing(int id) const {
+  const int row = rowOf(id);
+  return row >= 0 ? windows_[row] : GetDlgItem(parent_, id);
+}
+
+HWND Win32Controls::item(int id) const {
+  const int row = rowOf(id);
+  if (row < 0) return GetDlgItem(parent_, id);
+  return windows_[row] ? windows_[row] : create(row);
 }
 
 // A new child window goes to the bottom of its siblings' order; it is moved up
@@ -196,10 +322,11 @@ HWND Win32Controls::create(int index) const {
                               place.x, place.y, place.width, place.height, parent_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
   if (!made) return nullptr;
+  windows_[index] = made;
   if (font_) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   HWND above = HWND_TOP;
   for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)
-    if (HWND earlier = existing(rows_[i].id)) above = earlier;
+    if (windows_[i]) above = windows_[i];
   SetWindowPos(made, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
   return made;
 }

@@ -62,7 +62,9 @@ HWND Win32Shell::dialogWindow(const DialogHandler* handler) const {
   return nullptr;
 }
 
-void Win32Shell::invalidate() { InvalidateRect(main_, nullptr, TRUE); }
+// The window's own picture: the child controls draw themselves anew when they
+// change, and the paint draws again those it covers.
+void Win32Shell::invalidate() { RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN); }
 
 void Win32Shell::repaintNow() { SendMessageW(main_, WM_PAINT, 0, 0); }
 
