@@ -21,7 +21,9 @@ DataFileNames dataFileNames() {
                      kWhrReportFile,    kBurnedReportFile,  kLimitsFile,       kDayTotalsFile,
                      kCarbExchangeFile, kProteinFatExchangeFile, kWeightHistoryFile, kDayHistoryFile,
                      kBurnedTotalFile};
+  for (const LifetimeHistory& history : kLifetimeHistories) names.userFiles.push_back(history.file);
   names.sharedFiles = {kUserListFile, kUserProductsFile};
+  names.recentHistories = {kDayHistoryFile, kWeightHistoryFile, kBurnedTotalFile};
   return names;
 }
 

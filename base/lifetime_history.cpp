@@ -7,9 +7,9 @@
 namespace qiv {
 
 const LifetimeHistory kLifetimeHistories[3] = {
-    {LifetimeKind::Eaten, "wykoda_all.txt", "wykoda.txt"},
-    {LifetimeKind::Weight, "wykwag_all.txt", "wykwag.txt"},
-    {LifetimeKind::Burned, "erg_all.txt", "erg.txt"},
+    {LifetimeKind::Eaten, "wykoda_all.txt", 4},
+    {LifetimeKind::Weight, "wykwag_all.txt", 2},
+    {LifetimeKind::Burned, "erg_all.txt", 1},
 };
 
 const LifetimeHistory& lifetimeHistory(LifetimeKind kind) { return kLifetimeHistories[static_cast<int>(kind)]; }
@@ -26,6 +26,11 @@ Status readLifetimeRecords(const std::string& directory, LifetimeKind kind, std:
   return readHistoryRecords(lifetimePath(directory, kind), kWholeHistory, records);
 }
 
+Status readLifetimeLines(const std::string& directory, LifetimeKind kind,
+                         ReadRecords<std::vector<std::string>>& lines) {
+  return readWholeHistory(lifetimePath(directory, kind), lifetimeHistory(kind).fields, lines);
+}
+
 Status lifetimeWithRecord(const std::string& directory, LifetimeKind kind, const std::string& today,
                           const std::string& record, std::string& bytes) {
   return historyWithRecord(lifetimePath(directory, kind), kWholeHistory, today, record, bytes);
@@ -36,7 +41,8 @@ Status lifetimeWithoutToday(const std::string& directory, LifetimeKind kind, con
   return historyWithoutToday(lifetimePath(directory, kind), kWholeHistory, today, bytes);
 }
 
-Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, FileCommit& commit) {
+Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, const std::string& recentFile,
+                         FileCommit& commit) {
   const std::string path = lifetimePath(directory, kind);
   // Read, not merely looked for: a history that is there but cannot be read
   // is never taken for a missing one and seeded over.
@@ -45,7 +51,7 @@ Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, FileCo
   if (!readWholeFile(path, existing, present)) return Status::failed(path, "could not be read");
   if (present) return Status::ok();
   std::vector<std::string> records;
-  if (Status read = readHistoryRecords(joinPath(directory, lifetimeHistory(kind).recentFile), kRecentHistory, records);
+  if (Status read = readHistoryRecords(joinPath(directory, recentFile), kRecentHistory, records);
       !read)
     return read;
   std::string bytes;
@@ -54,10 +60,13 @@ Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, FileCo
   return Status::ok();
 }
 
-Status seedLifetimeHistories(const std::string& directory) {
+Status seedLifetimeHistories(const std::string& directory, const RecentHistoryFiles& recentFiles) {
   FileCommit commit(directory);
   for (const LifetimeHistory& history : kLifetimeHistories)
-    if (Status staged = stageLifetimeSeed(directory, history.kind, commit); !staged) return staged;
+    if (Status staged =
+            stageLifetimeSeed(directory, history.kind, recentFiles[static_cast<int>(history.kind)], commit);
+        !staged)
+      return staged;
   return commit.apply();
 }
 

@@ -19,11 +19,13 @@
 // final separator.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/file_commit.h"
+#include "base/read_records.h"
 #include "base/status.h"
 
 namespace qiv {
@@ -32,9 +34,13 @@ enum class LifetimeKind { Eaten, Weight, Burned };
 
 struct LifetimeHistory {
   LifetimeKind kind;
-  const char* file;        // the lifetime history
-  const char* recentFile;  // the recent history it follows and is seeded from
+  const char* file;   // the lifetime history
+  std::size_t fields;  // after the date
 };
+
+// The recent histories the kinds follow and are seeded from, in the order of
+// LifetimeKind, as the modules that own them name them.
+using RecentHistoryFiles = std::array<std::string, 3>;
 
 // The three, in the order of LifetimeKind.
 extern const LifetimeHistory kLifetimeHistories[3];
@@ -43,6 +49,11 @@ const LifetimeHistory& lifetimeHistory(LifetimeKind kind);
 // Every record of the kind, oldest first: the whole file, its lines that are
 // no records skipped. A missing history has none.
 Status readLifetimeRecords(const std::string& directory, LifetimeKind kind, std::vector<std::string>& records);
+// Every line of the kind's history, for a reader that shows them all (the
+// export): a record of the date and the kind's fields gives them; any other
+// line but an empty one is kept as it stands.
+Status readLifetimeLines(const std::string& directory, LifetimeKind kind,
+                         ReadRecords<std::vector<std::string>>& lines);
 
 // The bytes of the kind's history once today's record is `record`: the last
 // record replaced when it is today's, else `record` appended.
@@ -54,10 +65,11 @@ Status lifetimeWithoutToday(const std::string& directory, LifetimeKind kind, con
                             std::optional<std::string>& bytes);
 
 // A user who has no lifetime history of the kind yet (its file is missing)
-// gets one made of the records of the recent file, staged in `commit`;
-// an existing history is left alone.
-Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, FileCommit& commit);
+// gets one made of the records of `recentFile`, staged in `commit`; an
+// existing history is left alone.
+Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, const std::string& recentFile,
+                         FileCommit& commit);
 // Seeds every kind that has no lifetime history yet, in one commit.
-Status seedLifetimeHistories(const std::string& directory);
+Status seedLifetimeHistories(const std::string& directory, const RecentHistoryFiles& recentFiles);
 
 }  // namespace qiv

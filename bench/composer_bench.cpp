@@ -13,6 +13,7 @@
 #include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "base/today.h"
 #include "food/composer.h"
 #include "food/composer_panel.h"
 #include "food/food_tables.h"
@@ -124,11 +125,18 @@ struct PlumsBench : ComposerBench {
 // One Add: the day check, the portion into bilans.ASC and today's record of
 // wykoda.txt, the exchanges into z1.ASC and z2.ASC, all four as one commit,
 // then the list and its totals.
+// The argument: the days the eaten lifetime history holds, one record each,
+// written in the same commit (0: a user's first day, the history is new).
 void BM_ComposerAdd(benchmark::State& state) {
   PlumsBench b;
+  std::string lifetime;
+  const long today = dayNumber({5, 2, 2009});
+  for (long day = today - state.range(0); day < today; ++day)
+    lifetime += makeToday(dateOfDay(day)) + ";1567.5;50.75;40.3;215.45;\r\n";
+  if (state.range(0) > 0) putFile(UserFilePath(b.t.app.session, "wykoda_all.txt"), lifetime);
   for (auto _ : state) b.t.app.controlNotification(IDC_ADD_TO_LIST, kButtonClicked);
 }
-BENCHMARK(BM_ComposerAdd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposerAdd)->Arg(0)->Arg(365)->Arg(3650)->Unit(benchmark::kMicrosecond);
 
 // The Add as it was before its files made one commit, kept here only to
 // compare with: the same reads and numbers, but bilans.ASC, wykoda.txt,

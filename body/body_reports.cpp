@@ -4,6 +4,7 @@
 #include "base/file_system.h"
 #include "base/history_file.h"
 #include "base/labelled_line.h"
+#include "base/lifetime_history.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 
@@ -43,14 +44,17 @@ std::string whrReportLine(const WhrReport& r) {
 
 Status saveWeightReport(const SessionState& session, const WeightReport& report) {
   if (session.userName.empty()) return noUser(kWeightReportFile);
-  std::string reports, history;
+  const std::string directory = userDirectory(session, session.userName);
+  const std::string record = historyRecord(session.today, {report.weight, report.bmi});
+  std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
-  staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today,
-                                           historyRecord(session.today, {report.weight, report.bmi}), history)));
+  staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
+  staged.andThen(namingFile(lifetimeWithRecord(directory, LifetimeKind::Weight, session.today, record, lifetime)));
   if (!staged) return staged;
-  FileCommit commit(userDirectory(session, session.userName));
+  FileCommit commit(directory);
   commit.stage(kWeightReportFile, reports);
   commit.stage(kWeightHistoryFile, history);
+  commit.stage(lifetimeHistory(LifetimeKind::Weight).file, lifetime);
   return namingFile(commit.apply());
 }
 
@@ -73,17 +77,6 @@ Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& repor
   return namingFile(
       readLabelledLines(UserFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
-}
-
-Status readWeightHistory(const SessionState& session, ReadRecords<WeightHistoryDay>& days) {
-  days.clear();
-  ReadRecords<std::vector<std::string>> records;
-  const Status read = readWholeHistory(UserFilePath(session, kWeightHistoryFile), 2, records);
-  for (const auto& [text, fields] : records) {
-    days.push_back({text, std::nullopt});
-    if (fields) days.back().record = WeightHistoryDay{(*fields)[0], (*fields)[1], (*fields)[2]};
-  }
-  return namingFile(read);
 }
 
 }  // namespace qiv

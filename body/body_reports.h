@@ -32,11 +32,6 @@ struct WhrReport {
   std::string date, waist, hip, whr, other;
 };
 
-// One day of the weight history.
-struct WeightHistoryDay {
-  std::string date, weight, bmi;
-};
-
 // A value of a report: its text cut at the second decimal (an empty text
 // gives 0.); nothing for a text beyond single precision, which is not saved.
 std::optional<std::string> reportValueText(const std::string& text);
@@ -49,18 +44,18 @@ std::string weightReportLine(const WeightReport& report);
 // "date: D\twaist[cm]: W\thip[cm]: H\tWHR: R\tother: O" and the line end.
 std::string whrReportLine(const WhrReport& report);
 
-// Appends the report to waga.ASC and makes today's history entry the weight
-// and BMI, in one commit: both are written or neither. Failed, naming the
+// Appends the report to waga.ASC and makes today's entry of the history and
+// of the weight lifetime history the weight and BMI, in one commit: all three
+// are written or none. Failed, naming the
 // file, with the files as they were.
 Status saveWeightReport(const SessionState& session, const WeightReport& report);
 
 // Appends the report to whr.ASC, as a commit of its own.
 Status saveWhrReport(const SessionState& session, const WhrReport& report);
 
-// Every report and history entry, read whole (for the export); lines of
-// another form are kept as they stand.
+// Every report, read whole (for the export); lines of another form are kept
+// as they stand.
 Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports);
 Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports);
-Status readWeightHistory(const SessionState& session, ReadRecords<WeightHistoryDay>& days);
 
 }  // namespace qiv

@@ -5,6 +5,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/labelled_line.h"
+#include "base/lifetime_history.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
@@ -29,10 +30,19 @@ bool hasUser(const SessionState& session) { return !session.userName.empty(); }
 
 Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 
-// erg.txt holding `line`, in one commit.
+// erg.txt holding `line`, today's record of the burned lifetime history
+// `line` too (none: taken out), in one commit.
 Status commitTotalLine(const SessionState& session, const std::string& line) {
-  FileCommit commit(userDirectory(session, session.userName));
+  const std::string directory = userDirectory(session, session.userName);
+  std::optional<std::string> lifetime;
+  const Status read =
+      line.empty()
+          ? lifetimeWithoutToday(directory, LifetimeKind::Burned, session.today, lifetime)
+          : lifetimeWithRecord(directory, LifetimeKind::Burned, session.today, line, lifetime.emplace());
+  if (!read) return namingFile(read);
+  FileCommit commit(directory);
   commit.stage(kTotalFile, line);
+  if (lifetime) commit.stage(lifetimeHistory(LifetimeKind::Burned).file, *lifetime);
   return namingFile(commit.apply());
 }
 

@@ -1,6 +1,7 @@
 // The counting of burned calories, the day's burned total (erg.txt) and the
 // burned-calories reports (cwiczenia.ASC) of the logged-in user: this module
-// names both files, writes them and reads them. With nobody logged in
+// names both files, writes them and reads them, and writes the burned
+// lifetime history in the same commit as erg.txt. With nobody logged in
 // nothing is read and every writer fails.
 #pragma once
 
@@ -53,10 +54,12 @@ BurnedDay readBurnedDay(const SessionState& session);
 // erg.txt is there but cannot be read, so that nothing is added to a total
 // that was not read.
 Status tryReadBurnedDay(const SessionState& session, BurnedDay& day);
-// erg.txt := today's date and the total, as one line without a line end, in
-// a commit of its own; a total beyond single precision is not written.
+// erg.txt := today's date and the total, as one line without a line end, and
+// the line today's record of the burned lifetime history, in a commit of
+// their own; a total beyond single precision is not written.
 Status storeBurnedTotal(const SessionState& session, float kcal);
-// erg.txt emptied, in a commit of its own: no energy burned today.
+// erg.txt emptied and today's record taken out of the burned lifetime
+// history, in a commit of their own: no energy burned today.
 Status clearBurnedTotal(const SessionState& session);
 
 // One report of cwiczenia.ASC: the texts of dialog 10012.

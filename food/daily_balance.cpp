@@ -6,6 +6,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/history_file.h"
+#include "base/lifetime_history.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 
@@ -48,9 +49,8 @@ Status DayStore::read() {
   if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
   // A commit left unsettled (its putting back failed) is settled before its
   // files are read, so that no change is counted from a mixed day.
-  const std::string directory = userDirectory(session_, session_.userName);
-  if (pathExists(joinPath(directory, kCommitIntentFile))) {
-    const Status settled = recoverCommits(directory);
+  if (pathExists(joinPath(directory(), kCommitIntentFile))) {
+    const Status settled = recoverCommits(directory());
     if (!settled) return settled;
   }
   Status status;
@@ -68,6 +68,7 @@ Status DayStore::read() {
   }
   newBalance_.reset();
   newHistory_.reset();
+  newLifetime_.reset();
   return status;
 }
 
@@ -123,12 +124,14 @@ Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carb
 Status DayStore::updateHistory(float kcal, float protein, float fat, float carbohydrate) {
   if (!hasUser()) return Status::failed(kDayHistoryFile, kNoUser);
   if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayHistoryFile);
-  std::string text;
+  const std::string record = historyRecord(session_.today, totalTexts(kcal, protein, fat, carbohydrate));
+  std::string text, lifetime;
   const std::string history = path(kDayHistoryFile);
-  if (!updatedHistory(history, session_.today,
-                      historyRecord(session_.today, totalTexts(kcal, protein, fat, carbohydrate)), text))
-    return Status::failed(history, kNotRead);
-  newHistory_ = text;
+  if (!updatedHistory(history, session_.today, record, text)) return Status::failed(history, kNotRead);
+  if (Status read = lifetimeWithRecord(directory(), LifetimeKind::Eaten, session_.today, record, lifetime); !read)
+    return read;
+  newHistory_ = std::move(text);
+  newLifetime_ = std::move(lifetime);
   return Status::ok();
 }
 
@@ -150,8 +153,12 @@ Status DayStore::clearDay() {
   if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
   // A history left as it stands (a missing one too) is not written.
   const std::string history = path(kDayHistoryFile);
-  if (!historyWithoutToday(history, kRecentHistory, session_.today, newHistory_))
-    return Status::failed(history, kNotRead);
+  std::optional<std::string> recent, lifetime;
+  if (!historyWithoutToday(history, kRecentHistory, session_.today, recent)) return Status::failed(history, kNotRead);
+  if (Status read = lifetimeWithoutToday(directory(), LifetimeKind::Eaten, session_.today, lifetime); !read)
+    return read;
+  newHistory_ = std::move(recent);
+  newLifetime_ = std::move(lifetime);
   setBalance(session_.today);
   setExchange(ExchangeFile::Carbohydrate, "0");
   setExchange(ExchangeFile::ProteinFat, "0");
@@ -163,11 +170,12 @@ void DayStore::stage(FileCommit& commit) const {
   for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat})
     if (exchanges_[static_cast<int>(file)].changed) commit.stage(exchangeFileName(file), exchangeText(file));
   if (newHistory_) commit.stage(kDayHistoryFile, *newHistory_);
+  if (newLifetime_) commit.stage(lifetimeHistory(LifetimeKind::Eaten).file, *newLifetime_);
 }
 
 Status DayStore::save() const {
   if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
-  FileCommit commit(userDirectory(session_, session_.userName));
+  FileCommit commit(directory());
   stage(commit);
   return commit.apply();
 }
@@ -185,10 +193,6 @@ Status balanceDayCheck(const SessionState& session) {
     day.balanceDayCheck();
     return Status::ok();
   });
-}
-
-Status readDayHistory(const SessionState& session, ReadRecords<std::vector<std::string>>& days) {
-  return namingFile(readWholeHistory(UserFilePath(session, kDayHistoryFile), 4, days));
 }
 
 Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {

@@ -1,6 +1,8 @@
 // The day store of the logged-in user: the day's eaten totals (bilans.ASC),
 // the day's exchanges (z1.ASC, z2.ASC) and the 21-day history of the totals
-// (wykoda.txt). This module alone names, reads and writes the four files.
+// (wykoda.txt). This module alone names, reads and writes the four files; it
+// writes the eaten lifetime history (base/lifetime_history.h) in the same
+// commit as the 21-day one.
 //
 // An action reads the store once, changes it in memory and saves the files
 // it changed as one commit, so that after a crash, a power loss or a failed
@@ -21,8 +23,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
-
 #include <vector>
 
 #include "base/read_records.h"
@@ -80,16 +80,16 @@ class DayStore {
   void balanceDayCheck();
   // bilans.ASC holds today's date and the totals, then updateHistory.
   Status storeDayTotals(float kcal, float protein, float fat, float carbohydrate);
-  // Today's record of wykoda.txt holds the totals. Failed when wykoda.txt
-  // cannot be read.
+  // Today's record of wykoda.txt and of the eaten lifetime history holds the
+  // totals. Failed when either cannot be read.
   Status updateHistory(float kcal, float protein, float fat, float carbohydrate);
   // Adds a signed amount to the file's number.
   Status addToExchangeFile(ExchangeFile file, float amount);
   // Subtracts the amount; a result below 0 is kept as 0.
   Status subtractFromExchangeFile(ExchangeFile file, float amount);
   // The daily balance screen's Clear: bilans.ASC today's date alone, z1.ASC
-  // and z2.ASC "0", today's record taken out of wykoda.txt (which may fail to
-  // be read).
+  // and z2.ASC "0", today's record taken out of wykoda.txt and of the eaten
+  // lifetime history (which may fail to be read).
   Status clearDay();
 
   // Stages every file the store changed into the commit.
@@ -105,6 +105,7 @@ class DayStore {
   };
   bool hasUser() const { return !session_.userName.empty(); }
   std::string path(const std::string& file) const { return UserFilePath(session_, file); }
+  std::string directory() const { return userDirectory(session_, session_.userName); }
   void setBalance(const std::string& bytes);
   void setExchange(ExchangeFile file, const std::string& text);
   Status changeExchange(ExchangeFile file, double amount, bool notBelowZero);
@@ -114,7 +115,8 @@ class DayStore {
   bool balancePresent_ = false;
   std::optional<std::string> newBalance_;  // bilans.ASC's bytes once changed
   std::array<Exchange, 2> exchanges_;
-  std::optional<std::string> newHistory_;  // wykoda.txt's bytes once changed
+  std::optional<std::string> newHistory_;   // wykoda.txt's bytes once changed
+  std::optional<std::string> newLifetime_;  // the lifetime history's, once changed
 };
 
 // An action on the store: reads it, lets `change` change it and saves what
@@ -126,10 +128,7 @@ Status changeDayStore(const SessionState& session, const std::function<Status(Da
 Status balanceDayCheck(const SessionState& session);
 
 // The store as its files hold it, read whole, for a reader that shows every
-// text (the export). wykoda.txt: the date and the four totals of each record;
-// any other line but an empty one is kept as it stands.
-Status readDayHistory(const SessionState& session, ReadRecords<std::vector<std::string>>& days);
-// bilans.ASC: its date and up to four totals as texts, none (the lines kept
+// text (the export). bilans.ASC: its date and up to four totals as texts, none (the lines kept
 // whole) when it holds more than five lines; nothing for an empty file.
 struct DayTotalsTexts {
   std::string date;

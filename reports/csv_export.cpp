@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/file_system.h"
+#include "base/lifetime_history.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/today.h"
@@ -77,14 +78,28 @@ std::optional<Row> dayRow(const std::string& date, Row values) {
 const std::vector<std::string> kNutrientColumns = {"date", "energy [kcal]", "proteins [g]", "fat [g]",
                                                    "carbohydrates [g]"};
 
+// Every day of a lifetime history: a row of the date and the kind's fields.
+template <LifetimeKind kind>
+Status readLifetime(const SessionState& session, ReadRecords<std::vector<std::string>>& days) {
+  return namingFile(readLifetimeLines(userDirectory(session, session.userName), kind, days));
+}
+
+template <LifetimeKind kind>
+Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns) {
+  return readTable(session, t, std::move(columns), readLifetime<kind>,
+                   [](const std::vector<std::string>& f) { return dayRow(f[0], {f.begin() + 1, f.end()}); });
+}
+
 Status weightHistory(const SessionState& session, CsvTable& t) {
-  return readTable(session, t, {"date", "weight [kg]", "BMI"}, readWeightHistory,
-                   [](const WeightHistoryDay& d) { return dayRow(d.date, {d.weight, d.bmi}); });
+  return lifetimeTable<LifetimeKind::Weight>(session, t, {"date", "weight [kg]", "BMI"});
 }
 
 Status dailyHistory(const SessionState& session, CsvTable& t) {
-  return readTable(session, t, kNutrientColumns, readDayHistory,
-                   [](const std::vector<std::string>& f) { return dayRow(f[0], {f.begin() + 1, f.end()}); });
+  return lifetimeTable<LifetimeKind::Eaten>(session, t, kNutrientColumns);
+}
+
+Status burnedHistory(const SessionState& session, CsvTable& t) {
+  return lifetimeTable<LifetimeKind::Burned>(session, t, {"date", "burned [kcal]"});
 }
 
 Status todaysBalance(const SessionState& session, CsvTable& t) {
@@ -162,9 +177,10 @@ bool needsQuotes(const std::string& field) {
 
 }  // namespace
 
-const ExportKind kExportKinds[9] = {
+const ExportKind kExportKinds[10] = {
     {"weight-history.csv", weightHistory},
     {"daily-history.csv", dailyHistory},
+    {"burned-history.csv", burnedHistory},
     {"todays-balance.csv", todaysBalance},
     {"weight-reports.csv", weightReports},
     {"whr-reports.csv", whrReports},

@@ -33,7 +33,7 @@ struct ExportKind {
   Status (*read)(const SessionState& session, CsvTable& table);
 };
 
-extern const ExportKind kExportKinds[9];
+extern const ExportKind kExportKinds[10];
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it
 // holds a comma, a quote, a line break, a ";" (the list separator spreadsheets

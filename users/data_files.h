@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "base/lifetime_history.h"
+
 namespace qiv {
 
 struct DataFileNames {
   std::vector<std::string> newUserFiles;  // a new user's, created empty in this order
   std::vector<std::string> userFiles;     // deleted with a user
   std::vector<std::string> sharedFiles;   // of the working directory, copied by every backup
+  RecentHistoryFiles recentHistories;     // what a user's lifetime histories are seeded from
 };
 
 }  // namespace qiv

@@ -1,6 +1,8 @@
 #include "users/login.h"
 
 #include "base/file_commit.h"
+#include "base/file_system.h"
+#include "base/lifetime_history.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "users/backups.h"
@@ -55,6 +57,9 @@ bool UserSession::login(const std::string& name) {
   session_.currentScreen = SCREEN_START;
   // Before the day check changes anything.
   tellFailure(kBackupFailedMessage, makeDailyBackup(session_, files_), PromptOwner::Dialog);
+  tellFailure(kHistoryNotStartedMessage,
+              namingFile(seedLifetimeHistories(userDirectory(session_, name), files_.recentHistories)),
+              PromptOwner::Dialog);
   tellFailure(kDayNotStartedMessage, hooks_.checkDay(), PromptOwner::Dialog);
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::Dialog);
   hooks_.resetComposer();

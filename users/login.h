@@ -24,6 +24,7 @@ inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
 // failed. The login goes on.
 inline constexpr const char* kBackupFailedMessage = "Today's backup of Your data could not be made:\n";
 inline constexpr const char* kDayNotStartedMessage = "Today's balance could not be started:\n";
+inline constexpr const char* kHistoryNotStartedMessage = "The history of every day could not be started:\n";
 inline constexpr const char* kLimitsNotReadMessage = "Your limits could not be read:\n";
 
 // What a login does beyond the user's own records, handed in by whoever makes

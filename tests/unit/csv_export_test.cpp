@@ -112,7 +112,8 @@ struct ParseTest : ::testing::TestWithParam<ParseCase> {};
 
 // The file each kind reads, in the working directory; the user is anna.
 const std::map<std::string, std::string> kSources = {
-    {"weight-history.csv", "anna/wykwag.txt"},     {"daily-history.csv", "anna/wykoda.txt"},
+    {"weight-history.csv", "anna/wykwag_all.txt"}, {"daily-history.csv", "anna/wykoda_all.txt"},
+    {"burned-history.csv", "anna/erg_all.txt"},
     {"todays-balance.csv", "anna/bilans.ASC"},     {"weight-reports.csv", "anna/waga.ASC"},
     {"whr-reports.csv", "anna/whr.ASC"},           {"eaten-calories-reports.csv", "anna/zjadlik.ASC"},
     {"burned-calories-reports.csv", "anna/cwiczenia.ASC"}, {"recipes.csv", "anna/zestaw.ASC"},
@@ -164,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"2009-02-05", "67.5", "0.75", "0.3", "15.45", ""}}},
         ParseCase{"daily history with a field too many", "daily-history.csv", "5.2.2009;67.5;0.75;0.3;15.45;9;\r\n",
                   {{"", "", "", "", "", "5.2.2009;67.5;0.75;0.3;15.45;9;"}}},
+        ParseCase{"burned history", "burned-history.csv", "4.2.2009;300.;\r\n5.2.2009;120.5;\r\n",
+                  {{"2009-02-04", "300.", ""}, {"2009-02-05", "120.5", ""}}},
+        ParseCase{"burned history edited", "burned-history.csv", "4.2.2009;300.;\r\n5.2.2009;1;2;\r\n",
+                  {{"2009-02-04", "300.", ""}, {"", "", "5.2.2009;1;2;"}}},
         ParseCase{"today's balance", "todays-balance.csv", "5.2.2009\n67.5\n0.75\n0.3\n15.45",
                   {{"2009-02-05", "67.5", "0.75", "0.3", "15.45", ""}}},
         ParseCase{"a day just started", "todays-balance.csv", "5.2.2009", {{"2009-02-05", "", "", "", "", ""}}},
@@ -254,6 +259,25 @@ TEST_F(ExportTest, WritesOneFilePerKindAndOffersToOpenTheFolder) {
                                          "\"unparsed\" column.\n" + kOpenFolderQuestion);
   EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
   EXPECT_EQ(t.shell.log.back(), "openFolder " + folder());
+}
+
+// The histories give every day kept, not the 21 records the charts read.
+TEST_F(ExportTest, GivesEveryDayOfTheLifetimeHistories) {
+  const std::string user = t.path("anna") + kPathSeparator;
+  std::string lifetime, recent;
+  const long first = dayNumber({1, 1, 2009});
+  for (int day = 0; day < 40; ++day) {
+    const std::string record = makeToday(dateOfDay(first + day)) + ";" + std::to_string(1500 + day) + ".;1.;2.;3.;\r\n";
+    lifetime += record;
+    if (day >= 21) recent += record;
+  }
+  ASSERT_TRUE(writeFileAtomic(user + "wykoda_all.txt", lifetime));
+  ASSERT_TRUE(writeFileAtomic(user + "wykoda.txt", recent));
+  t.app.menuCommand(IDM_EXPORT_CSV);
+  const std::vector<std::string> lines = splitLines(csv("daily-history.csv"));
+  ASSERT_EQ(lines.size(), 1u + 40u + 1u) << "the header, a row a day and the empty text after the last line end";
+  EXPECT_EQ(lines[1], "2009-01-01,1500.,1.,2.,3.,");
+  EXPECT_EQ(lines[40], "2009-02-09,1539.,1.,2.,3.,");
 }
 
 TEST_F(ExportTest, NoOpensNothing) {

@@ -40,7 +40,8 @@ const std::string kHistory = "4.2.2009;1800.;60.;50.;220.;\r\n5.2.2009;1500.;50.
 
 Files day(const std::string& bilans, Files more = {}) {
   Files files = {{"info.ASC", kProfile}, {"zapot.ASC", "0\r\n"}, {"bilans.ASC", bilans},
-                 {"z1.ASC", "2."},          {"z2.ASC", "1.5"},        {"wykoda.txt", kHistory}};
+                 {"z1.ASC", "2."},          {"z2.ASC", "1.5"},        {"wykoda.txt", kHistory},
+                 {"wykoda_all.txt", kHistory}, {"wykwag_all.txt", ""},   {"erg_all.txt", ""}};
   for (auto& [name, bytes] : more) files[name] = bytes;
   return files;
 }

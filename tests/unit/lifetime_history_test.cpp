@@ -19,6 +19,8 @@ namespace qiv {
 namespace {
 
 const std::string kToday = "5.2.2009";
+// The recent files the program seeds each kind from.
+const RecentHistoryFiles kRecent = {"wykoda.txt", "wykwag.txt", "erg.txt"};
 const std::string kRecord = "5.2.2009;67.5;0.75;0.3;15.45;";
 
 // Daily eaten records of `count` days from 1.1.2009 on, each line ended.
@@ -157,7 +159,7 @@ TEST_F(Lifetime, SeedsEachKindFromTheRecordsOfItsRecentFile) {
   write("wykoda.txt", "abc\r\n1.2.2009;1900.;80.;60.;250.;\r\n\r\n2.2.2009;2100.;90.;70.;260.;\r\n");
   write("wykwag.txt", "1.2.2009;70;25.71;\r\n");
   write("erg.txt", "2.2.2009;300.;");  // one day, no line end
-  ASSERT_TRUE(seedLifetimeHistories(directory()));
+  ASSERT_TRUE(seedLifetimeHistories(directory(), kRecent));
   EXPECT_EQ(bytes("wykoda_all.txt"), "1.2.2009;1900.;80.;60.;250.;\r\n2.2.2009;2100.;90.;70.;260.;\r\n");
   EXPECT_EQ(bytes("wykwag_all.txt"), "1.2.2009;70;25.71;\r\n");
   EXPECT_EQ(bytes("erg_all.txt"), "2.2.2009;300.;\r\n");
@@ -168,13 +170,13 @@ TEST_F(Lifetime, SeedsEachKindFromTheRecordsOfItsRecentFile) {
 TEST_F(Lifetime, SeedingLeavesAnExistingHistoryAndStartsAMissingOneEmpty) {
   write("wykoda.txt", dailyRecords(3));
   write("wykoda_all.txt", "");  // there, though empty
-  ASSERT_TRUE(seedLifetimeHistories(directory()));
+  ASSERT_TRUE(seedLifetimeHistories(directory(), kRecent));
   EXPECT_EQ(bytes("wykoda_all.txt"), "");
   ASSERT_TRUE(pathExists(path("wykwag_all.txt")));
   EXPECT_EQ(bytes("wykwag_all.txt"), "") << "no recent weight history: an empty lifetime one";
 
   FileCommit commit(directory());
-  ASSERT_TRUE(stageLifetimeSeed(directory(), LifetimeKind::Eaten, commit));
+  ASSERT_TRUE(stageLifetimeSeed(directory(), LifetimeKind::Eaten, "wykoda.txt", commit));
   ASSERT_TRUE(commit.apply());
   EXPECT_EQ(bytes("wykoda_all.txt"), "") << "staged nothing";
 }
@@ -188,7 +190,7 @@ TEST_F(Lifetime, AnExistingHistoryIsNeverSeededOverWhateverFails) {
     write("wykoda.txt", dailyRecords(2));
     {
       ScopedFileSystem use(faulty);
-      ignoreFailure(seedLifetimeHistories(directory()), "the files tell");
+      ignoreFailure(seedLifetimeHistories(directory(), kRecent), "the files tell");
     }
     for (const char* name : {"wykoda_all.txt", "wykwag_all.txt", "erg_all.txt"})
       EXPECT_EQ(bytes(name), lifetime) << name << ", call " << n << " failing";
@@ -201,7 +203,7 @@ TEST_F(Lifetime, ASeedingThatCannotTellWhetherAHistoryIsThereFails) {
   FaultyFileSystem faulty;
   faulty.failCall(FileCall::Open, 1);
   ScopedFileSystem use(faulty);
-  const Status status = seedLifetimeHistories(directory());
+  const Status status = seedLifetimeHistories(directory(), kRecent);
   EXPECT_FALSE(status);
   EXPECT_EQ(status.what(), path("wykoda_all.txt"));
 }

@@ -149,7 +149,10 @@ Files userFiles(Files more = {}) {
                  {"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n"},
                  {"ann/whr.ASC", "date: 1.2.2009\twaist[cm]: 80.00\thip[cm]: 90.00\tWHR: 0.88\tother: \r\n"},
                  {"ann/cwiczenia.ASC", "1.2.2009  activity: running\r\nother: \r\n---\r\n"},
-                 {"ann/erg.txt", "5.2.2009;100.;"}};
+                 {"ann/erg.txt", "5.2.2009;100.;"},
+                 {"ann/wykoda_all.txt", "4.2.2009;1800.;60.;50.;220.;\r\n5.2.2009;1500.;50.;40.;200.;\r\n"},
+                 {"ann/wykwag_all.txt", "1.2.2009;71;23.18;\r\n"},
+                 {"ann/erg_all.txt", "4.2.2009;300.;\r\n5.2.2009;100.;\r\n"}};
   for (auto& [name, bytes] : more) files[name] = bytes;
   return files;
 }
@@ -179,6 +182,12 @@ const std::set<std::string> kBobsFiles = {"bob",         "bob/waga.ASC",      "b
                                               "bob/info.ASC", "bob/zestaw.ASC",    "bob/whr.ASC",
                                               "bob/cwiczenia.ASC", "bob/wykwag.txt", "bob/wykoda.txt"};
 
+// The login dialog open, ann chosen.
+void chooseInLogin(Program& r) {
+  r.openDialog(IDD_LOGIN, [&] { r.menu(IDM_LOGIN); });
+  r.dialogControls.select(IDC_USER_LIST, 0);
+  r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
+}
 void openUsers(Program& r) {
   r.openDialog(IDD_USERS, [&] { r.menu(IDM_USERS); });
 }
@@ -196,7 +205,11 @@ void openWeightReport(Program& r) {
   r.press(IDC_COUNT_BMI);
   r.openDialog(IDD_SAVE_WEIGHT_REPORT, [&] { r.press(IDC_SAVE_BMI_REPORT); });
 }
-const std::set<std::string> kDayFiles = {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt"};
+const std::set<std::string> kDayFiles = {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt",
+                                         "ann/wykoda_all.txt"};
+const std::set<std::string> kWeightFiles = {"ann/waga.ASC", "ann/wykwag.txt", "ann/wykwag_all.txt"};
+const std::set<std::string> kBurnedTotalFiles = {"ann/erg.txt", "ann/erg_all.txt"};
+const std::vector<std::string> kLifetimeFiles = {"ann/wykoda_all.txt", "ann/wykwag_all.txt", "ann/erg_all.txt"};
 // A commit's intent whose removal failed once every file was new: the next
 // start removes it.
 
@@ -240,8 +253,12 @@ const WriterAction kUserActions[] = {
      },
      On::Dialog, IDC_OK, {kListNotSavedMessage}},
     {"users: remove",
-     withUser({{"users.ASC", "ann\r\nbob"}, {"bob/waga.ASC", "w"}, {"bob/info.ASC", "i"}, {"bob/erg.txt", "e"}}),
-     {"bob", "bob/waga.ASC", "bob/info.ASC", "bob/erg.txt"},
+     withUser({{"users.ASC", "ann\r\nbob"},
+               {"bob/waga.ASC", "w"},
+               {"bob/info.ASC", "i"},
+               {"bob/erg.txt", "e"},
+               {"bob/wykwag_all.txt", "1.2.2009;80;26.12;\r\n"}}),
+     {"bob", "bob/waga.ASC", "bob/info.ASC", "bob/erg.txt", "bob/wykwag_all.txt"},
      [](Program& r) {
        openUsers(r);
        r.dialogControls.setText(IDC_USER_NAME, "bob");
@@ -250,12 +267,10 @@ const WriterAction kUserActions[] = {
      On::Dialog, IDC_REMOVE_USER, {kFilesNotRemovedMessage}, false, true},
     {"login starts the new day and the day's backup", userFiles({{"ann/bilans.ASC", "4.2.2009\r\n1500."}}),
      {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "backups/"},
-     [](Program& r) {
-       r.openDialog(IDD_LOGIN, [&] { r.menu(IDM_LOGIN); });
-       r.dialogControls.select(IDC_USER_LIST, 0);
-       r.dialog->command(r.dialogControls, IDC_USER_LIST, kSelectionChange);
-     },
-     On::Dialog, IDC_OK, kTellsNobody, true},
+     chooseInLogin, On::Dialog, IDC_OK, kTellsNobody, true},
+    {"login seeds the lifetime histories from the recent ones", without(userFiles(), kLifetimeFiles),
+     {"ann/wykoda_all.txt", "ann/wykwag_all.txt", "ann/erg_all.txt", "backups/"},
+     chooseInLogin, On::Dialog, IDC_OK, kTellsNobody, true},
     {"restore a backup", changedSinceBackup(), {"ann/waga.ASC", "backups/"},
      [](Program& r) {
        r.logIn();
@@ -292,13 +307,14 @@ const WriterAction kUserActions[] = {
 
 // The body reports and the burned calories.
 const WriterAction kBodyAndDiaryActions[] = {
-    {"BMI: report of a new day", withUser(), {"ann/waga.ASC", "ann/wykwag.txt"}, openWeightReport, On::Dialog, IDC_OK,
+    {"BMI: report of a new day", withUser(), kWeightFiles, openWeightReport, On::Dialog, IDC_OK,
      {kReportNotSavedMessage}, false, true},
     {"BMI: report of a day reported before",
-     withUser({{"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n5.2.2009;72;23.51;\r\n"}}), {"ann/waga.ASC", "ann/wykwag.txt"},
-     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
-    {"BMI: first report", without(withUser(), {"ann/wykwag.txt", "ann/waga.ASC"}), {"ann/waga.ASC", "ann/wykwag.txt"},
-     openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
+     withUser({{"ann/wykwag.txt", "1.2.2009;71;23.18;\r\n5.2.2009;72;23.51;\r\n"},
+               {"ann/wykwag_all.txt", "1.2.2009;71;23.18;\r\n5.2.2009;72;23.51;\r\n"}}),
+     kWeightFiles, openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
+    {"BMI: first report", without(withUser(), {"ann/wykwag.txt", "ann/waga.ASC", "ann/wykwag_all.txt"}),
+     kWeightFiles, openWeightReport, On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
     {"WHR: report", withUser(), {"ann/whr.ASC"},
      [](Program& r) {
        r.logIn();
@@ -309,11 +325,12 @@ const WriterAction kBodyAndDiaryActions[] = {
        r.openDialog(IDD_SAVE_WHR_REPORT, [&] { r.press(IDC_SAVE_WHR_REPORT); });
      },
      On::Dialog, IDC_OK, {kReportNotSavedMessage}, false, true},
-    {"burned calories: ADD", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_ADD_BURNED,
+    {"burned calories: ADD", withUser(), kBurnedTotalFiles, countBurned, On::Window, IDC_ADD_BURNED,
      {kBurnedTotalNotSavedMessage}, false, true},
-    {"burned calories: ADD on a new day", withUser({{"ann/erg.txt", "4.2.2009;100.;"}}), {"ann/erg.txt"}, countBurned,
-     On::Window, IDC_ADD_BURNED, {kBurnedTotalNotSavedMessage}, false, true},
-    {"burned calories: CLEAR", withUser(), {"ann/erg.txt"}, countBurned, On::Window, IDC_CLEAR_BURNED,
+    {"burned calories: ADD on a new day",
+     withUser({{"ann/erg.txt", "4.2.2009;100.;"}, {"ann/erg_all.txt", "4.2.2009;100.;\r\n"}}), kBurnedTotalFiles,
+     countBurned, On::Window, IDC_ADD_BURNED, {kBurnedTotalNotSavedMessage}, false, true},
+    {"burned calories: CLEAR", withUser(), kBurnedTotalFiles, countBurned, On::Window, IDC_CLEAR_BURNED,
      {kBurnedTotalNotSavedMessage}, false, true},
     {"burned calories: report", withUser(), {"ann/cwiczenia.ASC"},
      [](Program& r) {
@@ -347,8 +364,7 @@ const WriterAction kFoodActions[] = {
        r.dialogControls.setText(IDC_RECIPE_NAME, "plums");
      },
      On::Dialog, IDC_OK, {kRecipeNotSavedMessage}},
-    {"daily balance: Clear", withUser({{"ann/wykoda.txt", "5.2.2009;1500.;50.;40.;200.;\r\n"}}),
-     {"ann/bilans.ASC", "ann/z1.ASC", "ann/z2.ASC", "ann/wykoda.txt"},
+    {"daily balance: Clear", withUser({{"ann/wykoda.txt", "5.2.2009;1500.;50.;40.;200.;\r\n"}}), kDayFiles,
      [](Program& r) {
        r.logIn();
        r.menu(IDM_DAILY_BALANCE);
