@@ -118,7 +118,8 @@ TEST(Backup, LoginBacksUpAndTheDialogRestoresAnEarlierDay) {
   e2e::answerMessageBox(qiv,
                         L"The backup was restored.\nYour data from before it are kept in the backup " + today +
                             L"-before-restore\nThese files were not in the backup\nand were kept as they are:\n"
-                            L"bilans.ASC, erg.txt, z1.ASC, z2.ASC, zapot.ASC",
+                            L"bilans.ASC, erg.txt, erg_all.txt, wykoda_all.txt, wykwag_all.txt, z1.ASC, z2.ASC, "
+                            L"zapot.ASC",
                         kTitle);
   EXPECT_TRUE(e2e::waitDestroyed(dialog)) << "the restore dialog stays open";
 
