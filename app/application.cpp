@@ -152,7 +152,7 @@ void Application::closeUserFileDialogs() {
 
 // A login makes the user's day store today's and empties the composer.
 LoginHooks Application::loginHooks() {
-  return {[this] { return namingFile(balanceDayCheck(session)); },
+  return {[this](FileCommit& commit) { return namingFile(stageBalanceDayCheck(session, commit)); },
           [this] { ComposerPanel(controls, composer).resetComposer(); }};
 }
 

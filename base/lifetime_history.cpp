@@ -60,14 +60,13 @@ Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, const 
   return Status::ok();
 }
 
-Status seedLifetimeHistories(const std::string& directory, const RecentHistoryFiles& recentFiles) {
-  FileCommit commit(directory);
+Status stageLifetimeSeeds(const std::string& directory, const RecentHistoryFiles& recentFiles, FileCommit& commit) {
   for (const LifetimeHistory& history : kLifetimeHistories)
     if (Status staged =
             stageLifetimeSeed(directory, history.kind, recentFiles[static_cast<int>(history.kind)], commit);
         !staged)
       return staged;
-  return commit.apply();
+  return Status::ok();
 }
 
 }  // namespace qiv

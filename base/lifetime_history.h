@@ -69,7 +69,7 @@ Status lifetimeWithoutToday(const std::string& directory, LifetimeKind kind, con
 // existing history is left alone.
 Status stageLifetimeSeed(const std::string& directory, LifetimeKind kind, const std::string& recentFile,
                          FileCommit& commit);
-// Seeds every kind that has no lifetime history yet, in one commit.
-Status seedLifetimeHistories(const std::string& directory, const RecentHistoryFiles& recentFiles);
+// Stages the seed of every kind that has no lifetime history yet.
+Status stageLifetimeSeeds(const std::string& directory, const RecentHistoryFiles& recentFiles, FileCommit& commit);
 
 }  // namespace qiv

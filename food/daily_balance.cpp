@@ -188,6 +188,14 @@ Status changeDayStore(const SessionState& session, const std::function<Status(Da
   return status;
 }
 
+Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
+  DayStore day(session);
+  if (Status read = day.read(); !read) return read;
+  day.balanceDayCheck();
+  day.stage(commit);
+  return Status::ok();
+}
+
 Status balanceDayCheck(const SessionState& session) {
   return changeDayStore(session, [](DayStore& day) {
     day.balanceDayCheck();

@@ -57,10 +57,14 @@ bool UserSession::login(const std::string& name) {
   session_.currentScreen = SCREEN_START;
   // Before the day check changes anything.
   tellFailure(kBackupFailedMessage, makeDailyBackup(session_, files_), PromptOwner::Dialog);
-  tellFailure(kHistoryNotStartedMessage,
-              namingFile(seedLifetimeHistories(userDirectory(session_, name), files_.recentHistories)),
-              PromptOwner::Dialog);
-  tellFailure(kDayNotStartedMessage, hooks_.checkDay(), PromptOwner::Dialog);
+  // The lifetime histories the user lacks and the new day, as one commit:
+  // nothing of it when any of its files cannot be read.
+  const std::string directory = userDirectory(session_, name);
+  FileCommit commit(directory);
+  Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.recentHistories, commit));
+  dayStarted.andThen(hooks_.checkDay(commit));
+  if (dayStarted) dayStarted = namingFile(commit.apply());
+  tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog);
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::Dialog);
   hooks_.resetComposer();
   ports_.shell.repaintNow();

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/file_commit.h"
+#include "base/status.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/data_files.h"
@@ -24,13 +26,14 @@ inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
 // failed. The login goes on.
 inline constexpr const char* kBackupFailedMessage = "Today's backup of Your data could not be made:\n";
 inline constexpr const char* kDayNotStartedMessage = "Today's balance could not be started:\n";
-inline constexpr const char* kHistoryNotStartedMessage = "The history of every day could not be started:\n";
 inline constexpr const char* kLimitsNotReadMessage = "Your limits could not be read:\n";
 
 // What a login does beyond the user's own records, handed in by whoever makes
 // the session, so that this folder knows neither the day store nor the composer.
 struct LoginHooks {
-  std::function<Status()> checkDay;     // the day store made today's: after the daily backup
+  // The day store made today's, staged into the login's commit of the
+  // user's directory: after the daily backup.
+  std::function<Status(FileCommit&)> checkDay;
   std::function<void()> resetComposer;  // the composer emptied: after the limits are read
 };
 

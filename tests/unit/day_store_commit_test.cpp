@@ -46,6 +46,12 @@ Files day(const std::string& bilans, Files more = {}) {
   return files;
 }
 
+// A user who has kept no lifetime history yet.
+Files withoutLifetime(Files files) {
+  for (const char* name : {"wykoda_all.txt", "wykwag_all.txt", "erg_all.txt"}) files.erase(name);
+  return files;
+}
+
 // The application of one run, in a fresh working directory: the user ann
 // with `files` and today's backup made, not yet logged in.
 struct Program {
@@ -178,6 +184,8 @@ const DayAction kDayChangeActions[] = {
      },
      [](Program& p) { p.t.paint(); }, false},
     {"day change at login", day(kYesterday), nothing, [](Program& p) { p.logIn(); }, false},
+    {"day change at a login that seeds the lifetime histories", withoutLifetime(day(kYesterday)), nothing,
+     [](Program& p) { p.logIn(); }, false},
 };
 
 // One run: the action through `through`; then, as the next start does, what

@@ -33,6 +33,13 @@ std::string dailyRecords(int count, long firstDay = dayNumber({1, 1, 2009})) {
 
 class Lifetime : public TempDir {
  protected:
+  // Seeds every kind that has none yet, in one commit, as the login does.
+  Status seedLifetimeHistories(const std::string& directory, const RecentHistoryFiles& recent) const {
+    FileCommit commit(directory);
+    Status status = stageLifetimeSeeds(directory, recent, commit);
+    if (status) status = commit.apply();
+    return status;
+  }
   // The user's directory, without its final separator.
   std::string directory() const { return dir_.substr(0, dir_.size() - 1); }
   std::vector<std::string> records(LifetimeKind kind) const {
