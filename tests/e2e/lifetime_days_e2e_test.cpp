@@ -10,6 +10,7 @@
 // there (screenshot-trends-40-days.bmp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -31,12 +32,15 @@ constexpr int kExit = 203, kBmi = 221, kComposer = 231, kBurnCalories = 238, kEx
 constexpr int kBodyWeight = 101, kCountBmi = 102, kSaveBmi = 103;
 constexpr int kAddPortion = 127, kPortionWeight = 128, kYourList = 134;
 constexpr int kActivities = 159, kMinutes = 160, kCountBurned = 161, kAddBurned = 177, kBurnedTotal = 180;
-constexpr int kAll = 1044;
+constexpr int k30Days = 1041, kAll = 1044;
 const std::wstring kTitle = L"QIV calorie counter";
 
 // The weight chart's frame on the trends screen, and the colour of a weighing.
 constexpr int kFrameLeft = 55, kFrameTop = 94, kFrameWidth = 726, kFrameHeight = 143;
 constexpr COLORREF kWeighing = RGB(0, 0, 188);
+// The first and the last day's dot lie this close to the frame's ends, a
+// little inside them.
+constexpr int kEndMargin = 12;
 
 struct Day {
   int year, month, day;
@@ -150,19 +154,21 @@ void quit(Qiv& qiv) {
   EXPECT_EQ(qiv.waitForExit(), std::optional<DWORD>(0)) << "Exit does not end the program";
 }
 
-// The weighing dots of the weight chart: the groups of touching pixels of
-// the weighing's colour in its frame.
-int weighingDots(const e2e::Pixels& p) {
+// The weighing dots of the weight chart, the x of each one's middle, left to
+// right: the groups of touching pixels of the weighing's colour in its frame.
+std::vector<int> weighingDots(const e2e::Pixels& p) {
   std::vector<bool> seen(p.colours.size(), false);
-  int dots = 0;
+  std::vector<int> middles;
   for (std::size_t start = 0; start < p.colours.size(); ++start) {
     if (seen[start] || p.colours[start] != kWeighing) continue;
-    ++dots;
+    int left = p.width, right = -1;
     std::vector<std::size_t> open = {start};
     seen[start] = true;
     while (!open.empty()) {
       const int x = static_cast<int>(open.back() % p.width), y = static_cast<int>(open.back() / p.width);
       open.pop_back();
+      left = std::min(left, x);
+      right = std::max(right, x);
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
@@ -173,8 +179,27 @@ int weighingDots(const e2e::Pixels& p) {
           open.push_back(i);
         }
     }
+    middles.push_back(p.left + (left + right) / 2);
   }
-  return dots;
+  std::sort(middles.begin(), middles.end());
+  return middles;
+}
+
+// Waits until the weight chart shows `count` weighings from the left end of
+// its frame to the right end (a dot a day of the range, today's at the
+// right); false at the timeout, with what was seen in `seen`.
+bool waitForWeighings(HWND window, std::size_t count, std::vector<int>& seen) {
+  return e2e::waitForPixels(window, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, [&](const e2e::Pixels& p) {
+    seen = weighingDots(p);
+    return seen.size() == count && seen.front() <= kFrameLeft + kEndMargin &&
+           seen.back() >= kFrameLeft + kFrameWidth - kEndMargin;
+  });
+}
+
+std::string describe(const std::vector<int>& dots) {
+  if (dots.empty()) return "no weighing";
+  return std::to_string(dots.size()) + " weighings from x = " + std::to_string(dots.front()) + " to " +
+         std::to_string(dots.back());
 }
 
 TEST(LifetimeDays, FortyDaysOfUseAreKeptWholeBesideTheRecentHistories) {
@@ -223,15 +248,14 @@ TEST(LifetimeDays, FortyDaysOfUseAreKeptWholeBesideTheRecentHistories) {
     ASSERT_TRUE(e2e::waitDestroyed(box)) << "the message stays open";
     qiv.sync();
 
+    // 30 days: the last 30 weighings; All: every one, the first day's at the
+    // left of the chart.
     qiv.command(kTrends);
+    std::vector<int> dots;
+    e2e::clickButton(qiv.window(), k30Days);
+    EXPECT_TRUE(waitForWeighings(qiv.window(), 30, dots)) << "30 days: " << describe(dots);
     e2e::clickButton(qiv.window(), kAll);
-    e2e::Pixels chart;
-    EXPECT_TRUE(e2e::waitForPixels(qiv.window(), kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight,
-                                   [&](const e2e::Pixels& p) {
-                                     chart = p;
-                                     return weighingDots(p) == kDays;
-                                   }))
-        << "the weight chart of every day shows " << weighingDots(chart) << " weighings, not " << kDays;
+    EXPECT_TRUE(waitForWeighings(qiv.window(), kDays, dots)) << "All: " << describe(dots);
     Sleep(300);  // the screen catches up with the program's drawing
     e2e::screenshot(qiv.window(), L"screenshot-trends-40-days");
     quit(qiv);
