@@ -39,45 +39,6 @@ void logIn(Qiv& qiv) {
   qiv.sync();
 }
 
-// Saves what the screen shows of the window as a 24-bit BMP file.
-bool saveWindowPicture(HWND window, const std::wstring& path) {
-  RECT box;
-  if (!GetWindowRect(window, &box)) return false;
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom-up, as BMP files are
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool saved = false;
-  if (bitmap && bits) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    if (BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY)) {
-      GdiFlush();
-      const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-      BITMAPFILEHEADER file{};
-      file.bfType = 0x4D42;
-      file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-      file.bfSize = file.bfOffBits + rowBytes * height;
-      std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-      bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-      bytes.append(static_cast<const char*>(bits), rowBytes * height);
-      saved = e2e::writeFile(path, bytes);
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-  }
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return saved;
-}
-
 const std::string kInfoNow = "30\r\n170\r\nwomen\r\nlow\r\nnone";
 const std::string kInfoThen = "40\r\n180\r\nmen\r\nhigh\r\nnone";
 const std::string kWeightNow = "date: 4.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n";
@@ -103,11 +64,8 @@ TEST(Backup, LoginBacksUpAndTheDialogRestoresAnEarlierDay) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(e2e::listItems(dialog, kBackupList), (std::vector<std::wstring>{today, L"2000-01-01"}));
   e2e::selectListItem(dialog, kBackupList, 1);
-  if (const char* folder = std::getenv("QIV_SCREENSHOT_DIR")) {
-    qiv.sync();
-    Sleep(300);  // Wine puts the drawing on the screen a little later
-    EXPECT_TRUE(saveWindowPicture(dialog, wide(folder) + L"\\restore.bmp"));
-  }
+  qiv.sync();
+  e2e::screenshot(dialog, "screenshot-restore");
   e2e::clickButton(dialog, kRestoreButton);
   e2e::answerMessageBox(qiv,
                         L"Bring back the backup of 2000-01-01?\nYour files now are replaced by those of the "
@@ -118,7 +76,8 @@ TEST(Backup, LoginBacksUpAndTheDialogRestoresAnEarlierDay) {
   e2e::answerMessageBox(qiv,
                         L"The backup was restored.\nYour data from before it are kept in the backup " + today +
                             L"-before-restore\nThese files were not in the backup\nand were kept as they are:\n"
-                            L"bilans.ASC, erg.txt, z1.ASC, z2.ASC, zapot.ASC",
+                            L"bilans.ASC, erg.txt, erg_all.txt, wykoda_all.txt, wykwag_all.txt, z1.ASC, z2.ASC, "
+                            L"zapot.ASC",
                         kTitle);
   EXPECT_TRUE(e2e::waitDestroyed(dialog)) << "the restore dialog stays open";
 

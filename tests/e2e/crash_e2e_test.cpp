@@ -475,6 +475,10 @@ void crashRuns(unsigned salt) {
     const Files user = userFiles(filesOf(again));
     ++setsChecked;
     if (user == userFiles(states[cut]) || user == userFiles(states[cut + 1])) continue;
+    // Files all as after one operation, with the next one's commit begun
+    // beside them: the next start may finish that commit.
+    const bool nextBegun = cut + 2 < states.size() && now == withoutTemporaries(states[cut + 1]) && all != states[cut + 1];
+    if (nextBegun && kOperations[cut + 1].oneCommit && user == userFiles(states[cut + 2])) continue;
     if (!kOperations[cut].oneCommit) {
       ++mixedUncommitted;
       continue;

@@ -150,50 +150,6 @@ GuiObjects guiObjects(DWORD processId) {
   return objects;
 }
 
-// The client area as a 24-bit BMP file.
-bool saveScreenshot(HWND window, const std::wstring& path) {
-  RECT client{};
-  GetClientRect(window, &client);
-  const int width = client.right, height = client.bottom;
-  Sleep(300);  // Wine shows a paint on the screen a little after it
-  const e2e::Pixels pixels = e2e::capture(window, 0, 0, width, height);
-  const int stride = (width * 3 + 3) / 4 * 4;
-  std::string image;
-  for (int y = height - 1; y >= 0; --y) {
-    for (int x = 0; x < width; ++x) {
-      const COLORREF c = pixels.at(x, y);
-      image += static_cast<char>(GetBValue(c));
-      image += static_cast<char>(GetGValue(c));
-      image += static_cast<char>(GetRValue(c));
-    }
-    image.append(static_cast<size_t>(stride - width * 3), '\0');
-  }
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = static_cast<DWORD>(file.bfOffBits + image.size());
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  info.biSizeImage = static_cast<DWORD>(image.size());
-  const std::string bytes = std::string(reinterpret_cast<const char*>(&file), sizeof file) +
-                            std::string(reinterpret_cast<const char*>(&info), sizeof info) + image;
-  return e2e::writeFile(path, bytes);
-}
-
-std::wstring screenshotFolder() {
-  const char* folder = std::getenv("QIV_SCREENSHOTS");
-  if (!folder || !*folder) return std::wstring();
-  std::wstring path(folder, folder + std::char_traits<char>::length(folder));
-  for (wchar_t& c : path)
-    if (c == L'/') c = L'\\';
-  return path[0] == L'\\' ? L"Z:" + path : path;
-}
-
 // The counts once the program has settled: a count taken while it still
 // finishes some drawing also counts what that drawing holds for a moment, so
 // the least of a few counts, each after the program has gone idle. A leak
@@ -213,8 +169,7 @@ TEST(Leak, EveryScreenAndDialogRoundAfterRoundKeepsTheGdiAndUserObjectCounts) {
   Qiv qiv(e2e::userWithHistory());
   HWND window = qiv.window();
   ASSERT_TRUE(window);
-  const std::wstring screenshots = screenshotFolder();
-  if (!screenshots.empty()) saveScreenshot(window, screenshots + L"\\screen-start.bmp");
+  e2e::screenshot(window, "screen-start", e2e::Shot::ClientArea);
 
   GuiObjects afterFirstRound;
   int paints = 0, dialogs = 0;
@@ -225,8 +180,7 @@ TEST(Leak, EveryScreenAndDialogRoundAfterRoundKeepsTheGdiAndUserObjectCounts) {
       qiv.command(command);
       closeDialogs(qiv);  // a screen that has nothing to show says so in a message box
       ++paints;
-      if (round == 0 && !screenshots.empty())
-        saveScreenshot(window, screenshots + L"\\screen-" + std::to_wstring(command) + L".bmp");
+      if (round == 0) e2e::screenshot(window, "screen-" + std::to_string(command), e2e::Shot::ClientArea);
     }
     for (int command : kDialogCommands) {
       qiv.command(command);

@@ -794,11 +794,9 @@ BITMAPINFO topDown32(int width, int height) {
   return info;
 }
 
-}  // namespace
-
-Pixels capture(HWND window, int left, int top, int width, int height) {
+// The pixels of the rectangle of the device context at (left, top).
+Pixels copyPixels(HDC dc, int left, int top, int width, int height) {
   Pixels pixels{left, top, width, height, std::vector<COLORREF>(static_cast<size_t>(width) * height, CLR_INVALID)};
-  HDC dc = GetDC(window);
   HDC memory = CreateCompatibleDC(dc);
   BITMAPINFO info = topDown32(width, height);
   void* bits = nullptr;
@@ -815,41 +813,16 @@ Pixels capture(HWND window, int left, int top, int width, int height) {
     DeleteObject(bitmap);
   }
   DeleteDC(memory);
-  ReleaseDC(window, dc);
   return pixels;
 }
 
-void screenshot(HWND window, const std::string& name) {
-  const char* folder = std::getenv("QIV_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  RECT client;
-  GetClientRect(window, &client);
-  const int width = client.right, height = client.bottom;
-  const Pixels pixels = capture(window, 0, 0, width, height);
-  const int stride = (width * 3 + 3) & ~3;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + stride * height;
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = -height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-  bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-  for (int y = 0; y < height; ++y) {
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-      const COLORREF c = pixels.at(x, y);
-      row[3 * x] = static_cast<char>(GetBValue(c));
-      row[3 * x + 1] = static_cast<char>(GetGValue(c));
-      row[3 * x + 2] = static_cast<char>(GetRValue(c));
-    }
-    bytes += row;
-  }
-  EXPECT_TRUE(writeFile(widen(folder) + L"\\screenshot-" + widen(name.c_str()) + L".bmp", bytes)) << name;
+}  // namespace
+
+Pixels capture(HWND window, int left, int top, int width, int height) {
+  HDC dc = GetDC(window);
+  const Pixels pixels = copyPixels(dc, left, top, width, height);
+  ReleaseDC(window, dc);
+  return pixels;
 }
 
 COLORREF clientPixel(HWND window, int x, int y) {
@@ -861,43 +834,6 @@ COLORREF clientPixel(HWND window, int x, int y) {
 
 std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1) {
   return capture(window, x0, y, x1 - x0, 1).colours;
-}
-
-void screenshot(HWND window, const char* name) {
-  const char* folder = std::getenv("QIV_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  std::wstring path = widen(folder);
-  std::replace(path.begin(), path.end(), L'/', L'\\');
-  if (path[0] == L'\\') path = L"Z:" + path;
-  path += L"\\" + widen(name) + L".bmp";
-  Sleep(500);  // the screen follows the program's drawing a little later
-  RECT r;
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  const DWORD size = ((width * 3 + 3) & ~3) * height;
-  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0,
-                          0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  bytes.append(static_cast<const char*>(bits), size);
-  EXPECT_TRUE(writeFile(path, bytes)) << "cannot write the screenshot";
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
 }
 
 std::string waitForHeaderLine(HWND window, int y) {
@@ -997,40 +933,61 @@ void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub,
 
 // --- Single instance and the installed program --------------------------------
 
-bool saveWindowBitmap(HWND window, const std::wstring& path) {
+Pixels windowOnScreen(HWND window) {
   RECT box{};
   GetWindowRect(window, &box);
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  BITMAPFILEHEADER file{};
-  BITMAPINFO info = topDown32(width, height);
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-  file.bfSize = file.bfOffBits + 4 * width * height;
-  HDC dc = GetWindowDC(window);
-  HDC memory = CreateCompatibleDC(dc);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool copied = false;
-  if (bitmap && bits) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    copied = BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    SelectObject(memory, old);
-  }
-  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  if (copied) bytes.append(static_cast<const char*>(bits), 4u * width * height);
-  if (bitmap) DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, dc);
-  return copied && writeFile(path, bytes);
+  HDC screen = GetDC(nullptr);
+  const Pixels pixels = copyPixels(screen, box.left, box.top, box.right - box.left, box.bottom - box.top);
+  ReleaseDC(nullptr, screen);
+  return pixels;
 }
 
-void screenshot(HWND window, const std::wstring& name) {
+bool saveBitmap(const Pixels& pixels, const std::wstring& path) {
+  const int width = pixels.width, height = pixels.height;
+  const int stride = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + stride * height;
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = -height;  // top-down
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+  bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+  for (int y = 0; y < height; ++y) {
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = pixels.at(pixels.left + x, pixels.top + y);
+      row[3 * x] = static_cast<char>(GetBValue(c));
+      row[3 * x + 1] = static_cast<char>(GetGValue(c));
+      row[3 * x + 2] = static_cast<char>(GetRValue(c));
+    }
+    bytes += row;
+  }
+  return writeFile(path, bytes);
+}
+
+std::wstring screenshotFolder() {
   const char* folder = std::getenv("QIV_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  const std::string dir(folder);
-  EXPECT_TRUE(saveWindowBitmap(window, std::wstring(dir.begin(), dir.end()) + L"\\" + name + L".bmp")) << "screenshot";
+  if (!folder || !*folder) return std::wstring();
+  std::wstring path = widen(folder);
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return path[0] == L'\\' ? L"Z:" + path : path;
+}
+
+void screenshot(HWND window, const std::string& name, Shot shot) {
+  const std::wstring folder = screenshotFolder();
+  if (folder.empty()) return;
+  Sleep(300);  // the screen follows the program's drawing a little later
+  RECT client{};
+  GetClientRect(window, &client);
+  const Pixels pixels =
+      shot == Shot::Window ? windowOnScreen(window) : capture(window, 0, 0, client.right, client.bottom);
+  EXPECT_TRUE(saveBitmap(pixels, folder + L"\\" + widen(name.c_str()) + L".bmp")) << "screenshot " << name;
 }
 
 std::wstring qivUnderTest() { return qivExePath(); }

@@ -288,18 +288,11 @@ bool waitForPixels(HWND window, int left, int top, int width, int height, Done d
     Sleep(5);
   }
 }
-// With QIV_SCREENSHOTS naming a folder, saves the client area of the window
-// there as screenshot-NAME.bmp (24 bits); without it, does nothing.
-void screenshot(HWND window, const std::string& name);
 // The colour of client pixel (x, y) of the window.
 COLORREF clientPixel(HWND window, int x, int y);
 // The colours of client row y from x = x0 up to, not including, x1.
 std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
 
-// With QIV_SCREENSHOTS naming a folder (a Unix or a Windows path), the whole
-// window as it is on the screen, its frame included, goes there as NAME.bmp,
-// for the pictures of the documentation.
-void screenshot(HWND window, const char* name);
 
 // Waits for the header line at client row y: black from x = 4 up to 790, not
 // on the rows above and below, and, when y is not 20, none at y = 20. Empty
@@ -316,12 +309,18 @@ void sendDpiChanged(HWND window, int dpi, const RECT& suggested);
 
 // --- Pictures of the docs -------------------------------------------------------
 
-// Writes the whole window, frame and menu bar too, as it is on the screen, to
-// a 32-bit BMP; false when it could not.
-bool saveWindowBitmap(HWND window, const std::wstring& path);
-// With QIV_SCREENSHOTS naming a folder, the window's picture goes there as
-// NAME.bmp (a failure to write it fails the test); otherwise nothing.
-void screenshot(HWND window, const std::wstring& name);
+// The whole window, frame and menu bar too, as it is on the screen.
+Pixels windowOnScreen(HWND window);
+// Writes the pixels to a 24-bit BMP; false when it could not.
+bool saveBitmap(const Pixels& pixels, const std::wstring& path);
+// The folder that QIV_SCREENSHOTS names (a Unix or a Windows path), as a
+// Windows path; empty when it is not set.
+std::wstring screenshotFolder();
+// With QIV_SCREENSHOTS naming a folder, the window as it is on the screen
+// (all of it, or its client area) goes there as NAME.bmp, for the pictures of
+// the documentation; a failure to write it fails the test. Otherwise nothing.
+enum class Shot { Window, ClientArea };
+void screenshot(HWND window, const std::string& name, Shot shot = Shot::Window);
 
 // --- Single instance and the installed program --------------------------------
 

@@ -321,7 +321,7 @@ TEST(Reports, AViewerAndTheCalorieChartOfTwentyOneDays) {
   qiv.command(210);
   EXPECT_EQ(reportText(window), widen(reports));
   Sleep(300);  // the screen catches up with the program's drawing
-  e2e::screenshot(window, L"screenshot-viewer");
+  e2e::screenshot(window, "screenshot-viewer");
 
   qiv.command(271);
   EXPECT_TRUE(qiv.dialogs().empty());
@@ -330,7 +330,7 @@ TEST(Reports, AViewerAndTheCalorieChartOfTwentyOneDays) {
                                  [](const e2e::Pixels& p) { return p.count(348, RGB(255, 139, 137)) == 25; }))
       << "the oldest of 21 entries is not drawn at x = 50";
   Sleep(300);
-  e2e::screenshot(window, L"screenshot-calorie-chart");
+  e2e::screenshot(window, "screenshot-calorie-chart");
 }
 
 }  // namespace

@@ -90,14 +90,14 @@ TEST(Trends, NinetyDaysThenEveryDayOfFourteenMonths) {
     ninety = p;
     return weighingPixels(p) > 300;
   })) << "no weighings drawn in the weight chart";
-  e2e::screenshot(window, L"screenshot-trends");
+  e2e::screenshot(window, "screenshot-trends");
 
   e2e::clickButton(window, kAll);
   ASSERT_TRUE(e2e::waitForPixels(window, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, [&](const e2e::Pixels& p) {
     return p.colours != ninety.colours && weighingPixels(p) > 300;
   })) << "\"All\" draws the same as 90 days";
   Sleep(300);  // the screen catches up with the program's drawing
-  e2e::screenshot(window, L"screenshot-trends-all");
+  e2e::screenshot(window, "screenshot-trends-all");
 }
 
 // Records of last year only: 30 days show no chart, a year does.
