@@ -257,7 +257,7 @@ TEST(LifetimeDays, FortyDaysOfUseAreKeptWholeBesideTheRecentHistories) {
     e2e::clickButton(qiv.window(), kAll);
     EXPECT_TRUE(waitForWeighings(qiv.window(), kDays, dots)) << "All: " << describe(dots);
     Sleep(300);  // the screen catches up with the program's drawing
-    e2e::screenshot(qiv.window(), L"screenshot-trends-40-days");
+    e2e::screenshot(qiv.window(), "screenshot-trends-40-days");
     quit(qiv);
   }
 
