@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <iterator>
@@ -284,9 +285,13 @@ TempDir::TempDir(const std::wstring& parent) {
   }
 }
 
+TempDir::TempDir(const Existing& existing) : path_(existing.path), owned_(false) {
+  if (!path_.empty() && path_.back() == L'\\') path_.pop_back();
+}
+
 TempDir::~TempDir() {
   // The form from the start, so that the long paths below it go too.
-  if (!path_.empty()) removeTree(L"\\\\?\\" + path_);
+  if (owned_ && !path_.empty()) removeTree(L"\\\\?\\" + path_);
 }
 
 std::wstring TempDir::file(const std::wstring& relative) const { return path_ + L"\\" + relative; }
@@ -401,7 +406,12 @@ void ScreenSlot::release() {
 Qiv::Qiv(const Files& files, const std::wstring& parent) : dir_(parent) {
   for (const auto& [name, bytes] : files)
     EXPECT_TRUE(writeFile(dir_.file(name), bytes)) << "cannot write the start file";
+  start();
+}
 
+Qiv::Qiv(const TempDir::Existing& workingDir) : dir_(workingDir) { start(); }
+
+void Qiv::start() {
   const std::wstring exe = qivExePath();
   if (exe.empty()) {
     ADD_FAILURE() << "QIV_EXE names no program";
@@ -725,6 +735,42 @@ std::optional<MenuItem> menuItem(HWND window, int id) {
     for (const MenuItem& item : popup.popup)
       if (item.id == id) return item;
   return std::nullopt;
+}
+
+// --- The clock ----------------------------------------------------------------
+
+namespace {
+
+// The file that libfaketime reads the time from ($QIV_CLOCK_FILE, a Unix
+// path), or an empty text.
+std::string clockFile() {
+  const char* file = std::getenv("QIV_CLOCK_FILE");
+  return file ? file : "";
+}
+
+}  // namespace
+
+bool hasSettableClock() { return !clockFile().empty(); }
+
+void setLocalDate(int year, int month, int day) {
+  const std::string file = clockFile();
+  if (file.empty()) {
+    ADD_FAILURE() << "no settable clock: CTest runs this suite through tests/e2e/run_with_settable_clock";
+    return;
+  }
+  char spec[40];
+  std::snprintf(spec, sizeof spec, "@%04d-%02d-%02d 12:00:00\n", year, month, day);
+  // Replaced whole: libfaketime reads the file at every look at the clock.
+  const std::wstring path = windowsPath(file), part = path + L".part";
+  if (!writeFile(part, spec) || !MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    ADD_FAILURE() << "cannot set the clock in " << file;
+    return;
+  }
+  SYSTEMTIME now{};
+  EXPECT_TRUE(pollUntil(kTimeoutMs, [&] {
+    GetLocalTime(&now);
+    return now.wYear == year && now.wMonth == month && now.wDay == day;
+  })) << "the clock shows " << now.wYear << "-" << now.wMonth << "-" << now.wDay << ", not " << spec;
 }
 
 // --- Pixels -------------------------------------------------------------------

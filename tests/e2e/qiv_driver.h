@@ -45,6 +45,12 @@ bool pollUntil(DWORD timeoutMs, Done done) {
 class TempDir {
  public:
   explicit TempDir(const std::wstring& parent = L"");
+  // A directory that is there already (one that a TempDir of the test made):
+  // neither made nor removed by this.
+  struct Existing {
+    std::wstring path;
+  };
+  explicit TempDir(const Existing& existing);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -56,6 +62,7 @@ class TempDir {
 
  private:
   std::wstring path_;
+  bool owned_ = true;
 };
 
 // Every file under the directory (relative path, bytes) and every folder
@@ -92,6 +99,9 @@ class Qiv {
   // TempDir) holding `files` and waits until its main window is shown and
   // painted.
   explicit Qiv(const Files& files = {}, const std::wstring& parent = L"");
+  // Starts qiv.exe in an existing directory as it stands, which stays when
+  // this goes out of scope: the next start finds what this one left.
+  explicit Qiv(const TempDir::Existing& workingDir);
   ~Qiv();
   Qiv(const Qiv&) = delete;
   Qiv& operator=(const Qiv&) = delete;
@@ -129,6 +139,8 @@ class Qiv {
   HWND commandOpeningDialog(int id);
 
  private:
+  void start();
+
   TempDir dir_;
   PROCESS_INFORMATION pi_{};
   HANDLE job_ = nullptr;
@@ -230,6 +242,21 @@ struct MenuItem {
 std::vector<MenuItem> menuBar(HWND window);
 // The item with command `id` anywhere in the menu bar, or nothing.
 std::optional<MenuItem> menuItem(HWND window, int id);
+
+// --- The clock ----------------------------------------------------------------
+//
+// CTest runs a suite that lives through days (tests/e2e/CMakeLists.txt)
+// through tests/e2e/run_with_settable_clock: that test program, and every
+// program it starts, read their clock through libfaketime, which takes the
+// time from a file that the test rewrites. Wine reads the time in each
+// process, so the wineserver and the other suites keep the real one.
+
+// True when this test program runs with that clock.
+bool hasSettableClock();
+// Sets the clock of this test program, and of each program it starts from
+// now on, to noon of the day (local time), from where it runs on. The test
+// fails when there is no such clock or it does not follow.
+void setLocalDate(int year, int month, int day);
 
 // --- Pixels -------------------------------------------------------------------
 //
