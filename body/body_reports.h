@@ -46,8 +46,7 @@ std::string whrReportLine(const WhrReport& report);
 
 // Appends the report to waga.ASC and makes today's entry of the history and
 // of the weight lifetime history the weight and BMI, in one commit: all three
-// are written or none. Failed, naming the
-// file, with the files as they were.
+// are written or none. Failed, naming the file, with the files as they were.
 Status saveWeightReport(const SessionState& session, const WeightReport& report);
 
 // Appends the report to whr.ASC, as a commit of its own.

@@ -196,13 +196,6 @@ Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
   return Status::ok();
 }
 
-Status balanceDayCheck(const SessionState& session) {
-  return changeDayStore(session, [](DayStore& day) {
-    day.balanceDayCheck();
-    return Status::ok();
-  });
-}
-
 Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {
   day.clear();
   std::vector<std::string> lines;

@@ -124,8 +124,6 @@ class DayStore {
 // the change is refused or the commit fails; the files then stay as they were.
 Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change);
 
-// The day check as an action of its own.
-Status balanceDayCheck(const SessionState& session);
 // The day check staged into a commit of the user's directory beside other
 // files (the login's); failed, staging nothing, when the store cannot be read.
 Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit);

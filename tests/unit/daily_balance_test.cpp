@@ -21,6 +21,14 @@
 namespace qiv {
 namespace {
 
+// The day check as an action of its own.
+Status dayCheck(const SessionState& session) {
+  return changeDayStore(session, [](DayStore& day) {
+    day.balanceDayCheck();
+    return Status::ok();
+  });
+}
+
 class DailyBalanceStore : public ::testing::Test {
  protected:
   DailyBalanceStore() {
@@ -104,7 +112,7 @@ TEST_F(DailyBalanceStore, DayCheckStartsANewDay) {
   put("bilans.ASC", "4.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   put("z1.ASC", "20.");
   put("z2.ASC", "3.5");
-  EXPECT_TRUE(balanceDayCheck(session()));
+  EXPECT_TRUE(dayCheck(session()));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009");
   EXPECT_EQ(bytes("z1.ASC"), "");
   EXPECT_EQ(bytes("z2.ASC"), "");
@@ -118,7 +126,7 @@ TEST_F(DailyBalanceStore, DayCheckStartsANewDay) {
 TEST_F(DailyBalanceStore, DayCheckKeepsToday) {
   put("bilans.ASC", "5.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   put("z1.ASC", "20.");
-  EXPECT_TRUE(balanceDayCheck(session()));
+  EXPECT_TRUE(dayCheck(session()));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009\r\n1540.5\r\n45.\r\n60.\r\n200.");
   EXPECT_EQ(bytes("z1.ASC"), "20.");
   const DailyBalance day = totals();
@@ -129,7 +137,7 @@ TEST_F(DailyBalanceStore, DayCheckKeepsToday) {
 }
 
 TEST_F(DailyBalanceStore, DayCheckCreatesMissingFilesForToday) {
-  EXPECT_TRUE(balanceDayCheck(session()));
+  EXPECT_TRUE(dayCheck(session()));
   EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009");
   EXPECT_TRUE(pathExists(path("z1.ASC")));
   EXPECT_TRUE(pathExists(path("z2.ASC")));
@@ -139,7 +147,7 @@ TEST_F(DailyBalanceStore, DayCheckCreatesMissingFilesForToday) {
 TEST_F(DailyBalanceStore, DayCheckTellsAnEarlierYearAndAShorterDateApart) {
   for (const char* stored : {"5.2.2008", "5.2.200", "15.2.2009", ""}) {
     put("bilans.ASC", std::string(stored) + "\r\n100.");
-    EXPECT_TRUE(balanceDayCheck(session()));
+    EXPECT_TRUE(dayCheck(session()));
     EXPECT_EQ(bytes("bilans.ASC"), "5.2.2009") << stored;
   }
 }
@@ -336,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   TestApp t;
   const SessionState& session = t.app.session;
-  EXPECT_FALSE(balanceDayCheck(session));
+  EXPECT_FALSE(dayCheck(session));
   EXPECT_FALSE(changeDayStore(session, [](DayStore& day) { return day.storeDayTotals(1, 2, 3, 4); }));
   DayStore day(session);
   EXPECT_FALSE(day.read());
