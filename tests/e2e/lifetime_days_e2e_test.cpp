@@ -59,18 +59,9 @@ std::vector<Day> fortyDays() {
   first.wYear = 2030;
   first.wMonth = 12;
   first.wDay = 12;
-  first.wHour = 12;
-  FILETIME time;
-  SystemTimeToFileTime(&first, &time);
-  ULARGE_INTEGER ticks;
-  ticks.LowPart = time.dwLowDateTime;
-  ticks.HighPart = time.dwHighDateTime;
   std::vector<Day> days;
-  for (int n = 0; n < kDays; ++n, ticks.QuadPart += 24ULL * 3600 * 10000000) {
-    time.dwLowDateTime = ticks.LowPart;
-    time.dwHighDateTime = ticks.HighPart;
-    SYSTEMTIME day;
-    FileTimeToSystemTime(&time, &day);
+  for (int n = 0; n < kDays; ++n) {
+    const SYSTEMTIME day = e2e::daysAfter(first, n);
     days.push_back({day.wYear, day.wMonth, day.wDay});
   }
   return days;

@@ -758,11 +758,11 @@ void setLocalDate(int year, int month, int day) {
     ADD_FAILURE() << "no settable clock: CTest runs this suite through tests/e2e/run_with_settable_clock";
     return;
   }
-  char spec[40];
-  std::snprintf(spec, sizeof spec, "@%04d-%02d-%02d 12:00:00\n", year, month, day);
+  char stamp[40];
+  std::snprintf(stamp, sizeof stamp, "@%04d-%02d-%02d 12:00:00\n", year, month, day);
   // Replaced whole: libfaketime reads the file at every look at the clock.
   const std::wstring path = windowsPath(file), part = path + L".part";
-  if (!writeFile(part, spec) || !MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+  if (!writeFile(part, stamp) || !MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     ADD_FAILURE() << "cannot set the clock in " << file;
     return;
   }
@@ -770,7 +770,23 @@ void setLocalDate(int year, int month, int day) {
   EXPECT_TRUE(pollUntil(kTimeoutMs, [&] {
     GetLocalTime(&now);
     return now.wYear == year && now.wMonth == month && now.wDay == day;
-  })) << "the clock shows " << now.wYear << "-" << now.wMonth << "-" << now.wDay << ", not " << spec;
+  })) << "the clock shows " << now.wYear << "-" << now.wMonth << "-" << now.wDay << ", not " << stamp;
+}
+
+SYSTEMTIME daysAfter(SYSTEMTIME from, int days) {
+  from.wHour = 12;
+  from.wMinute = from.wSecond = from.wMilliseconds = 0;
+  FILETIME time;
+  SystemTimeToFileTime(&from, &time);
+  ULARGE_INTEGER ticks;
+  ticks.LowPart = time.dwLowDateTime;
+  ticks.HighPart = time.dwHighDateTime;
+  ticks.QuadPart += static_cast<LONGLONG>(days) * 24 * 3600 * 10000000LL;
+  time.dwLowDateTime = ticks.LowPart;
+  time.dwHighDateTime = ticks.HighPart;
+  SYSTEMTIME day{};
+  FileTimeToSystemTime(&time, &day);
+  return day;
 }
 
 // --- Pixels -------------------------------------------------------------------

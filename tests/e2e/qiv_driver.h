@@ -257,6 +257,8 @@ bool hasSettableClock();
 // now on, to noon of the day (local time), from where it runs on. The test
 // fails when there is no such clock or it does not follow.
 void setLocalDate(int year, int month, int day);
+// The day `days` calendar days after `from` (before it when negative), at noon.
+SYSTEMTIME daysAfter(SYSTEMTIME from, int days);
 
 // --- Pixels -------------------------------------------------------------------
 //

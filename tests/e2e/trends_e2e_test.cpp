@@ -26,17 +26,7 @@ constexpr int kFrameLeft = 55, kFrameTop = 94, kFrameWidth = 726, kFrameHeight =
 std::string dateText(int daysAgo) {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  now.wHour = 12;
-  FILETIME time;
-  SystemTimeToFileTime(&now, &time);
-  ULARGE_INTEGER ticks;
-  ticks.LowPart = time.dwLowDateTime;
-  ticks.HighPart = time.dwHighDateTime;
-  ticks.QuadPart -= static_cast<ULONGLONG>(daysAgo) * 24 * 3600 * 10000000ULL;
-  time.dwLowDateTime = ticks.LowPart;
-  time.dwHighDateTime = ticks.HighPart;
-  SYSTEMTIME day;
-  FileTimeToSystemTime(&time, &day);
+  const SYSTEMTIME day = e2e::daysAfter(now, -daysAgo);
   return std::to_string(day.wDay) + "." + std::to_string(day.wMonth) + "." + std::to_string(day.wYear);
 }
 
