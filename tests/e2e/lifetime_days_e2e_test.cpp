@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "qiv_driver.h"
+#include "trends_weight_chart.h"
 
 namespace {
 
 using e2e::Qiv;
+using namespace e2e::trends;
 
 constexpr int kDays = 40;
 // A recent history holds at most this many records; the first record of a
@@ -35,9 +37,6 @@ constexpr int kActivities = 159, kMinutes = 160, kCountBurned = 161, kAddBurned 
 constexpr int k30Days = 1041, kAll = 1044;
 const std::wstring kTitle = L"QIV calorie counter";
 
-// The weight chart's frame on the trends screen, and the colour of a weighing.
-constexpr int kFrameLeft = 55, kFrameTop = 94, kFrameWidth = 726, kFrameHeight = 143;
-constexpr COLORREF kWeighing = RGB(0, 0, 188);
 // The first and the last day's dot lie this close to the frame's ends, a
 // little inside them.
 constexpr int kEndMargin = 12;
@@ -65,12 +64,6 @@ std::vector<Day> fortyDays() {
     days.push_back({day.wYear, day.wMonth, day.wDay});
   }
   return days;
-}
-
-// A number with one decimal, as typed: 85.7.
-std::wstring tenths(double value) {
-  const long n = std::lround(value * 10);
-  return std::to_wstring(n / 10) + L"." + std::to_wstring(n % 10);
 }
 
 // The lines of a text, each without its CR LF; a last line without one too.
@@ -121,7 +114,8 @@ void liveTheDay(Qiv& qiv, int n) {
   ASSERT_EQ(e2e::listItems(window, kYourList).size(), 1u) << "the portion is not on the list";
 
   qiv.command(kBmi);
-  e2e::retypeText(window, kBodyWeight, tenths(86.0 - 0.09 * n + 0.4 * std::sin(n * 1.7)));
+  const std::string weight = tenths(86.0 - 0.09 * n + 0.4 * std::sin(n * 1.7));
+  e2e::retypeText(window, kBodyWeight, std::wstring(weight.begin(), weight.end()));
   e2e::clickButton(window, kCountBmi);
   qiv.sync();
   e2e::clickButton(window, kSaveBmi);

@@ -947,8 +947,11 @@ void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub,
   chooseListItem(window, 126, product);
 }
 
-// --- Single instance and the installed program --------------------------------
+// --- Pictures of the docs -------------------------------------------------------
 
+namespace {
+
+// The whole window, frame and menu bar too, as it is on the screen.
 Pixels windowOnScreen(HWND window) {
   RECT box{};
   GetWindowRect(window, &box);
@@ -958,6 +961,7 @@ Pixels windowOnScreen(HWND window) {
   return pixels;
 }
 
+// Writes the pixels to a 24-bit BMP; false when it could not.
 bool saveBitmap(const Pixels& pixels, const std::wstring& path) {
   const int width = pixels.width, height = pixels.height;
   const int stride = (width * 3 + 3) & ~3;
@@ -987,6 +991,8 @@ bool saveBitmap(const Pixels& pixels, const std::wstring& path) {
   return writeFile(path, bytes);
 }
 
+// The folder that QIV_SCREENSHOTS names, as a Windows path; empty when it is
+// not set.
 std::wstring screenshotFolder() {
   const char* folder = std::getenv("QIV_SCREENSHOTS");
   if (!folder || !*folder) return std::wstring();
@@ -994,6 +1000,8 @@ std::wstring screenshotFolder() {
   std::replace(path.begin(), path.end(), L'/', L'\\');
   return path[0] == L'\\' ? L"Z:" + path : path;
 }
+
+}  // namespace
 
 void screenshot(HWND window, const std::string& name, Shot shot) {
   const std::wstring folder = screenshotFolder();
@@ -1005,6 +1013,8 @@ void screenshot(HWND window, const std::string& name, Shot shot) {
       shot == Shot::Window ? windowOnScreen(window) : capture(window, 0, 0, client.right, client.bottom);
   EXPECT_TRUE(saveBitmap(pixels, folder + L"\\" + widen(name.c_str()) + L".bmp")) << "screenshot " << name;
 }
+
+// --- Single instance and the installed program --------------------------------
 
 std::wstring qivUnderTest() { return qivExePath(); }
 

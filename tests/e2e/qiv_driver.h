@@ -295,7 +295,6 @@ COLORREF clientPixel(HWND window, int x, int y);
 // The colours of client row y from x = x0 up to, not including, x1.
 std::vector<COLORREF> clientRow(HWND window, int y, int x0, int x1);
 
-
 // Waits for the header line at client row y: black from x = 4 up to 790, not
 // on the rows above and below, and, when y is not 20, none at y = 20. Empty
 // when it is drawn, else what was seen.
@@ -311,16 +310,10 @@ void sendDpiChanged(HWND window, int dpi, const RECT& suggested);
 
 // --- Pictures of the docs -------------------------------------------------------
 
-// The whole window, frame and menu bar too, as it is on the screen.
-Pixels windowOnScreen(HWND window);
-// Writes the pixels to a 24-bit BMP; false when it could not.
-bool saveBitmap(const Pixels& pixels, const std::wstring& path);
-// The folder that QIV_SCREENSHOTS names (a Unix or a Windows path), as a
-// Windows path; empty when it is not set.
-std::wstring screenshotFolder();
-// With QIV_SCREENSHOTS naming a folder, the window as it is on the screen
-// (all of it, or its client area) goes there as NAME.bmp, for the pictures of
-// the documentation; a failure to write it fails the test. Otherwise nothing.
+// With QIV_SCREENSHOTS naming a folder (a Unix or a Windows path), the
+// window as it is on the screen (all of it, frame and menu bar too, or its
+// client area) goes there as NAME.bmp, a 24-bit BMP, for the pictures of the
+// documentation; a failure to write it fails the test. Otherwise nothing.
 enum class Shot { Window, ClientArea };
 void screenshot(HWND window, const std::string& name, Shot shot = Shot::Window);
 

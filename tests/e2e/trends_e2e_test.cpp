@@ -11,16 +11,15 @@
 #include <vector>
 
 #include "qiv_driver.h"
+#include "trends_weight_chart.h"
 
 namespace {
 
 using e2e::Qiv;
+using namespace e2e::trends;
 
 constexpr int kTrends = 1040;
 constexpr int k30Days = 1041, k90Days = 1042, kYear = 1043, kAll = 1044;
-constexpr COLORREF kWeighing = RGB(0, 0, 188);
-// The weight chart's frame, and the strip along its top line.
-constexpr int kFrameLeft = 55, kFrameTop = 94, kFrameWidth = 726, kFrameHeight = 143;
 
 // The date `daysAgo` days before today, as the program writes it: 5.2.2009.
 std::string dateText(int daysAgo) {
@@ -28,12 +27,6 @@ std::string dateText(int daysAgo) {
   GetLocalTime(&now);
   const SYSTEMTIME day = e2e::daysAfter(now, -daysAgo);
   return std::to_string(day.wDay) + "." + std::to_string(day.wMonth) + "." + std::to_string(day.wYear);
-}
-
-// A number with one decimal, as typed: 81.3.
-std::string tenths(double value) {
-  const long n = std::lround(value * 10);
-  return std::to_string(n / 10) + "." + std::to_string(n % 10);
 }
 
 // Fourteen months of a woman of 170 cm losing weight: weighed most mornings,
