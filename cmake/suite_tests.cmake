@@ -1,4 +1,4 @@
-# qiv_add_suite_tests(TARGET PREFIX SOURCES source... [LAUNCHER command]
+# qiv_add_suite_tests(TARGET PREFIX SOURCES source... [LAUNCHER command...]
 #                     [PROPERTIES prop value...])
 #
 # One CTest test per GoogleTest suite of the sources, named PREFIX.Suite and
@@ -7,9 +7,10 @@
 # (Prefix/Suite.Case/Param). A Windows test program started through Wine
 # (CMAKE_CROSSCOMPILING_EMULATOR) pays the start of Wine once per suite, and
 # `ctest -j` runs the suites in parallel. With a LAUNCHER, the test runs
-# `command TARGET-FILE arguments` instead (the launcher starts Wine itself).
+# `command... TARGET-FILE arguments` instead (the launcher starts Wine itself,
+# or names it).
 function(qiv_add_suite_tests target prefix)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "LAUNCHER" "SOURCES;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LAUNCHER;SOURCES;PROPERTIES")
   set(suites)
   foreach(source ${arg_SOURCES})
     # A suite added to a test file adds its test at the next build.
