@@ -14,6 +14,7 @@
 // suite makes (40) and QIV_CRASH_SECONDS=N the time they may take at most (150).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -357,6 +358,34 @@ unsigned long numberFromEnvironment(const char* name, unsigned long otherwise) {
   return text && *text ? std::strtoul(text, nullptr, 10) : otherwise;
 }
 
+// Which of the states each of the user's files is in (those that are not in
+// all of them), and the temporary files the kill left: what a failure needs
+// to be understood.
+std::string howFilesStand(const Files& user, const std::vector<const Files*>& states,
+                          const std::vector<const char*>& stateNames, const Files& all) {
+  std::map<std::wstring, bool> names;
+  for (const Files* files : states)
+    for (const auto& entry : userFiles(*files)) names[entry.first] = true;
+  for (const auto& entry : user) names[entry.first] = true;
+  std::string text;
+  for (const auto& entry : names) {
+    std::string as;
+    std::size_t matches = 0;
+    for (std::size_t s = 0; s < states.size(); ++s)
+      if (same(stateOf(user, entry.first), stateOf(*states[s], entry.first))) {
+        as += std::string(as.empty() ? "" : ", ") + stateNames[s];
+        ++matches;
+      }
+    if (matches == states.size()) continue;
+    text += "\n  " + narrow(entry.first) + (stateOf(user, entry.first) ? "" : " (missing)") + ": " +
+            (as.empty() ? "in none of them" : as);
+  }
+  text += "\n  left by the kill:";
+  for (const auto& entry : all)
+    if (isTemporary(entry.first)) text += " " + narrow(entry.first);
+  return text;
+}
+
 Files withoutTemporaries(Files files) {
   for (auto it = files.begin(); it != files.end();) it = isTemporary(it->first) ? files.erase(it) : std::next(it);
   return files;
@@ -380,7 +409,6 @@ void crashRuns(unsigned salt) {
     Qiv qiv(kStart);
     ASSERT_TRUE(qiv.window());
     Steps steps(qiv);
-    const double start = e2e::nowMs();
     states.push_back(filesOf(qiv));
     for (const Operation& operation : kOperations) {
       const double before = e2e::nowMs();
@@ -439,18 +467,23 @@ void crashRuns(unsigned salt) {
     const Files now = withoutTemporaries(all);
     temporaryLeft += static_cast<int>(all.size() - now.size());
     filesChecked += static_cast<int>(now.size());
-    // The operation cut short is the one between the two states the files
-    // are closest to.
+    // The operation cut short is one between two states that every file is
+    // in, the one before it or the one after it. Operations that bring the
+    // files back to what they held earlier (the composer's Add after Clear
+    // list) make several fit; when none fits, the closest one counts.
     std::vector<std::wstring> worst;
-    std::size_t cut = 0;
+    std::vector<std::size_t> cuts;
+    std::size_t closest = 0;
     for (std::size_t k = 0; k + 1 < states.size(); ++k) {
       const std::vector<std::wstring> t = torn(now, states[k], states[k + 1]);
+      if (t.empty()) cuts.push_back(k);
       if (k == 0 || t.size() < worst.size()) {
         worst = t;
-        cut = k;
+        closest = k;
       }
-      if (worst.empty()) break;
     }
+    if (cuts.empty()) cuts.push_back(closest);
+    const std::size_t cut = cuts.front();
     if (worst.empty()) {
       ++survived;
       if (now != withoutTemporaries(states[cut]) && now != withoutTemporaries(states[cut + 1])) ++halfway;
@@ -474,19 +507,27 @@ void crashRuns(unsigned salt) {
     ASSERT_TRUE(loggedIn) << "no login after the kill (QIV_CRASH_SEED=" << seed << ")";
     const Files user = userFiles(filesOf(again));
     ++setsChecked;
-    if (user == userFiles(states[cut]) || user == userFiles(states[cut + 1])) continue;
-    // Files all as after one operation, with the next one's commit begun
-    // beside them: the next start may finish that commit.
-    const bool nextBegun = cut + 2 < states.size() && now == withoutTemporaries(states[cut + 1]) && all != states[cut + 1];
-    if (nextBegun && kOperations[cut + 1].oneCommit && user == userFiles(states[cut + 2])) continue;
-    if (!kOperations[cut].oneCommit) {
+    const auto settled = [&](std::size_t k) {
+      if (user == userFiles(states[k]) || user == userFiles(states[k + 1])) return true;
+      // Files all as after one operation, with the next one's commit begun
+      // beside them: the next start may finish that commit.
+      const bool nextBegun = k + 2 < states.size() && now == withoutTemporaries(states[k + 1]) && all != states[k + 1];
+      return nextBegun && kOperations[k + 1].oneCommit && user == userFiles(states[k + 2]);
+    };
+    if (std::any_of(cuts.begin(), cuts.end(), settled)) continue;
+    if (std::any_of(cuts.begin(), cuts.end(), [](std::size_t k) { return !kOperations[k].oneCommit; })) {
       ++mixedUncommitted;
       continue;
     }
     ++mixedSets;
+    const Files& afterNext = cut + 2 < states.size() ? states[cut + 2] : states[cut + 1];
     ADD_FAILURE() << "the user's files are partly as before and partly as after \"" << kOperations[cut].name
                   << "\" once started again after a kill " << (atWrite ? "at a write of " : "in ")
-                  << kOperations[cutOperation].name << " (QIV_CRASH_SEED=" << seed << ")";
+                  << kOperations[cutOperation].name << " (QIV_CRASH_SEED=" << seed << "); after the start:"
+                  << howFilesStand(user, {&states[cut], &states[cut + 1], &afterNext},
+                                   {"before", "after", "after the next operation"}, all)
+                  << "\n  at the kill:" << howFilesStand(userFiles(now), {&states[cut], &states[cut + 1], &afterNext},
+                                                         {"before", "after", "after the next operation"}, all);
   }
   std::cout << "kills survived " << survived << " of " << kill << ", files checked " << filesChecked
             << ", lost or torn " << filesTorn << "; kills that left some files old and some new " << halfway

@@ -429,9 +429,19 @@ void Qiv::start() {
     startup.dwX = static_cast<DWORD>(slot_.x);
     startup.dwY = static_cast<DWORD>(slot_.y);
   }
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      dir_.path().c_str(), &startup, &pi_)) {
-    ADD_FAILURE() << "cannot start qiv.exe (error " << GetLastError() << ")";
+  // Wine, its server swamped, may fail a start with ERROR_INTERNAL_ERROR; the
+  // next try starts it.
+  bool started = false;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                             dir_.path().c_str(), &startup, &pi_);
+    error = started ? 0 : GetLastError();
+    if (error != ERROR_INTERNAL_ERROR) break;
+  }
+  if (!started) {
+    ADD_FAILURE() << "cannot start qiv.exe (error " << error << ")";
     pi_ = {};
     return;
   }
