@@ -36,6 +36,11 @@ class File {
   virtual bool close() = 0;
 };
 
+// What a name of a directory stands for, the entry itself: a symbolic link,
+// a junction or any other name the system resolves to somewhere else is a
+// Link, never what it leads to; a device or a pipe is Other.
+enum class EntryKind { Missing, File, Directory, Link, Other };
+
 enum class OpenMode {
   Read,    // an existing file, from its start
   Write,   // created, or emptied when it exists
@@ -59,6 +64,8 @@ class FileSystem {
   virtual bool listDirectory(const std::string& path, std::vector<std::string>& names) = 0;
   // The current directory, or an empty text.
   virtual std::string currentDirectory() = 0;
+  // What `path` is, without following a link; Missing when it cannot be told.
+  virtual EntryKind entryKind(const std::string& path) = 0;
 };
 
 // The platform's file system.
@@ -88,6 +95,7 @@ inline bool removeFile(const std::string& path) { return fileSystem().remove(pat
 inline bool makeDirectory(const std::string& path) { return fileSystem().makeDirectory(path); }
 inline bool removeDirectory(const std::string& path) { return fileSystem().removeDirectory(path); }
 inline std::string currentDirectory() { return fileSystem().currentDirectory(); }
+inline EntryKind entryKind(const std::string& path) { return fileSystem().entryKind(path); }
 
 // directory + separator + name.
 inline std::string joinPath(const std::string& directory, const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "base/file_commit.h"
 #include "base/file_system.h"
+#include "base/plain_name.h"
 #include "base/text_file.h"
 #include "platform/controls.h"
 #include "users/login.h"
@@ -17,11 +18,6 @@ namespace {
 // The characters a user name must not hold; "?" and the control characters
 // are refused too, as Windows forbids them in file names.
 constexpr char kForbiddenSigns[] = " \t+-\\./:|`;\"~><!@#$%^&*()?";
-
-// Names Windows keeps for its devices, whatever the letter case.
-const char* const kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM0", "COM1", "COM2", "COM3",
-                                    "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT0", "LPT1",
-                                    "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
 
 bool forbiddenSign(char c) {
   return static_cast<unsigned char>(c) < 32 || std::strchr(kForbiddenSigns, c) != nullptr;
@@ -92,10 +88,6 @@ std::string withUserListChanges(const std::string& bytes, const std::vector<std:
   return joinLines(lines);
 }
 
-bool isDeviceName(const std::string& name) {
-  return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
-                     [&](const char* device) { return sameName(name, device); });
-}
 
 std::vector<std::string> listItems(const Controls& controls, int listId) {
   std::vector<std::string> items;
@@ -184,7 +176,7 @@ std::vector<std::string> nameRuleMessages(const std::string& name) {
     if (forbiddenSign(c)) refusals.push_back(kForbiddenSignsMessage);
   if (!refusals.empty()) return refusals;
   if (name.size() > kUserNameMax) return {kNameTooLongMessage};
-  if (isDeviceName(name)) return {kDeviceNameMessage};
+  if (isReservedDeviceName(name)) return {kDeviceNameMessage};
   return {};
 }
 

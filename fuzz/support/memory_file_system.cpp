@@ -136,4 +136,9 @@ bool MemoryFileSystem::listDirectory(const std::string& given, std::vector<std::
   return true;
 }
 
+EntryKind MemoryFileSystem::entryKind(const std::string& path) {
+  if (files_.count(path)) return EntryKind::File;
+  return directories_.count(withoutFinalSeparator(path)) ? EntryKind::Directory : EntryKind::Missing;
+}
+
 }  // namespace qiv

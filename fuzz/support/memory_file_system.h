@@ -38,6 +38,8 @@ class MemoryFileSystem final : public FileSystem {
   bool removeDirectory(const std::string& path) override;
   bool listDirectory(const std::string& path, std::vector<std::string>& names) override;
   std::string currentDirectory() override { return root_; }
+  // Holds no links: a name is a file, a directory or missing.
+  EntryKind entryKind(const std::string& path) override;
 
  private:
   bool parentExists(const std::string& path) const;

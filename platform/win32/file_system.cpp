@@ -75,6 +75,47 @@ OpenSettings openSettings(OpenMode mode) {
   return {GENERIC_READ, OPEN_EXISTING};
 }
 
+// The path the system resolves `path` to, links and all ("\\?\C:\..."), or
+// an empty text when it cannot be opened.
+std::wstring finalPath(const std::wstring& path) {
+  const HANDLE handle =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::wstring();
+  std::wstring resolved(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
+  if (length >= resolved.size()) {
+    resolved.resize(length + 1);
+    length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
+  }
+  CloseHandle(handle);
+  resolved.resize(length < resolved.size() ? length : 0);
+  return resolved;
+}
+
+bool sameText(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+// Whether the system resolves the entry to the place its name says: its own
+// directory's resolved place and its own name. Wine shows a Unix symbolic
+// link to a file with the attributes of its target; only where it leads
+// tells it apart.
+bool resolvesInPlace(std::string path) {
+  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  const std::size_t separator = path.find_last_of("\\/");
+  const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+  if (name.empty() || name.back() == ':' || name == "." || name == "..") return true;  // a drive or a relative part
+  const std::string parent = separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
+  const std::wstring entry = finalPath(apiPath(path));
+  const std::wstring directory = finalPath(apiPath(parent));
+  if (entry.empty() || directory.empty()) return true;  // nothing to compare: the attributes tell
+  std::wstring expected = directory;
+  if (expected.back() != L'\\') expected += L'\\';
+  return sameText(entry, expected + toWide(name));
+}
+
 class Win32FileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
@@ -132,6 +173,14 @@ class Win32FileSystem final : public FileSystem {
     const DWORD n = GetCurrentDirectoryW(MAX_PATH + 1, buf);
     if (n == 0 || n > MAX_PATH) return std::string();
     return fromWide(std::wstring(buf, n));
+  }
+
+  EntryKind entryKind(const std::string& path) override {
+    const DWORD attributes = GetFileAttributesW(apiPath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::Missing;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !resolvesInPlace(path)) return EntryKind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryKind::Directory;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? EntryKind::Other : EntryKind::File;
   }
 };
 

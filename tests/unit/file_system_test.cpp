@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/faulty_file_system.h"
+#include "support/symbolic_link.h"
 #include "support/temp_dir.h"
 
 namespace qiv {
@@ -78,6 +79,23 @@ TEST_F(PlatformFileSystem, PolishLettersInNamesComeBackAsTheyWent) {
   write(name + kPathSeparator + "info.ASC", "x");
   EXPECT_EQ(list(dir_), std::vector<std::string>{name});
   EXPECT_EQ(bytes(name + kPathSeparator + "info.ASC"), "x");
+}
+
+TEST_F(PlatformFileSystem, AnEntryIsToldWithoutFollowingALink) {
+  write("a.txt", "x");
+  ASSERT_TRUE(files.makeDirectory(path("ann")));
+  EXPECT_EQ(files.entryKind(path("a.txt")), EntryKind::File);
+  EXPECT_EQ(files.entryKind(path("ann")), EntryKind::Directory);
+  EXPECT_EQ(files.entryKind(path("ann") + kPathSeparator), EntryKind::Directory);
+  EXPECT_EQ(files.entryKind(path("none")), EntryKind::Missing);
+  // A link to a file or to a directory is a link, whether it leads into the folder or out of it.
+  if (!makeSymbolicLink("a.txt", path("to-file")) || !makeSymbolicLink("ann", path("to-dir")))
+    GTEST_SKIP() << "no symbolic links can be made here";
+  ASSERT_TRUE(makeSymbolicLink(path("a.txt"), path("ann") + kPathSeparator + "absolute"));
+  EXPECT_EQ(files.entryKind(path("to-file")), EntryKind::Link);
+  EXPECT_EQ(files.entryKind(path("to-dir")), EntryKind::Link);
+  EXPECT_EQ(files.entryKind(path("ann") + kPathSeparator + "absolute"), EntryKind::Link);
+  EXPECT_EQ(files.entryKind(path("a.txt")), EntryKind::File);  // the target is no link
 }
 
 TEST(FileSystemSeam, AScopedFileSystemTakesEveryCallWhileItLives) {

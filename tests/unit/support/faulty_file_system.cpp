@@ -124,4 +124,8 @@ std::string FaultyFileSystem::currentDirectory() {
   return fails(FileCall::CurrentDirectory) ? std::string() : real_.currentDirectory();
 }
 
+EntryKind FaultyFileSystem::entryKind(const std::string& path) {
+  return fails(FileCall::EntryKind) ? EntryKind::Missing : real_.entryKind(path);
+}
+
 }  // namespace qiv

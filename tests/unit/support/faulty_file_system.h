@@ -41,8 +41,9 @@ enum class FileCall {
   RemoveDirectory,
   ListDirectory,
   CurrentDirectory,
+  EntryKind,
 };
-inline constexpr std::size_t kFileCallKinds = 12;
+inline constexpr std::size_t kFileCallKinds = 13;
 
 class FaultyFileSystem final : public FileSystem {
  public:
@@ -99,6 +100,8 @@ class FaultyFileSystem final : public FileSystem {
   bool removeDirectory(const std::string& path) override;
   bool listDirectory(const std::string& path, std::vector<std::string>& names) override;
   std::string currentDirectory() override;
+  // A failed look answers "missing".
+  EntryKind entryKind(const std::string& path) override;
 
  private:
   friend class FaultyFile;

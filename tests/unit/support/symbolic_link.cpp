@@ -1,0 +1,68 @@
+#include "support/symbolic_link.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "support/native_path.h"
+#else
+#include <unistd.h>
+#endif
+
+namespace qiv {
+
+#ifdef _WIN32
+
+namespace {
+
+// The Unix path of a Windows path under Wine, "" when there is none.
+std::string unixPath(const std::string& path) {
+  using ToUnix = char*(__cdecl*)(const wchar_t*);
+  const auto toUnix = reinterpret_cast<ToUnix>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!toUnix) return std::string();
+  char* converted = toUnix(toNativePath(path).wstring().c_str());
+  if (!converted) return std::string();
+  std::string result(converted);
+  HeapFree(GetProcessHeap(), 0, converted);
+  return result;
+}
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+bool makeSymbolicLink(const std::string& target, const std::string& link) {
+  const std::string linkPath = unixPath(link);
+  if (linkPath.empty()) return false;
+  // An absolute target is a Windows path too; a relative one keeps its "/" or "\" as the test wrote it.
+  std::string unixTarget = target;
+  if (target.size() > 1 && target[1] == ':') unixTarget = unixPath(target);
+  for (char& c : unixTarget)
+    if (c == '\\') c = '/';
+  std::wstring command = L"/bin/ln -s " + toNativePath(inQuotes(unixTarget)).wstring() + L" " +
+                         toNativePath(inQuotes(linkPath)).wstring();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  // Wine's handle of a Unix process may be signalled before that process has run: the link is awaited.
+  for (int tries = 0; tries < 100; ++tries) {
+    if (GetFileAttributesW(toNativePath(link).wstring().c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+#else
+
+bool makeSymbolicLink(const std::string& target, const std::string& link) {
+  return ::symlink(target.c_str(), link.c_str()) == 0;
+}
+
+#endif
+
+}  // namespace qiv
