@@ -37,6 +37,15 @@ Texts texts(HWND window, const std::vector<int>& ids) {
   return out;
 }
 
+// Jan logged in, on the screen of the menu command; nullptr without a window.
+HWND janOn(Qiv& qiv, int command) {
+  HWND window = qiv.window();
+  if (!window) return nullptr;
+  e2e::logInFirstUser(qiv);
+  qiv.command(command);
+  return window;
+}
+
 // The leftmost grey of the BMI marker's upper edge (y = 420), once one is
 // drawn whose edge starts at `left` (any, for -1); -1 when none comes.
 int markerLeft(HWND window, int left = -1) {
@@ -54,10 +63,8 @@ int markerLeft(HWND window, int left = -1) {
 // report writes 68.2.
 TEST(DecimalComma, TheBmiCountsAWeightTypedWithACommaAndReportsItWithAPoint) {
   Qiv qiv(kJan);
-  HWND window = qiv.window();
+  HWND window = janOn(qiv, 221);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(221);
   // 68 kg first: its marker's tip is at 50 + ceil(12 * 24.977) = 350, that of 68,2 kg one pixel right.
   e2e::typeText(window, kWeight, L"68");
   e2e::clickButton(window, kCountBmi);
@@ -85,10 +92,8 @@ TEST(DecimalComma, TheBmiCountsAWeightTypedWithACommaAndReportsItWithAPoint) {
 // files with a point.
 TEST(DecimalComma, TheComposerCountsAWeightTypedWithACommaAndStoresItWithAPoint) {
   Qiv qiv(kJan);
-  HWND window = qiv.window();
+  HWND window = janOn(qiv, 231);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(231);
   e2e::pickProduct(window, L"fruits", L"frozen", L"frozen plums");
   e2e::retypeText(window, kPortionWeight, L"150,5");
   EXPECT_EQ(texts(window, kPortion), (Texts{L"67.725", L"0.7525", L"0.301", L"15.5015"}));
@@ -112,10 +117,8 @@ TEST(DecimalComma, TheComposerCountsAWeightTypedWithACommaAndStoresItWithAPoint)
 // of its first characters, and the report, which holds five of them, is refused.
 TEST(DecimalComma, AddOfBurnedCaloriesAddsTheEnergyThatWasCounted) {
   Qiv qiv(kJan);
-  HWND window = qiv.window();
+  HWND window = janOn(qiv, 238);
   ASSERT_TRUE(window);
-  e2e::logInFirstUser(qiv);
-  qiv.command(238);
   const std::vector<std::wstring> activities = e2e::listItems(window, kActivities);
   int joga = -1;
   for (std::size_t i = 0; i < activities.size(); ++i)
