@@ -205,7 +205,7 @@ std::vector<Route> BmiScreen::routes() {
 }
 
 void BmiScreen::countBmi() {
-  // The weight goes into the report as typed.
+  // The weight goes into the report as typed, a decimal comma as its point.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
   const std::string weightText = typedNumberText(ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax));
   const std::optional<float> bmi = computeBmi(weightText, profile_.height);

@@ -59,7 +59,7 @@ std::vector<Route> WhrScreen::routes() {
 }
 
 void WhrScreen::countWhr() {
-  // The waist and the hip go into the report as typed.
+  // The waist and the hip go into the report as typed, a decimal comma as their point.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_WAIST, IDC_HIP})) return;
   const std::string waistText = typedNumberText(ports_.controls.text(IDC_WAIST, kBodyTextMax));
   const std::string hipText = typedNumberText(ports_.controls.text(IDC_HIP, kBodyTextMax));

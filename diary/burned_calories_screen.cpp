@@ -100,7 +100,8 @@ void BurnedCaloriesScreen::tell(const std::string& text, const char* caption) {
 void BurnedCaloriesScreen::count() {
   Controls& controls = ports_.controls;
   const std::string activity = controls.selectedText(IDC_ACTIVITIES);
-  const std::optional<BurnedResult> result = countBurned(activity, typedNumberText(controls.text(IDC_MINUTES, kMinutesChars)));
+  const std::optional<BurnedResult> result =
+      countBurned(activity, typedNumberText(controls.text(IDC_MINUTES, kMinutesChars)));
   if (!result) {  // the last result stays
     tell(fieldOutOfRangeMessage(kMinutesField), kWindowTitle);
     return;

@@ -195,7 +195,7 @@ bool ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
 void ComposerScreen::add() {
   Controls& controls = ports_.controls;
   controls.focus(IDC_PRODUCTS);  // the next portion starts there
-  // The weight goes into "Your list" as typed, and from there into recipes.
+  // The weight goes into "Your list" as typed (a decimal comma as its point), and from there into recipes.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::MainWindow, controls, {IDC_PORTION_WEIGHT})) return;
   const std::string weightText =
       portionWeightText(typedNumberText(controls.text(IDC_PORTION_WEIGHT, kFieldChars)));

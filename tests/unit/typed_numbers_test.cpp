@@ -95,7 +95,8 @@ TEST_F(TypedNumbers, TheWhrCountsCommasAsPointsAndReportsThemWithPoints) {
 TEST_F(TypedNumbers, TheComposerCountsACommaAsThePointAndListsAndStoresThePortionWithAPoint) {
   composerWith("fruits", "frozen", "frozen plums");
   type(IDC_PORTION_WEIGHT, "150,5");
-  EXPECT_EQ((Texts{shown(IDC_PORTION_KCAL), shown(IDC_PORTION_PROTEIN), shown(IDC_PORTION_FAT), shown(IDC_PORTION_CARB)}),
+  EXPECT_EQ((Texts{shown(IDC_PORTION_KCAL), shown(IDC_PORTION_PROTEIN), shown(IDC_PORTION_FAT),
+                   shown(IDC_PORTION_CARB)}),
             (Texts{"67.725", "0.7525", "0.301", "15.5015"}));
   press(IDC_ADD_TO_LIST);
   EXPECT_EQ(t.controls.items(IDC_YOUR_LIST), Texts{"frozen plums  150.5g"});
