@@ -137,6 +137,29 @@ double atof(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::string typedNumberText(std::string typed) {
+  const std::size_t comma = typed.find(',');
+  if (comma != std::string::npos && typed.find(',', comma + 1) == std::string::npos &&
+      typed.find('.') == std::string::npos)
+    typed[comma] = '.';
+  return typed;
+}
+
+std::optional<std::string> cutNumberText(const std::string& text, std::size_t chars) {
+  if (text.size() <= chars) return text;
+  std::size_t i = 0;
+  skipBlanksAndSign(text, i);
+  const std::size_t first = i;
+  while (i < text.size() && isDigit(text[i])) ++i;
+  if (i > chars) return std::nullopt;  // the cut falls among the whole digits
+  std::size_t end = first;
+  bool negativeExponent = false;
+  if (unsignedNumberAt(text, end, negativeExponent) && end > chars &&
+      text.find_first_of("eE", first) < end)
+    return std::nullopt;  // the cut falls into the exponent or before it
+  return text.substr(0, chars);
+}
+
 int atoi(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();

@@ -25,6 +25,21 @@ double atof(std::string_view text);
 // "5.7e-002"; not " 5", "5 " or "-").
 bool isNumberText(std::string_view text);
 
+// The number a person typed, as the program counts, shows and writes it: in
+// a text with one comma and no point, the comma is the decimal point ("68,2"
+// -> "68.2", " 7,5" -> " 7.5", "1,5e3" -> "1.5e3"); any other text stays as
+// typed ("1,2,3" and "1.5,3" read as atof reads them, 1 and 1.5). Every edit
+// that the program reads as a number goes through here before it is read; the
+// files keep the atof rule ("263,7" in a table or a file reads 263).
+std::string typedNumberText(std::string typed);
+
+// The first `chars` characters of a number text, when they hold its number
+// cut after a decimal or whole ("28.7000008" -> "28.70", "12345.6" -> "12345",
+// "7" -> "7"); nothing when the cut would take digits before the point or a
+// part of an exponent ("123456.", "4.09999999e+030"), which would read as
+// another number.
+std::optional<std::string> cutNumberText(const std::string& text, std::size_t chars);
+
 // Classic atoi: leading blanks, sign, decimal digits; clamps on overflow.
 int atoi(std::string_view text);
 

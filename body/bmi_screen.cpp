@@ -205,9 +205,9 @@ std::vector<Route> BmiScreen::routes() {
 }
 
 void BmiScreen::countBmi() {
-  // The weight goes into the report as typed.
+  // The weight goes into the report as typed, a decimal comma as its point.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
-  const std::string weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
+  const std::string weightText = typedNumberText(ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax));
   const std::optional<float> bmi = computeBmi(weightText, profile_.height);
   if (!bmi) {
     // Refused: no count, so no value, verdict or marker of an earlier one is shown.

@@ -56,9 +56,9 @@ const char* bmrSexWord(char sex) { return sex == 'w' ? "woman" : sex == 'm' ? "m
 std::vector<Route> BmrScreen::routes() { return {{IDC_COUNT_BMR, kAnyCode, [this] { countBmr(); }}}; }
 
 void BmrScreen::countBmr() {
-  // The weight goes into the weight report as typed.
+  // The weight goes into the weight report as typed, a decimal comma as its point.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_BODY_WEIGHT})) return;
-  const std::string weightText = ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax);
+  const std::string weightText = typedNumberText(ports_.controls.text(IDC_BODY_WEIGHT, kBodyTextMax));
   const std::optional<float> bmr = computeBmr(weightText, profile_.height, profile_.age, profile_.sex);
   // Refused: no weight is taken and no value shown.
   bmiResult_.weightText = bmr ? weightText : "";

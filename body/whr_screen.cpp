@@ -59,10 +59,10 @@ std::vector<Route> WhrScreen::routes() {
 }
 
 void WhrScreen::countWhr() {
-  // The waist and the hip go into the report as typed.
+  // The waist and the hip go into the report as typed, a decimal comma as their point.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_WAIST, IDC_HIP})) return;
-  const std::string waistText = ports_.controls.text(IDC_WAIST, kBodyTextMax);
-  const std::string hipText = ports_.controls.text(IDC_HIP, kBodyTextMax);
+  const std::string waistText = typedNumberText(ports_.controls.text(IDC_WAIST, kBodyTextMax));
+  const std::string hipText = typedNumberText(ports_.controls.text(IDC_HIP, kBodyTextMax));
   const std::optional<float> whr = computeWhr(waistText, hipText);
   if (!whr) {
     // Refused: no count, so no value or verdict of an earlier one is shown.

@@ -15,12 +15,20 @@ namespace qiv {
 
 namespace {
 
-constexpr int kMinutesChars = 8;      // edit 160 is read this far
-constexpr int kShownBurnedChars = 14;  // and static 163 by "ADD"
+constexpr int kMinutesChars = 8;  // edit 160 is read this far
 
 // The fields a refused number is told by.
 constexpr const char* kMinutesField = "time[min]";
 constexpr const char* kBurnedField = "Burned[kcal]";
+constexpr const char* kFatField = "Fat loose[g]";
+
+// The fields whose texts the report takes, cut, and the labels they are told by.
+struct ReportedField {
+  int id;
+  const char* field;
+};
+const ReportedField kReportedFields[] = {
+    {IDC_MINUTES, kMinutesField}, {IDC_BURNED_KCAL, kBurnedField}, {IDC_BURNED_FAT, kFatField}};
 
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr FontSpec kBoldFont{15, kBold, false};
@@ -92,7 +100,8 @@ void BurnedCaloriesScreen::tell(const std::string& text, const char* caption) {
 void BurnedCaloriesScreen::count() {
   Controls& controls = ports_.controls;
   const std::string activity = controls.selectedText(IDC_ACTIVITIES);
-  const std::optional<BurnedResult> result = countBurned(activity, controls.text(IDC_MINUTES, kMinutesChars));
+  const std::optional<BurnedResult> result =
+      countBurned(activity, typedNumberText(controls.text(IDC_MINUTES, kMinutesChars)));
   if (!result) {  // the last result stays
     tell(fieldOutOfRangeMessage(kMinutesField), kWindowTitle);
     return;
@@ -106,6 +115,13 @@ void BurnedCaloriesScreen::saveReport() {
   if (session_.userName.empty()) return;
   // The report starts from the minutes as typed.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_MINUTES})) return;
+  // The report holds each number cut to its first characters: one that the
+  // cut would turn into another number (4.09999999e+030 into 4.099) is refused.
+  for (const ReportedField& reported : kReportedFields)
+    if (!cutNumberText(typedNumberText(ports_.controls.text(reported.id)), kReportValueChars)) {
+      tell(fieldOutOfRangeMessage(reported.field), kWindowTitle);
+      return;
+    }
   ports_.host.openModelessDialog(std::make_unique<BurnedReportDialog>(ports_, session_, result_));
 }
 
@@ -113,7 +129,8 @@ void BurnedCaloriesScreen::addToTotal() {
   if (session_.userName.empty()) return;
   BurnedDay stored;
   if (const Status read = tryReadBurnedDay(session_, stored); !read) return notSaved(read);
-  const std::optional<float> burned = checkedNumber(ports_.controls.text(IDC_BURNED_KCAL, kShownBurnedChars));
+  // The energy that was counted, never a part of the text that shows it.
+  const std::optional<float> burned = checkedSingle(result_.kcal);
   if (!burned) {
     tell(fieldOutOfRangeMessage(kBurnedField), kWindowTitle);
     return;

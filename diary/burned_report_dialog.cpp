@@ -7,7 +7,7 @@ namespace qiv {
 
 namespace {
 
-constexpr int kValueChars = 5;  // time, energy and fat are cut, not rounded
+constexpr int kValueChars = static_cast<int>(kReportValueChars);
 constexpr int kNoteChars = 26;  // the date and "Other: "
 
 // The numbers of the report and the labels they are told by.
@@ -24,7 +24,7 @@ const ReportNumber kReportNumbers[] = {{IDC_BURNED_REPORT_MINUTES, "time[min]"},
 void BurnedReportDialog::init(Controls& controls) {
   const Controls& screen = ports_.controls;
   controls.setText(IDC_REPORT_DATE, session_.today);
-  controls.setText(IDC_BURNED_REPORT_MINUTES, screen.text(IDC_MINUTES, kValueChars));
+  controls.setText(IDC_BURNED_REPORT_MINUTES, typedNumberText(screen.text(IDC_MINUTES, kValueChars)));
   controls.setText(IDC_BURNED_REPORT_KCAL, screen.text(IDC_BURNED_KCAL, kValueChars));
   controls.setText(IDC_BURNED_REPORT_FAT, screen.text(IDC_BURNED_FAT, kValueChars));
   controls.setText(IDC_BURNED_REPORT_ACTIVITY, result_.activity);

@@ -2,6 +2,8 @@
 // burned-calories counter, dated and with a note, appended to cwiczenia.ASC.
 #pragma once
 
+#include <cstddef>
+
 #include "diary/burned_calories.h"
 #include "platform/dialog.h"
 #include "ui/resource_ids.h"
@@ -11,6 +13,8 @@
 namespace qiv {
 
 inline constexpr const char* kBurnedReportNotSavedMessage = "The report could not be saved";
+// The report holds the time, the energy and the fat cut, not rounded, to this many characters.
+inline constexpr std::size_t kReportValueChars = 5;
 
 class BurnedReportDialog : public DialogHandler {
  public:

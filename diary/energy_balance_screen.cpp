@@ -125,7 +125,7 @@ void EnergyBalanceScreen::tell(const std::string& text) {
 
 void EnergyBalanceScreen::countBalance() {
   // A BMR beyond single precision is infinite, and so is the energy spent.
-  const float bmr = single(atof(ports_.controls.text(IDC_BMR_KCAL, kBmrChars)));
+  const float bmr = single(atof(typedNumberText(ports_.controls.text(IDC_BMR_KCAL, kBmrChars))));
   if (bmr == 0) {
     balance_.bmr = 0;
     tell(kNoBmrMessage);

@@ -105,11 +105,11 @@ void AddProductDialog::add(Controls& controls) {
   NewProduct product{controls.selectedText(IDC_PRODUCT_MAIN_CATEGORY),
                      controls.selectedText(IDC_PRODUCT_SUBCATEGORY),
                      lowerAsciiLetters(controls.text(IDC_PRODUCT_NAME, kNameChars)),
-                     controls.text(IDC_PRODUCT_MASS, kValueChars),
-                     controls.text(IDC_PRODUCT_KCAL, kValueChars),
-                     controls.text(IDC_PRODUCT_PROTEIN, kValueChars),
-                     controls.text(IDC_PRODUCT_FAT, kValueChars),
-                     controls.text(IDC_PRODUCT_CARB, kValueChars)};
+                     typedNumberText(controls.text(IDC_PRODUCT_MASS, kValueChars)),
+                     typedNumberText(controls.text(IDC_PRODUCT_KCAL, kValueChars)),
+                     typedNumberText(controls.text(IDC_PRODUCT_PROTEIN, kValueChars)),
+                     typedNumberText(controls.text(IDC_PRODUCT_FAT, kValueChars)),
+                     typedNumberText(controls.text(IDC_PRODUCT_CARB, kValueChars))};
   if (product.name.size() < 4) tell(kShortNameMessage);
   if (const char* refusal = newProductRefusal(product)) {
     tell(refusal);

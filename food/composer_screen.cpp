@@ -158,7 +158,7 @@ void ComposerScreen::tell(const std::string& text) {
 
 // Values beyond single precision are not shown: the placeholders stand.
 void ComposerScreen::recalculate() {
-  const double weight = atof(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars));
+  const double weight = atof(typedNumberText(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars)));
   const std::optional<Nutrients> portion = checkedSingle(weight) ? portionOf(weight, product_) : std::nullopt;
   weightOutOfRange_ = !portion;
   for (int i = 0; i < 4; ++i)
@@ -195,9 +195,10 @@ bool ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
 void ComposerScreen::add() {
   Controls& controls = ports_.controls;
   controls.focus(IDC_PRODUCTS);  // the next portion starts there
-  // The weight goes into "Your list" as typed, and from there into recipes.
+  // The weight goes into "Your list" as typed (a decimal comma as its point), and from there into recipes.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::MainWindow, controls, {IDC_PORTION_WEIGHT})) return;
-  const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, kFieldChars));
+  const std::string weightText =
+      portionWeightText(typedNumberText(controls.text(IDC_PORTION_WEIGHT, kFieldChars)));
   Nutrients portion{};
   for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(kPortionStatics[i], kFieldChars)));
   const double weight = atof(weightText);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.type(IDC_MINUTES, "30");
   f.press(IDC_COUNT_BURNED);
   f.press(IDC_ADD_BURNED);
-  const float burned = single(atof(f.controls.text(IDC_BURNED_KCAL, 14)));
+  const float burned = f.app.burned.kcal;  // what the count gave, ADD adds
   const float total = single(static_cast<double>(before) + burned);
   if (std::isfinite(total))
     fuzzCheck(formatNumber(readBurnedDay(f.app.session).kcal, 15) == formatNumber(total, 15),

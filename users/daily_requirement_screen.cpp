@@ -152,7 +152,7 @@ void DailyRequirementScreen::activateLimits() {
   std::array<std::string, 8> texts;
   std::array<float, 8> values;
   for (std::size_t i = 0; i < kLimitEdits.size(); ++i) {
-    texts[i] = ports_.controls.text(kLimitEdits[i], kLimitTextMax);
+    texts[i] = typedNumberText(ports_.controls.text(kLimitEdits[i], kLimitTextMax));
     values[i] = single(atof(texts[i]));
   }
   if (const char* refusal = limitsRefusal(values)) {

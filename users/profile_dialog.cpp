@@ -73,7 +73,8 @@ void ProfileDialog::command(Controls& controls, int id, int) {
 
 void ProfileDialog::save(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {kAgeEditId, kHeightEditId})) return;
-  ProfileLines values = {controls.text(kAgeEditId, kProfileFieldMax), controls.text(kHeightEditId, kProfileFieldMax),
+  ProfileLines values = {typedNumberText(controls.text(kAgeEditId, kProfileFieldMax)),
+                         typedNumberText(controls.text(kHeightEditId, kProfileFieldMax)),
                          controls.selectedText(kSexComboId), controls.selectedText(kLifeStyleComboId),
                          controls.selectedText(kConditionComboId)};
   // An age or a height beyond single precision is not saved; the dialog stays open.

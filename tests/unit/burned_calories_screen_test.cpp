@@ -368,7 +368,7 @@ TEST_F(BurnedCaloriesScreenTest, AMissingTotalFileIsCreatedEmpty) {
 struct InfiniteAddCase {
   const char* name;
   const char* erg;    // before, and after the refused ADD
-  const char* shown;  // static 163
+  float counted;      // what the last Count gave
   std::string told;
 };
 
@@ -382,7 +382,7 @@ TEST_P(InfiniteAddTest, ANumberBeyondSinglePrecisionIsRefusedAndNothingWritten) 
   write("erg.txt", c.erg);
   open();
   const std::string total = shown(kTotal);
-  t.controls.setText(kKcal, c.shown);
+  t.app.burned.kcal = c.counted;
   press(kAdd);
   EXPECT_EQ(read("erg.txt"), c.erg);
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{c.told});
@@ -391,11 +391,12 @@ TEST_P(InfiniteAddTest, ANumberBeyondSinglePrecisionIsRefusedAndNothingWritten) 
 
 INSTANTIATE_TEST_SUITE_P(
     BurnedCalories, InfiniteAddTest,
-    testing::Values(InfiniteAddCase{"Result", "5.2.2009;300.;", "1e999", fieldOutOfRangeMessage("Burned[kcal]")},
-                    InfiniteAddCase{"StoredTotal", "5.2.2009;1e999;", "480.", fileOutOfRangeMessage("erg.txt")},
-                    InfiniteAddCase{"StoredTotalBeyondAFloat", "5.2.2009;1e39;", "480.",
+    testing::Values(InfiniteAddCase{"Result", "5.2.2009;300.;", std::numeric_limits<float>::infinity(),
+                                    fieldOutOfRangeMessage("Burned[kcal]")},
+                    InfiniteAddCase{"StoredTotal", "5.2.2009;1e999;", 480, fileOutOfRangeMessage("erg.txt")},
+                    InfiniteAddCase{"StoredTotalBeyondAFloat", "5.2.2009;1e39;", 480,
                                     fileOutOfRangeMessage("erg.txt")},
-                    InfiniteAddCase{"Sum", "5.2.2009;3e38;", "3e38", fileOutOfRangeMessage("erg.txt")}));
+                    InfiniteAddCase{"Sum", "5.2.2009;3e38;", 3e38f, fileOutOfRangeMessage("erg.txt")}));
 
 // erg.txt cannot be replaced while a directory stands where its new copy is staged.
 TEST_F(BurnedCaloriesScreenTest, AddOrClearThatCannotWriteSaysSoAndChangesNothing) {

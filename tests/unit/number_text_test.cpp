@@ -58,6 +58,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AtofTest, HugeExponentGivesHugeValue) { EXPECT_TRUE(std::isinf(atof("1e999"))); }
 
+// What a person types: a single comma, in a text with no point, is the
+// decimal point; the text as mended is what is counted and written.
+struct TypedCase {
+  const char* typed;
+  const char* mended;
+  double value;
+};
+
+TEST(TypedNumberTextTest, ASingleCommaIsTheDecimalPoint) {
+  const TypedCase cases[] = {
+      {"68,2", "68.2", 68.2},     {"150,5", "150.5", 150.5}, {"13,3", "13.3", 13.3},
+      {"1,5e3", "1.5e3", 1500},   {" 7,5", " 7.5", 7.5},     {"-2,5", "-2.5", -2.5},
+      {",5", ".5", 0.5},          {"7,", "7.", 7},           {"7.5", "7.5", 7.5},
+      {"150", "150", 150},        {"", "", 0},               {"abc", "abc", 0},
+      // More than one comma, or a point beside it: no decimal comma, read as typed.
+      {"1,2,3", "1,2,3", 1},      {"1.5,3", "1.5,3", 1.5},   {"1,5.3", "1,5.3", 1},
+  };
+  for (const TypedCase& c : cases) {
+    EXPECT_EQ(typedNumberText(c.typed), c.mended) << '"' << c.typed << '"';
+    EXPECT_DOUBLE_EQ(atof(typedNumberText(c.typed)), c.value) << '"' << c.typed << '"';
+  }
+  // The files keep the atof rule: the table's "263,7" reads 263.
+  EXPECT_EQ(atof("263,7"), 263);
+}
+
+TEST(CutNumberTextTest, ACutThatKeepsTheNumberOrNothing) {
+  struct Case {
+    const char* text;
+    const char* cut;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"28.7000008", "28.70"}, {"2.46000004", "2.460"}, {"12345.6", "12345"}, {"480.", "480."},
+      {"7", "7"},              {"1e30", "1e30"},        {"7 minutes", "7 min"}, {"0.123456789", "0.123"},
+      {"1.5e3xyz", "1.5e3"},   {"123456.", nullptr},    {"-12345.6", nullptr},  {"4.09999999e+030", nullptr},
+      {"1.5e30", nullptr},     {"3.00000003e-004", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> cut = cutNumberText(c.text, 5);
+    if (c.cut)
+      EXPECT_EQ(cut, std::optional<std::string>(c.cut)) << c.text;
+    else
+      EXPECT_EQ(cut, std::nullopt) << c.text;
+  }
+}
+
 TEST(IsNumberTextTest, TheWholeTextIsOneNumber) {
   for (const char* text : {"5", "-5", "+3.5", "150.", ".5", "-.5", "5.7e-002", "1E+3", "0"})
     EXPECT_TRUE(isNumberText(text)) << '"' << text << '"';
