@@ -233,7 +233,7 @@ TEST_F(UsersDialogTest, AddThenCancelKeepsTheDirectoryButNotTheName) {
 // ---- OK writes only what changed, to users.ASC as it is then ----
 
 // A new name goes where the list box puts it. The list box sorts as Windows
-// compares texts in the user's language ("_x, abc, \xA3ukasz, Ola, zofia"),
+// compares texts in the user's language (_x, abc, Lukasz with a Polish L, Ola, zofia),
 // which no order of bytes gives: an unsorted list stands in for it here.
 TEST_F(UsersDialogTest, OkPutsEachNewNameWhereTheListShowsIt) {
   struct Case {
