@@ -1,10 +1,14 @@
 #include "app/data_files.h"
 
+#include "app/single_instance.h"
+
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
 #include "diary/meal_reports.h"
 #include "food/daily_balance.h"
 #include "food/user_products.h"
+#include "reports/csv_export.h"
+#include "users/backups.h"
 #include "users/profile_file.h"
 #include "users/requirement.h"
 #include "users/user_registry.h"
@@ -24,6 +28,8 @@ DataFileNames dataFileNames() {
   for (const LifetimeHistory& history : kLifetimeHistories) names.userFiles.push_back(history.file);
   names.sharedFiles = {kUserListFile, kUserProductsFile};
   names.recentHistories = {kDayHistoryFile, kWeightHistoryFile, kBurnedTotalFile};
+  // A file or folder the program makes in the working directory is named here.
+  names.workingDirEntries = {kUserListFile, kUserProductsFile, kLockFileName, kBackupsFolder, kExportFolder};
   return names;
 }
 

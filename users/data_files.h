@@ -15,6 +15,10 @@ struct DataFileNames {
   std::vector<std::string> userFiles;     // deleted with a user
   std::vector<std::string> sharedFiles;   // of the working directory, copied by every backup
   RecentHistoryFiles recentHistories;     // what a user's lifetime histories are seeded from
+  // Every name the program gives a file or folder of its own in the working
+  // directory, beside the users' directories: no user may be named so,
+  // whatever the letter case.
+  std::vector<std::string> workingDirEntries;
 };
 
 }  // namespace qiv

@@ -38,7 +38,7 @@ bool UserSession::login(const std::string& name) {
     tell(kNoUsersMessage, PromptOwner::Dialog);
     return false;
   }
-  if (!nameRuleMessages(name).empty()) {
+  if (!nameRuleMessages(name, files_).empty()) {
     tell(kBadUserNameMessage, PromptOwner::Dialog);
     return false;
   }

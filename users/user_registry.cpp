@@ -57,37 +57,62 @@ bool sortsBefore(const std::string& a, const std::string& b) {
 // first zero byte.
 std::string shownName(const std::string& line) { return line.substr(0, line.find('\0')); }
 
-// The names of `from` beyond those of `taken`: each name of `taken` takes one
-// equal name out of `from`.
-std::vector<std::string> namesBeyond(std::vector<std::string> from, const std::vector<std::string>& taken) {
-  for (const std::string& name : taken) {
-    const auto same = std::find(from.begin(), from.end(), name);
-    if (same != from.end()) from.erase(same);
+// The indices of the names of `from` beyond those of `taken`: each name of
+// `taken` takes one equal name out of `from`.
+std::vector<std::size_t> entriesBeyond(const std::vector<std::string>& from, std::vector<std::string> taken) {
+  std::vector<std::size_t> beyond;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const auto same = std::find(taken.begin(), taken.end(), from[i]);
+    if (same == taken.end())
+      beyond.push_back(i);
+    else
+      taken.erase(same);
   }
-  return from;
+  return beyond;
 }
 
-// users.ASC after the names `removed` and `added`: a removed name takes out
-// the first line showing it, an added one not there already goes before the
-// first line that sorts after it. Every other line stays as it stands.
+// Where a line showing `name` is, or lines.end().
+std::vector<std::string>::iterator lineShowing(std::vector<std::string>& lines, const std::string& name) {
+  return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return sameName(shownName(l), name); });
+}
+
+// Where the entry `index` of the list goes among the lines: after the line
+// of the nearest entry above it that has one, else before that of the
+// nearest one below it. The list box sorts as Windows compares texts in the
+// user's language, not as bytes do, so users.ASC follows the list box.
+// Empty entries place nothing (a final line end gives one, listed first
+// whatever its line). When no entry has a line, before the first line that
+// sorts after the name.
+std::vector<std::string>::iterator placeOf(std::vector<std::string>& lines, const std::vector<std::string>& listed,
+                                           std::size_t index) {
+  for (std::size_t above = index; above-- > 0;) {
+    if (listed[above].empty()) continue;
+    if (const auto line = lineShowing(lines, listed[above]); line != lines.end()) return line + 1;
+  }
+  for (std::size_t below = index + 1; below < listed.size(); ++below) {
+    if (listed[below].empty()) continue;
+    if (const auto line = lineShowing(lines, listed[below]); line != lines.end()) return line;
+  }
+  return std::find_if(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return sortsBefore(listed[index], shownName(l)); });
+}
+
+// users.ASC after the dialog's changes: a name `removed` takes out the first
+// line showing it, and each entry `added` of the list `listed` that has no
+// line yet goes where the list shows it (placeOf). Every other line stays as
+// it stands.
 std::string withUserListChanges(const std::string& bytes, const std::vector<std::string>& removed,
-                                const std::vector<std::string>& added) {
+                                const std::vector<std::string>& listed, const std::vector<std::size_t>& added) {
   std::vector<std::string> lines = bytes.empty() ? std::vector<std::string>() : splitLines(bytes);
   for (const std::string& name : removed) {
     const auto line =
         std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return shownName(l) == name; });
     if (line != lines.end()) lines.erase(line);
   }
-  for (const std::string& name : added) {
-    if (std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return sameName(shownName(l), name); }))
-      continue;
-    lines.insert(std::find_if(lines.begin(), lines.end(),
-                              [&](const std::string& l) { return sortsBefore(name, shownName(l)); }),
-                 name);
-  }
+  for (std::size_t entry : added)
+    if (lineShowing(lines, listed[entry]) == lines.end()) lines.insert(placeOf(lines, listed, entry), listed[entry]);
   return joinLines(lines);
 }
-
 
 std::vector<std::string> listItems(const Controls& controls, int listId) {
   std::vector<std::string> items;
@@ -110,8 +135,8 @@ void showError(Prompts& prompts, const std::string& text) {
 }
 
 // Shows the name rules' refusals; true when there was none.
-bool passesNameRules(Prompts& prompts, const std::string& name) {
-  const std::vector<std::string> refusals = nameRuleMessages(name);
+bool passesNameRules(Prompts& prompts, const std::string& name, const DataFileNames& files) {
+  const std::vector<std::string> refusals = nameRuleMessages(name, files);
   for (const std::string& refusal : refusals) showError(prompts, refusal);
   return refusals.empty();
 }
@@ -169,14 +194,17 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
 
 }  // namespace
 
-std::vector<std::string> nameRuleMessages(const std::string& name) {
+std::vector<std::string> nameRuleMessages(const std::string& name, const DataFileNames& files) {
   if (name.empty()) return {kEmptyNameMessage};
   std::vector<std::string> refusals;
   for (char c : name)
     if (forbiddenSign(c)) refusals.push_back(kForbiddenSignsMessage);
   if (!refusals.empty()) return refusals;
   if (name.size() > kUserNameMax) return {kNameTooLongMessage};
-  if (isReservedDeviceName(name)) return {kDeviceNameMessage};
+  const auto& own = files.workingDirEntries;
+  if (isReservedDeviceName(name) ||
+      std::any_of(own.begin(), own.end(), [&](const std::string& entry) { return sameName(entry, name); }))
+    return {kDeviceNameMessage};
   return {};
 }
 
@@ -208,11 +236,13 @@ Status loadUserList(const SessionState& session, Controls& controls, int listId)
 Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,
                     int listId) {
   const std::vector<std::string> listed = listItems(controls, listId);
-  const std::vector<std::string> added = namesBeyond(listed, shown), removed = namesBeyond(shown, listed);
+  const std::vector<std::size_t> added = entriesBeyond(listed, shown);
+  std::vector<std::string> removed;
+  for (std::size_t entry : entriesBeyond(shown, listed)) removed.push_back(shown[entry]);
   const std::string path = userListPath(session);
   if (added.empty() && removed.empty()) return createIfMissing(path).about(kUserListFile);
   const Status saved = rewriteFile(path, [&](std::string& bytes) {
-    bytes = withUserListChanges(bytes, removed, added);
+    bytes = withUserListChanges(bytes, removed, listed, added);
     // The names added must be read back: they stay within the limit.
     return Status::from(added.empty() || bytes.size() <= kUserListBytes, kUserListFile,
                         "would be too long to be read back whole");
@@ -226,7 +256,7 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
     showError(prompts, kUnconvertibleNameMessage);
     return;
   }
-  if (!passesNameRules(prompts, name)) return;
+  if (!passesNameRules(prompts, name, files)) return;
   std::vector<std::string> names = listItems(dialog, kUserListId);
   if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameName(n, name); })) {
     showError(prompts, kUserExistsMessage);
@@ -251,10 +281,10 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
       PromptAnswer::Yes)
     return;
   // A name the rules refuse names no directory of ours (an empty entry, a
-  // hand-edited "Ann Smith", "../x"): only its list entry goes. Otherwise the
+  // hand-edited "Ann Smith", "../x", "backups"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted
   // stays listed, so that removing can be tried again.
-  if (nameRuleMessages(name).empty()) {
+  if (nameRuleMessages(name, files).empty()) {
     if (const Status removed = removeUserFiles(session, name, files); !removed) {
       showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text());
       return;

@@ -42,8 +42,11 @@ inline constexpr const char* kErrorCaption = "ERROR!";
 
 // The refusals a name gets from the name rules, one message each, in order;
 // none for an acceptable name. Forbidden characters, "?" and control
-// characters among them, give one message per character.
-std::vector<std::string> nameRuleMessages(const std::string& name);
+// characters among them, give one message per character. A device name of
+// Windows and a name of the program's own in the working directory
+// (`files.workingDirEntries`: "backups", "export", ...), in any letter case,
+// get kDeviceNameMessage.
+std::vector<std::string> nameRuleMessages(const std::string& name, const DataFileNames& files);
 
 // workingDir + kUserListFile.
 std::string userListPath(const SessionState& session);
@@ -58,8 +61,10 @@ Status loadUserList(const SessionState& session, Controls& controls, int listId)
 // dialog was `shown`. Only the names added and removed since change users.ASC,
 // as it is on disk now: every other line stays exactly as it stands, however
 // long the file, and the lines other dialogs added or removed meanwhile stay
-// so. A new name goes before the first name that sorts after it, CR LF
-// between the names. Nothing is written without a change; a missing file is
+// so. A new name goes where the list shows it: after the line of the name
+// listed above it (before that of the one below, when none above has a
+// line), as the list box sorts in the user's language and no byte order
+// matches it. CR LF between the names. Nothing is written without a change; a missing file is
 // created empty. Refused when names were added and the list would no longer
 // be read back whole.
 Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,

@@ -1,6 +1,9 @@
 // Controls kept in memory, for tests. Sorted lists insert as LBS_SORT and
-// CBS_SORT do (case-insensitive); a text limit cuts what is read; a control
-// tells its parent what its Win32 twin would for the same call.
+// CBS_SORT do (case-insensitive), but by bytes: Windows sorts them as texts
+// compare in the user's language ("_x" and a Polish capital L before "Ola"), so no
+// code should take a sorted list's order from anywhere but the list. A text
+// limit cuts what is read; a control tells its parent what its Win32 twin
+// would for the same call.
 #pragma once
 
 #include <cstdint>

@@ -156,8 +156,9 @@ TEST_F(LoginTest, ASelectionIsNoLoginAndCancelLeavesNobodyLoggedIn) {
 }
 
 TEST_F(LoginTest, ANameBreakingTheNameRulesIsRefused) {
-  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "../anna\r\nCON\r\n" + std::string(100, 'x')));
-  for (const std::string& name : {std::string("../anna"), std::string("CON"), std::string(100, 'x')}) {
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "../anna\r\nCON\r\nExport\r\n" + std::string(100, 'x')));
+  for (const std::string& name :
+       {std::string("../anna"), std::string("CON"), std::string("Export"), std::string(100, 'x')}) {
     t.prompts.shown.clear();
     open();
     choose(name);

@@ -52,6 +52,17 @@ struct UsersDialogTest : ::testing::Test {
     ASSERT_EQ(dialog->templateId(), IDD_USERS);
     dialog->init(dialogControls);
   }
+  // Two dialogs at once: one put aside, then a second one, the current.
+  void openTwo() {
+    open();
+    other = dialog;
+    otherControls = dialogControls;
+    open();
+  }
+  void switchDialogs() {
+    std::swap(dialog, other);
+    std::swap(dialogControls, otherControls);
+  }
   void type(const std::string& name) { dialogControls.setText(kUserNameEditId, name); }
   void choose(const std::string& name) {
     ASSERT_TRUE(dialogControls.selectText(kUserListId, name));
@@ -73,6 +84,8 @@ struct UsersDialogTest : ::testing::Test {
   TestApp t;
   MemoryControls dialogControls;
   DialogHandler* dialog = nullptr;
+  MemoryControls otherControls;  // of the dialog put aside
+  DialogHandler* other = nullptr;
 };
 
 // ---- the name rules ----
@@ -90,7 +103,7 @@ class NameRulesTest : public UsersDialogTest, public ::testing::WithParamInterfa
 
 TEST_P(NameRulesTest, AddShowsEachRefusalAndCreatesNothingForARefusedName) {
   const NameCase& c = GetParam();
-  EXPECT_EQ(nameRuleMessages(c.name), c.messages);
+  EXPECT_EQ(nameRuleMessages(c.name, t.app.dataFiles), c.messages);
 
   open();
   add(c.name);
@@ -131,7 +144,29 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Aux", {kDeviceNameMessage}}, NameCase{"nUl", {kDeviceNameMessage}},
                       NameCase{"com1", {kDeviceNameMessage}}, NameCase{"COM9", {kDeviceNameMessage}},
                       NameCase{"lpt1", {kDeviceNameMessage}}, NameCase{"LPT9", {kDeviceNameMessage}},
-                      NameCase{"COM0", {kDeviceNameMessage}}, NameCase{"lpt0", {kDeviceNameMessage}}));
+                      NameCase{"COM0", {kDeviceNameMessage}}, NameCase{"lpt0", {kDeviceNameMessage}},
+                      // The program's own folders in the working directory.
+                      NameCase{"backups", {kDeviceNameMessage}}, NameCase{"BACKUPS", {kDeviceNameMessage}},
+                      NameCase{"Export", {kDeviceNameMessage}}, NameCase{"eXpOrT", {kDeviceNameMessage}},
+                      NameCase{"users.ASC", times(1, kForbiddenSignsMessage)},
+                      NameCase{"backup", {}}, NameCase{"exports", {}}));
+
+// Whatever the program makes in the working directory beside the users'
+// directories is a name no user can get.
+TEST_F(UsersDialogTest, NoUserCanBeNamedAsAnythingTheProgramMakesInTheWorkingDirectory) {
+  open();
+  add("anna");
+  press(IDC_OK);
+  ASSERT_TRUE(t.app.userSession.login("anna"));  // the daily backup
+  t.prompts.answers = {PromptAnswer::No};
+  t.app.menuCommand(IDM_EXPORT_CSV);
+  const std::vector<std::string> made = entries(t.dir);
+  ASSERT_EQ(made, (std::vector<std::string>{"anna", "backups", "export", "users.ASC"}));
+  for (const std::string& entry : made) {
+    if (entry == "anna") continue;
+    EXPECT_FALSE(nameRuleMessages(entry, t.app.dataFiles).empty()) << entry;
+  }
+}
 
 // ---- users.ASC ----
 
@@ -197,6 +232,55 @@ TEST_F(UsersDialogTest, AddThenCancelKeepsTheDirectoryButNotTheName) {
 
 // ---- OK writes only what changed, to users.ASC as it is then ----
 
+// A new name goes where the list box puts it. The list box sorts as Windows
+// compares texts in the user's language (_x, abc, Lukasz with a Polish L, Ola, zofia),
+// which no order of bytes gives: an unsorted list stands in for it here.
+TEST_F(UsersDialogTest, OkPutsEachNewNameWhereTheListShowsIt) {
+  struct Case {
+    const char* what;
+    bool sorted;
+    std::string before;  // users.ASC
+    std::vector<std::string> added;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a sorted list", true, "", {"zofia", "\xA3ukasz", "_x", "abc", "Ola"}, "_x\r\nabc\r\nOla\r\nzofia\r\n\xA3ukasz"},
+      {"a list in another order", false, "", {"zofia", "\xA3ukasz", "_x", "abc", "Ola"},
+       "zofia\r\n\xA3ukasz\r\n_x\r\nabc\r\nOla"},
+      {"beside the names there", false, "anna\r\ncarl", {"\xA3ukasz", "_x", "bob"},
+       "anna\r\ncarl\r\n\xA3ukasz\r\n_x\r\nbob"},
+      // Lines out of order keep their places; the empty entry a final line end
+      // gives is listed first and places nothing.
+      {"among lines out of order", true, "bob\r\nanna\r\n", {"_x", "ben"}, "bob\r\n_x\r\nanna\r\nben\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), c.before));
+    open();
+    if (!c.sorted) dialogControls.at(kUserListId).sorted = false;
+    for (const std::string& name : c.added) add(name);
+    press(IDC_OK);
+    ASSERT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
+    EXPECT_EQ(contents(t.path("users.ASC")), c.after);
+  }
+}
+
+// The lines another dialog wrote meanwhile stay where they are; a new name
+// goes beside the names this dialog lists.
+TEST_F(UsersDialogTest, OkPlacesANewNameByTheListBesideLinesItNeverShowed) {
+  EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "anna\r\ncarl"));
+  openTwo();
+  add("zed");
+  add("_y");
+  press(IDC_OK);
+  ASSERT_EQ(contents(t.path("users.ASC")), "_y\r\nanna\r\ncarl\r\nzed");
+  switchDialogs();
+  dialogControls.at(kUserListId).sorted = false;
+  add("bob");  // listed last, after carl
+  press(IDC_OK);
+  EXPECT_EQ(contents(t.path("users.ASC")), "_y\r\nanna\r\ncarl\r\nbob\r\nzed");
+}
+
 // Far longer than the 1000 bytes read, a name cut by the limit, a line with a
 // zero byte (listed up to it, as a list box takes it).
 const std::string kUnreadTail = [] {
@@ -249,23 +333,18 @@ TEST_F(UsersDialogTest, OkWithoutAChangeWritesNothing) {
 // removals to the list as the other left it.
 TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
   EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "carl\r\ndora"));
-  open();
-  DialogHandler* first = dialog;
-  MemoryControls firstControls = dialogControls;
-  open();
-  ASSERT_NE(dialog, first);
+  openTwo();
+  ASSERT_NE(dialog, other);
   add("bob");
   add("eve");
   removeTyped("dora", PromptAnswer::Yes);
-  std::swap(dialog, first);
-  std::swap(dialogControls, firstControls);
+  switchDialogs();
   add("anna");
   add("Eve");
   removeTyped("carl", PromptAnswer::Yes);
   press(IDC_OK);
   EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\ndora\r\nEve");
-  std::swap(dialog, first);
-  std::swap(dialogControls, firstControls);
+  switchDialogs();
   press(IDC_OK);  // its list still shows carl and no anna; Eve is there already
   EXPECT_EQ(contents(t.path("users.ASC")), "anna\r\nbob\r\nEve");
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>(2, "Delete user??"));
@@ -273,19 +352,14 @@ TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
 
 TEST_F(UsersDialogTest, AnOkThatWouldPutANamePastTheThousandthByteIsRefused) {
   EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), std::string(990, 'a')));
-  open();
-  DialogHandler* first = dialog;
-  MemoryControls firstControls = dialogControls;
-  open();
+  openTwo();
   add("carl");  // 990 + 2 + 4 bytes: fits beside what this dialog was shown
-  std::swap(dialog, first);
-  std::swap(dialogControls, firstControls);
+  switchDialogs();
   add("bobby");
   press(IDC_OK);
   const std::string saved = std::string(990, 'a') + "\r\nbobby";
   ASSERT_EQ(contents(t.path("users.ASC")), saved);
-  std::swap(dialog, first);
-  std::swap(dialogControls, firstControls);
+  switchDialogs();
   press(IDC_OK);  // beside bobby, carl would end past the 1000th byte
   ASSERT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kListNotSavedMessage) +
                                                          "\nusers.ASC would be too long to be read back whole"});
@@ -455,10 +529,14 @@ TEST_F(RemovalTest, ANameBreakingTheRulesLeavesTheListButTouchesNoFile) {
   EXPECT_TRUE(writeFileAtomic(t.path("waga.ASC"), "the working directory's own"));
   ASSERT_TRUE(fs::create_directory(dir("Ann Smith")));
   EXPECT_TRUE(writeFileAtomic(dir("Ann Smith") + kPathSeparator + "waga.ASC", "kept"));
-  // Entries a hand-edited users.ASC can hold: an empty one from a final line end, a name with a space.
-  for (const std::string& entry : {climbing, std::string(), std::string("Ann Smith")})
+  ASSERT_TRUE(makeDirectory(dir("backups")));
+  EXPECT_TRUE(writeFileAtomic(dir("backups") + kPathSeparator + "waga.ASC", "kept"));
+  // Entries a hand-edited users.ASC can hold: an empty one from a final line
+  // end, a name with a space, a folder of the program's.
+  for (const std::string& entry : {climbing, std::string(), std::string("Ann Smith"), std::string("backups")})
     dialogControls.addItem(kUserListId, entry);
-  for (const std::string& name : {climbing, std::string("../x"), std::string(), std::string("Ann Smith")}) {
+  for (const std::string& name :
+       {climbing, std::string("../x"), std::string(), std::string("Ann Smith"), std::string("backups")}) {
     t.prompts.shown.clear();
     removeTyped(name, PromptAnswer::Yes);
     EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{"Delete user??"}) << name;
@@ -466,6 +544,7 @@ TEST_F(RemovalTest, ANameBreakingTheRulesLeavesTheListButTouchesNoFile) {
   EXPECT_EQ(entries(dir("anna")).size(), 13u);
   EXPECT_EQ(contents(t.path("waga.ASC")), "the working directory's own");
   EXPECT_EQ(contents(dir("Ann Smith") + kPathSeparator + "waga.ASC"), "kept");
+  EXPECT_EQ(contents(dir("backups") + kPathSeparator + "waga.ASC"), "kept");
   EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
 }
 
