@@ -38,7 +38,8 @@ namespace qiv {
 class Win32Controls : public Controls {
  public:
   explicit Win32Controls(HWND parent = nullptr) : parent_(parent) {}
-  void attach(HWND parent) { parent_ = parent; }
+  // The controls of `parent`; Ctrl+A selects all in each of its edits.
+  void attach(HWND parent);
   // The controls of the `rows` (hidden, in this order) belong to the window, made on first use.
   void createFrom(HINSTANCE instance, const ControlSpec* rows, int count);
   // Makes every control of the table not made yet.
