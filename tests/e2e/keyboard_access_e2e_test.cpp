@@ -28,11 +28,19 @@ const Qiv::Files kEwa = {{L"users.ASC", "ewa"},
                          {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"},
                          {L"ewa\\whr.ASC", "date: 1.1.2009\twaist[cm]: 70\thip[cm]: 90\tWHR: 0.78\tother: \t\r\n"}};
 
-// Presses the key `count` times and gives the control that has the focus after each press.
+// How long a key that moves the focus may take; a key that leaves it where it
+// was takes all of it.
+constexpr DWORD kFocusMoveMs = 2000;
+
+// Presses the key `count` times and gives the control that has the focus
+// after each press, once the press has moved it. The program may take a key
+// after the messages the driver sends it to wait for it.
 Ids focusAfterEachPress(HWND window, WORD key, unsigned modifiers, int count) {
   Ids visited;
   for (int i = 0; i < count; ++i) {
+    const int before = e2e::focusedControl(window);
     e2e::pressKey(window, key, modifiers);
+    e2e::pollUntil(kFocusMoveMs, [&] { return e2e::focusedControl(window) != before; });
     visited.push_back(e2e::focusedControl(window));
   }
   return visited;
@@ -120,7 +128,7 @@ void checkDialog(Qiv& qiv, const DialogCase& c) {
       << "a label or a button without an access key";
   // From the last label up, so that each key moves the focus.
   for (auto label = c.labels.rbegin(); label != c.labels.rend(); ++label) {
-    if (e2e::focusedControl(dialog) == label->field) e2e::pressKey(dialog, VK_TAB);
+    if (e2e::focusedControl(dialog) == label->field) focusAfterEachPress(dialog, VK_TAB, e2e::kNoModifiers, 1);
     e2e::pressKey(dialog, static_cast<WORD>(std::towupper(label->letter)), e2e::kAlt);
     EXPECT_TRUE(e2e::waitForFocus(dialog, label->field))
         << "Alt+" << static_cast<char>(label->letter) << " puts the focus on " << e2e::focusedControl(dialog)
@@ -343,6 +351,9 @@ TEST(KeyboardAccess, TheMenusLettersOpenTheirPopupsAndItems) {
 
   e2e::pressKey(window, 'U', e2e::kAlt);  // &User
   e2e::pressKey(window, 'O');             // Log&out...
+  HWND bye = qiv.waitForDialog();          // says goodbye first
+  ASSERT_TRUE(bye) << "Alt, U, O does not log out";
+  e2e::pressKey(bye, VK_RETURN);
   EXPECT_TRUE(e2e::pollUntil(e2e::kTimeoutMs, [&] {
     const std::optional<e2e::MenuItem> login = e2e::menuItem(window, 200);
     return login && !login->grayed;
