@@ -1,5 +1,6 @@
 // The child controls of one window or dialog, over Win32 messages. Texts are
-// converted between Windows-1250 and UTF-16 here.
+// converted between Windows-1250 and UTF-16 here. Ctrl+A selects the whole
+// text of every edit, the table's and a dialog's (Wine's edits lack it).
 //
 // The main window's controls come from a table (createFrom): each is created
 // when first used, since creating all of them takes longer than the rest of
