@@ -9,8 +9,40 @@ namespace qiv {
 
 namespace {
 
-// The closed box of a combo box: as tall as an edit.
-constexpr int kComboBoxHeight = 23;
+// The Tab order of each screen, declared in the order of its work. A screen
+// missing here has no control the keyboard reaches.
+struct ScreenTabOrder {
+  ScreenId screen;
+  std::vector<int> order;
+};
+
+// The report viewer: the text, what is done with it, then its scroll buttons.
+const std::vector<int> kReportViewerOrder = {
+    IDC_REPORT_TEXT,    IDC_SAVE_REPORT_CHANGES, IDC_CLEAR_REPORT,     IDC_SCROLL_LINE_UP,  IDC_SCROLL_PAGE_UP,
+    IDC_SCROLL_FAR_UP,  IDC_SCROLL_LINE_DOWN,    IDC_SCROLL_PAGE_DOWN, IDC_SCROLL_FAR_DOWN,
+};
+
+const ScreenTabOrder kTabOrders[] = {
+    {SCREEN_BMI, {IDC_BODY_WEIGHT, IDC_COUNT_BMI, IDC_SAVE_BMI_REPORT}},
+    {SCREEN_WHR, {IDC_WAIST, IDC_HIP, IDC_COUNT_WHR, IDC_SAVE_WHR_REPORT}},
+    {SCREEN_WEIGHT_REPORTS, kReportViewerOrder},
+    {SCREEN_WHR_REPORTS, kReportViewerOrder},
+    {SCREEN_DAILY_REQUIREMENT,
+     {IDC_KCAL_LOW_LIMIT, IDC_KCAL_HIGH_LIMIT, IDC_PROTEIN_LOW_LIMIT, IDC_PROTEIN_HIGH_LIMIT, IDC_FAT_LOW_LIMIT,
+      IDC_FAT_HIGH_LIMIT, IDC_CARB_LOW_LIMIT, IDC_CARB_HIGH_LIMIT, IDC_ACTIVATE_LIMITS, IDC_CLEAR_LIMITS}},
+    {SCREEN_NUTRITIONS,
+     {IDC_MAIN_CATEGORY, IDC_SUBCATEGORY, IDC_PRODUCTS, IDC_PORTION_WEIGHT, IDC_ADD_TO_LIST, IDC_YOUR_LIST,
+      IDC_REMOVE_FROM_LIST, IDC_CLEAR_LIST, IDC_SAVE_CALORIE_REPORT, IDC_SAVE_RECIPE, IDC_FIND}},
+    {SCREEN_CALORIE_REPORTS, kReportViewerOrder},
+    {SCREEN_RECIPE_REPORTS, kReportViewerOrder},
+    {SCREEN_BURN_CALORIES,
+     {IDC_ACTIVITIES, IDC_MINUTES, IDC_COUNT_BURNED, IDC_SAVE_BURNED_REPORT, IDC_ADD_BURNED, IDC_CLEAR_BURNED}},
+    {SCREEN_BURNED_REPORTS, kReportViewerOrder},
+    {SCREEN_DAILY_BALANCE, {IDC_CLEAR_BALANCE}},
+    {SCREEN_BMR, {IDC_BODY_WEIGHT, IDC_COUNT_BMR}},
+    {SCREEN_ENERGY_BALANCE, {IDC_BMR_KCAL, IDC_COUNT_ENERGY_BALANCE}},
+    {SCREEN_TRENDS, {IDC_TRENDS_30_DAYS, IDC_TRENDS_90_DAYS, IDC_TRENDS_YEAR, IDC_TRENDS_ALL}},
+};
 
 // The button Enter presses from the screen's single-line edits.
 struct EnterButton {
@@ -28,10 +60,6 @@ const EnterButton kEnterButtons[] = {
     {SCREEN_ENERGY_BALANCE, IDC_COUNT_ENERGY_BALANCE},
 };
 
-int rowHeight(const ControlSpec& control) {
-  return control.kind == ControlClass::ComboBox ? std::min(control.height, kComboBoxHeight) : control.height;
-}
-
 // The row of the screen's control, or nullptr when it is not in the screen's Tab order.
 const ControlSpec* tabStopOn(ScreenId screen, int id) {
   const ControlSpec* control = findControl(id);
@@ -41,22 +69,9 @@ const ControlSpec* tabStopOn(ScreenId screen, int id) {
 }  // namespace
 
 std::vector<int> tabOrder(ScreenId screen) {
-  std::vector<const ControlSpec*> stops;
-  for (int i = 0; i < kControlCount; ++i)
-    if (shownOn(kControlTable[i], screen) && isTabStop(kControlTable[i])) stops.push_back(&kControlTable[i]);
-  std::sort(stops.begin(), stops.end(), [](const ControlSpec* a, const ControlSpec* b) {
-    return a->y != b->y ? a->y < b->y : a->x < b->x;
-  });
-  // Each row, top first, then left to right.
-  for (auto row = stops.begin(); row != stops.end();) {
-    const int bottom = (*row)->y + rowHeight(**row);
-    const auto end = std::find_if(row, stops.end(), [&](const ControlSpec* c) { return c->y >= bottom; });
-    std::stable_sort(row, end, [](const ControlSpec* a, const ControlSpec* b) { return a->x < b->x; });
-    row = end;
-  }
-  std::vector<int> ids;
-  for (const ControlSpec* control : stops) ids.push_back(control->id);
-  return ids;
+  for (const ScreenTabOrder& row : kTabOrders)
+    if (row.screen == screen) return row.order;
+  return {};
 }
 
 int nextInTabOrder(ScreenId screen, int from, bool backwards) {

@@ -1,6 +1,7 @@
 // The keyboard of the main window's screens, as a dialog's would be: the Tab
 // order, the control that takes the focus when a screen is entered, and the
-// button that Enter presses. All but the buttons come from the control table.
+// button that Enter presses. Each screen declares its Tab order in the order
+// of its work; the kinds of the controls come from the control table.
 #pragma once
 
 #include <vector>
@@ -13,10 +14,11 @@ namespace qiv {
 // control that has the focus.
 enum class ScreenKey { Tab, ShiftTab, Enter };
 
-// The controls of the screen that the keyboard reaches, in reading order: top
-// to bottom, and left to right within a row. A row is the controls whose top
-// lies above the bottom of the row's first (topmost) control; a combo box
-// counts with its closed box, not its list.
+// The controls of the screen that the keyboard reaches, in the order of the
+// screen's work: what is chosen or typed comes before the buttons that use it
+// (in the composer: main category, subcategory, product, weight, Add, your
+// list, Remove, Clear list, Save raport, Save food, Find). Every edit, list,
+// combo box and push button the screen shows, each once.
 std::vector<int> tabOrder(ScreenId screen);
 
 // The control after `from` in the screen's Tab order (before it, backwards),

@@ -73,7 +73,51 @@ HFONT scaledSystemFont(DpiScale scale) {
   return CreateFontIndirectW(&font);
 }
 
+// Ctrl+A selects the whole text of every edit of the program, as Windows'
+// own edits do from Vista on and Wine's do not: each edit, of the main window
+// or of a dialog, is subclassed when it is made or its dialog opens. The
+// character the key makes (1) is not typed.
+constexpr wchar_t kEditProcedureProperty[] = L"QIV.EditProcedure";
+
+bool selectsAll(UINT message, WPARAM wParam) {
+  if (message == WM_CHAR) return wParam == 1;
+  return message == WM_KEYDOWN && wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+}
+
+LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto previous = reinterpret_cast<WNDPROC>(GetPropW(edit, kEditProcedureProperty));
+  if (!previous) return DefWindowProcW(edit, message, wParam, lParam);
+  if (selectsAll(message, wParam)) {
+    if (message == WM_KEYDOWN) CallWindowProcW(previous, edit, EM_SETSEL, 0, -1);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    RemovePropW(edit, kEditProcedureProperty);
+  }
+  return CallWindowProcW(previous, edit, message, wParam, lParam);
+}
+
+void addSelectAll(HWND edit) {
+  if (!edit || GetPropW(edit, kEditProcedureProperty)) return;
+  const LONG_PTR previous = GetWindowLongPtrW(edit, GWLP_WNDPROC);
+  if (previous && SetPropW(edit, kEditProcedureProperty, reinterpret_cast<HANDLE>(previous)))
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+}
+
+BOOL CALLBACK addSelectAllToEdit(HWND child, LPARAM) {
+  wchar_t className[16] = L"";
+  GetClassNameW(child, className, 16);
+  if (lstrcmpiW(className, L"Edit") == 0) addSelectAll(child);
+  return TRUE;
+}
+
 }  // namespace
+
+void Win32Controls::attach(HWND parent) {
+  parent_ = parent;
+  if (parent) EnumChildWindows(parent, addSelectAllToEdit, 0);
+}
 
 std::string Win32Controls::text(int id, int maxChars) const {
   HWND control = item(id);
@@ -323,6 +367,7 @@ HWND Win32Controls::create(int index) const {
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
   if (!made) return nullptr;
   windows_[index] = made;
+  if (control.kind == ControlClass::Edit) addSelectAll(made);
   if (font_) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   HWND above = HWND_TOP;
   for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)

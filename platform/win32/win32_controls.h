@@ -1,5 +1,6 @@
 // The child controls of one window or dialog, over Win32 messages. Texts are
-// converted between Windows-1250 and UTF-16 here.
+// converted between Windows-1250 and UTF-16 here. Ctrl+A selects the whole
+// text of every edit, the table's and a dialog's (Wine's edits lack it).
 //
 // The main window's controls come from a table (createFrom): each is created
 // when first used, since creating all of them takes longer than the rest of
@@ -38,7 +39,8 @@ namespace qiv {
 class Win32Controls : public Controls {
  public:
   explicit Win32Controls(HWND parent = nullptr) : parent_(parent) {}
-  void attach(HWND parent) { parent_ = parent; }
+  // The controls of `parent`; Ctrl+A selects all in each of its edits.
+  void attach(HWND parent);
   // The controls of the `rows` (hidden, in this order) belong to the window, made on first use.
   void createFrom(HINSTANCE instance, const ControlSpec* rows, int count);
   // Makes every control of the table not made yet.

@@ -47,7 +47,7 @@ void typeToChoose(HWND window, int id, wchar_t letter, const std::wstring& item)
 // The weight typed over the product's reference mass, then Enter.
 void weighAndAdd(Qiv& qiv, const std::wstring& weight) {
   HWND window = qiv.window();
-  pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 4, kWeight);  // past "Save raport", "Save food", the subcategory
+  pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 1, kWeight);  // the product's weight comes next
   e2e::typeKeys(window, weight);
   EXPECT_TRUE(e2e::waitForText(window, kWeight, weight)) << "the typed weight does not replace the mass";
   e2e::pressKey(window, VK_RETURN);
@@ -68,7 +68,7 @@ TEST(Keyboard, TwoPortionsComposedWithTheKeyboardAlone) {
   typeToChoose(window, kMainCategory, L'f', L"fish");
   typeToChoose(window, kMainCategory, L'f', L"fruits");
   EXPECT_EQ(e2e::focusedControl(window), kMainCategory);
-  pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 4, kSubcategory);  // past the products and the two saves
+  pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 1, kSubcategory);
   typeToChoose(window, kSubcategory, L'f', L"fresh");
   typeToChoose(window, kSubcategory, L'f', L"frozen");
   // The open list closed with Enter moves on to the products.
@@ -88,9 +88,9 @@ TEST(Keyboard, TwoPortionsComposedWithTheKeyboardAlone) {
   e2e::pressKey(window, VK_DOWN);
   EXPECT_EQ(e2e::listSelection(window, kProducts), 1);
   EXPECT_TRUE(e2e::waitForText(window, kPortionKcal, L"28")) << "Down chooses no product";
-  pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 4, kWeight);
+  pressUntilFocus(window, VK_TAB, e2e::kNoModifiers, 1, kWeight);
   e2e::screenshot(window, "composer-keyboard");
-  pressUntilFocus(window, VK_TAB, e2e::kShift, 4, kProducts);
+  pressUntilFocus(window, VK_TAB, e2e::kShift, 1, kProducts);
   weighAndAdd(qiv, L"200");
 
   EXPECT_EQ(e2e::listItems(window, kYourList), (Texts{L"frozen plums  150.0g", L"frozen strawberries  200.0g"}));

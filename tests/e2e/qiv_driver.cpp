@@ -667,7 +667,7 @@ void pressKey(HWND window, WORD virtualKey, unsigned modifiers) {
   ASSERT_TRUE(top) << "no window for the key";
   ASSERT_TRUE(bringToFront(top)) << "the window does not come to the front for the key";
   std::vector<INPUT> inputs;
-  const std::pair<unsigned, WORD> held[] = {{kShift, VK_SHIFT}, {kAlt, VK_MENU}};
+  const std::pair<unsigned, WORD> held[] = {{kShift, VK_SHIFT}, {kAlt, VK_MENU}, {kControl, VK_CONTROL}};
   for (const auto& [modifier, key] : held)
     if (modifiers & modifier) inputs.push_back(keyInput(key, false));
   inputs.push_back(keyInput(virtualKey, false));

@@ -198,9 +198,9 @@ bool waitDestroyed(HWND window, DWORD timeoutMs = kTimeoutMs);
 // (tests/e2e/CMakeLists.txt): the window of a test beside it would take the
 // front at any moment and get the keys.
 
-enum KeyModifiers : unsigned { kNoModifiers = 0, kShift = 1, kAlt = 2 };
+enum KeyModifiers : unsigned { kNoModifiers = 0, kShift = 1, kAlt = 2, kControl = 4 };
 
-// Presses the virtual key, with Shift or Alt held as asked, and waits for the
+// Presses the virtual key, with Shift, Alt or Ctrl held as asked, and waits for the
 // program. Check what the key did with the waits below: the program may still
 // be at it.
 void pressKey(HWND window, WORD virtualKey, unsigned modifiers = kNoModifiers);

@@ -53,15 +53,15 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
     std::vector<Entry> items;
   };
   const std::vector<Popup> expected = {
-      {L"&User", {{L"&Login...", 200}, {L"&Logout...", 201}, {L"&Profile...", 204}, {L"&Add/Remove...", 202},
-                  {nullptr, 0}, {L"Exit", 203}, {nullptr, 0}, {L"&Restore from backup...", 1030},
+      {L"&User", {{L"&Login...", 200}, {L"Log&out...", 201}, {L"&Profile...", 204}, {L"&Add/Remove...", 202},
+                  {nullptr, 0}, {L"&Exit", 203}, {nullptr, 0}, {L"&Restore from backup...", 1030},
                   {L"E&xport to CSV...", 1031}}},
-      {L"&Raports", {{L"&Weight/BMI", 210}, {L"&WHR", 214}, {L"&Eaten calories", 212}, {L"&Burned calories", 215},
+      {L"&Raports", {{L"&Weight/BMI", 210}, {L"W&HR", 214}, {L"&Eaten calories", 212}, {L"&Burned calories", 215},
                      {L"&Recipes", 213}}},
-      {L"&Charts", {{L"&Weight", 270}, {nullptr, 0}, {L"&Calories", 271}, {L"&Proteins", 272}, {L"&Fat", 273},
-                    {L"&Carbohydrates", 274}, {nullptr, 0}, {L"&Trends...", 1040}}},
-      {L"&Factors", {{L"&BMI", 221}, {L"&WHR", 224}, {L"&BMR", 225}}},
-      {L"&Calories", {{L"&Nutritions...", 231}, {nullptr, 0}, {L"&Daily requirement", 232}, {L"&Daily balance", 233},
+      {L"C&harts", {{L"&Weight", 270}, {nullptr, 0}, {L"&Calories", 271}, {L"&Proteins", 272}, {L"&Fat", 273},
+                    {L"Ca&rbohydrates", 274}, {nullptr, 0}, {L"&Trends...", 1040}}},
+      {L"&Factors", {{L"&BMI", 221}, {L"&WHR", 224}, {L"BM&R", 225}}},
+      {L"&Calories", {{L"&Nutritions...", 231}, {nullptr, 0}, {L"Daily &requirement", 232}, {L"&Daily balance", 233},
                       {nullptr, 0}, {L"&Burn fat and calories...", 238}, {L"&Energy balance", 239}}},
       {L"&Database", {{L"&add product...", 240}, {L"&remove product...", 241}}},
       {L"&Other...", {{L"&About programme...", 250}, {nullptr, 0}, {L"&Weight exchanges...", 252}}},

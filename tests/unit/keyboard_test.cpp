@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,10 @@ struct ScreenKeys {
   int enterButton;  // from the screen's single-line edits
 };
 
-const Ids kReportKeys = {152, 151, 158, 156, 154, 119, 157, 155, 153};
+// The text, what is done with it, then the scroll buttons: up, then down.
+const Ids kReportKeys = {119, 152, 151, 154, 156, 158, 153, 155, 157};
 
-// Every screen, read as a page: top to bottom, left to right within a row.
+// Every screen in the order of its work: inputs before the buttons that use them.
 const ScreenKeys kScreens[] = {
     {SCREEN_START, {}, 0, 0},
     {SCREEN_BMI, {101, 102, 103}, 101, 102},
@@ -35,12 +37,11 @@ const ScreenKeys kScreens[] = {
     {SCREEN_PRODUCT_OVERVIEW, {}, 0, 0},
     {SCREEN_WEIGHT_REPORTS, kReportKeys, 119, 0},
     {SCREEN_WHR_REPORTS, kReportKeys, 119, 0},
-    {SCREEN_DAILY_REQUIREMENT, {174, 175, 166, 167, 168, 169, 170, 171, 172, 173}, 166, 174},
-    // "Save raport" (y 80) shares the row of the main category and the products (y 100).
-    {SCREEN_NUTRITIONS, {124, 126, 145, 147, 125, 128, 127, 149, 134, 136, 146}, 124, 127},
+    {SCREEN_DAILY_REQUIREMENT, {166, 167, 168, 169, 170, 171, 172, 173, 174, 175}, 166, 174},
+    // Main category, subcategory, product, weight, Add; your list, Remove, Clear list; the saves, Find.
+    {SCREEN_NUTRITIONS, {124, 125, 126, 128, 127, 134, 136, 146, 145, 147, 149}, 124, 127},
     {SCREEN_CALORIE_REPORTS, kReportKeys, 119, 0},
     {SCREEN_RECIPE_REPORTS, kReportKeys, 119, 0},
-    // "Count" (y 95) shares the row of the activities and the minutes (y 100).
     {SCREEN_BURN_CALORIES, {159, 160, 161, 162, 177, 179}, 159, 161},
     {SCREEN_BURNED_REPORTS, kReportKeys, 119, 0},
     {SCREEN_DAILY_BALANCE, {165}, 0, 0},  // its only control clears the day: no focus on entry
@@ -66,6 +67,23 @@ TEST(ScreenKeyboardTest, EveryScreenHasItsTabOrderFirstFocusAndEnterButton) {
       const int expected = isPushButton(control) ? id : isSingleLineEdit(control) ? s.enterButton : 0;
       EXPECT_EQ(enterButton(s.screen, id), expected) << id;
     }
+  }
+}
+
+// The declared orders against the control table: each screen's order holds
+// every edit, list, combo box and push button the screen shows, once, and
+// nothing else.
+TEST(ScreenKeyboardTest, EveryTabOrderReachesEachControlOfItsScreenOnce) {
+  for (int screen = 0; screen < kScreenCount; ++screen) {
+    SCOPED_TRACE("screen " + std::to_string(screen));
+    Ids shown;
+    for (int i = 0; i < kControlCount; ++i)
+      if (shownOn(kControlTable[i], static_cast<ScreenId>(screen)) && isTabStop(kControlTable[i]))
+        shown.push_back(kControlTable[i].id);
+    Ids order = tabOrder(static_cast<ScreenId>(screen));
+    std::sort(order.begin(), order.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(order, shown);
   }
 }
 
