@@ -142,14 +142,100 @@ TEST_F(BackupTest, SafetyCopiesAreKeptApartFromTheFourteenDays) {
   EXPECT_EQ(days(), kept);
 }
 
-TEST_F(BackupTest, RemovingTheUserLeavesTheBackups) {
-  logIn();
+// The users dialog's "remove" of anna, answered Yes.
+void removeAnna(TestApp& t) {
   MemoryControls dialog;
   dialog.addItem(kUserListId, "anna");
   t.prompts.answers = {PromptAnswer::Yes};
   removeUser(t.prompts, t.app.session, t.app.userSession, t.app.dataFiles, dialog, "anna");
+}
+
+// A removed user's backups go apart; a later anna starts without them and
+// writes her own day's backup afresh.
+TEST_F(BackupTest, RemovingTheUserPutsTheBackupsApartFromTheNextUserOfTheName) {
+  logIn();
+  removeAnna(t);
   EXPECT_FALSE(t.app.userSession.loggedIn());
-  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+  EXPECT_FALSE(fs::exists(backups()));
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05/2009-02-05"), backupOf(kAnna));
+
+  MemoryControls dialog;
+  addUser(t.prompts, t.app.session, t.app.dataFiles, dialog, "anna");
+  EXPECT_TRUE(listBackups(t.app.session).empty());
+  put(t.dir + "anna", {{"info.ASC", "25\r\n160\r\nwomen\r\nhigh\r\nnone"}});
+  logIn();
+  EXPECT_EQ(listBackups(t.app.session), std::vector<std::string>{"2009-02-05"});
+  EXPECT_EQ(tree(backups() + "2009-02-05").at("anna/info.ASC"), "25\r\n160\r\nwomen\r\nhigh\r\nnone");
+  EXPECT_EQ(tree(backups() + "2009-02-05").count("anna/waga.ASC"), 1u);
+  EXPECT_EQ(tree(backups() + "2009-02-05").at("anna/waga.ASC"), "");
+  // Removed again the same day: apart from the first one's.
+  removeAnna(t);
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05-2/2009-02-05").at("anna/info.ASC"),
+            "25\r\n160\r\nwomen\r\nhigh\r\nnone");
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05/2009-02-05"), backupOf(kAnna));
+}
+
+// The move is a part of the removal: when it fails the user stays with her
+// files and her backups; when the files cannot be deleted, the backups come
+// back; when that fails too, the message says where they are.
+TEST_F(BackupTest, ARemovalThatFailsKeepsTheBackupsWithTheUser) {
+  logIn();
+  t.app.userSession.end();
+  const Tree backupsBefore = tree(backups()), annaBefore = tree(t.dir + "anna");
+  const auto reset = [&] {
+    fs::remove_all(t.dir + "backups");
+    put(backups(), backupsBefore);
+    fs::remove_all(t.dir + "anna");
+    put(t.dir + "anna", annaBefore);
+    t.prompts.shown.clear();
+  };
+  struct Case {
+    const char* name;
+    void (*arm)(FaultyFileSystem& faulty);
+    std::string told;
+    const char* backupsAt;
+  };
+  const Case cases[] = {
+      {"the move fails", [](FaultyFileSystem& f) { f.failCall(FileCall::Replace, 1); },
+       std::string(kFilesNotRemovedMessage) + "\n" + native("backups/anna") + " could not be moved apart", "backups/anna/"},
+      {"a file cannot be deleted", [](FaultyFileSystem& f) { f.failCall(FileCall::Remove, 1); },
+       std::string(kFilesNotRemovedMessage) + "\nwaga.ASC could not be removed", "backups/anna/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    FaultyFileSystem faulty;
+    c.arm(faulty);
+    {
+      ScopedFileSystem use(faulty);
+      removeAnna(t);
+    }
+    EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{"Delete user??", c.told}));
+    EXPECT_EQ(tree(t.dir + "anna"), annaBefore);
+    EXPECT_EQ(tree(t.dir + c.backupsAt), backupsBefore);
+  }
+  // anna's waga.ASC read-only, and a failure at each rename after the move in
+  // turn, until one is the move back.
+  bool stayApart = false;
+  for (int n = 2; n < 20 && !stayApart; ++n) {
+    reset();
+    FaultyFileSystem second;
+    second.failCall(FileCall::Replace, n);
+    FileSystem& below = second;
+    FaultyFileSystem first(below);
+    first.makeReadOnly(t.dir + "anna" + kPathSeparator + "waga.ASC");
+    {
+      ScopedFileSystem use(first);
+      removeAnna(t);
+    }
+    const std::string told = t.prompts.texts().back();
+    stayApart = told.find(kBackupsStayApartMessage) != std::string::npos;
+    if (!stayApart) continue;
+    EXPECT_EQ(told.substr(told.rfind('\n') + 1),
+              kBackupsStayApartMessage + native("backups/anna.removed-2009-02-05"));
+    EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05"), backupsBefore);
+  }
+  EXPECT_TRUE(stayApart) << "no failure met the move back";
 }
 
 TEST_F(BackupTest, AFailedBackupIsToldOnceAndTheLoginGoesOn) {
