@@ -14,6 +14,8 @@
 #include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
+#include "support/symbolic_link.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/restore_dialog.h"
 #include "users/user_registry.h"
@@ -562,6 +564,164 @@ TEST_F(RestoreDialogTest, ARestoreLeftHalfWayIsToldAndTheNextStartSettlesIt) {
   EXPECT_GT(unsettled, 0) << "no second failure left the restore unsettled";
 }
 
+// Files outside the data folder, which no backup, restore, pruning or
+// removal may read, write or delete, and names and links that lead to them.
+struct LeadingOutTest : RestoreTest {
+  void SetUp() override {
+    RestoreTest::SetUp();  // logged in, a backup of 2009-02-05, anna's files of later
+    put(outside, kOutside);
+  }
+  void TearDown() override { removeTempDirectory(outside.substr(0, outside.size() - 1)); }
+  bool link(const std::string& target, const std::string& at) {
+    fs::remove(t.dir + native(at));
+    return makeSymbolicLink(outside + target, t.dir + native(at));
+  }
+  // The messages holding `text`.
+  int told(const std::string& text) const {
+    int count = 0;
+    for (const std::string& shown : t.prompts.texts()) count += shown.find(text) != std::string::npos;
+    return count;
+  }
+  // A login of a new day, 6 February, after the days of January 1 to `last` in
+  // backups, each holding kAnna, for the pruning to weigh.
+  void logInAfterDays(int first, int last) {
+    for (int day = first; day <= last; ++day)
+      put(backups() + "2009-01-" + (day < 10 ? "0" : "") + std::to_string(day), backupOf(kAnna));
+    t.app.userSession.end();
+    setDay(6, 2);
+    t.prompts.shown.clear();
+    logIn();
+  }
+  bool isLink(const std::string& at) const { return entryKind(t.dir + native(at)) == EntryKind::Link; }
+
+  const std::string outside = makeTempDirectory() + kPathSeparator;
+  const Tree kOutside = {{"notes.txt", "my notes"}, {"docs/a.txt", "a"}, {"docs/b.txt", "b"}, {"linked/c.txt", "c"}};
+};
+
+#ifdef _WIN32
+#define SKIP_WITHOUT_BACKSLASH_NAMES() GTEST_SKIP() << "a Windows program cannot make such a name; the Wine tests of qiv.exe do"
+#else
+#define SKIP_WITHOUT_BACKSLASH_NAMES()
+#endif
+#define SKIP_WITHOUT_LINKS(made) \
+  if (!(made)) GTEST_SKIP() << "no symbolic links can be made here"
+
+TEST_F(LeadingOutTest, TheDailyBackupCopiesNoNameThatLeadsOutAndNoLink) {
+  SKIP_WITHOUT_BACKSLASH_NAMES();
+  SKIP_WITHOUT_LINKS(link("notes.txt", "anna/linked.txt"));
+  const std::string climbing = "..\\..\\..\\..\\..\\outside\\notes.txt";
+  put(t.dir + "anna", {{climbing, ""}, {"..\\..\\..\\secret.txt", "x"}});
+  logInAfterDays(1, 1);
+  const Tree made = tree(backups() + "2009-02-06");
+  EXPECT_EQ(made, backupOf(kLater));
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("anna/linked.txt"));
+  EXPECT_EQ(tree(t.dir + "anna").at(climbing), "");
+  // One message for the login, naming each.
+  ASSERT_EQ(told(kLeftAloneMessage), 1);
+  for (const std::string& name : {native("anna/linked.txt"), native("anna/") + climbing})
+    EXPECT_EQ(told(name), 1) << name;
+}
+
+TEST_F(LeadingOutTest, PruningFollowsNoNameThatLeadsOutAndNoLinkedFolder) {
+  SKIP_WITHOUT_BACKSLASH_NAMES();
+  // The oldest two days go: one holds a name of outside/docs, the other is a link to outside/linked.
+  SKIP_WITHOUT_LINKS(link("linked", "backups/anna/2009-01-01"));
+  put(backups() + "2009-01-02", {{"..\\..\\..\\..\\outside\\docs", "?"}});
+  logInAfterDays(3, 15);
+  EXPECT_EQ(days().size(), 16u) << "the 14 newest days, and the two left alone";
+  EXPECT_EQ(days().front(), "2009-01-01");
+  EXPECT_EQ(days()[1], "2009-01-02");
+  EXPECT_EQ(days()[2], "2009-01-04");
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("backups/anna/2009-01-01"));
+  EXPECT_EQ(tree(backups() + "2009-01-02"), (Tree{{"..\\..\\..\\..\\outside\\docs", "?"}}));
+  ASSERT_EQ(told(kLeftAloneMessage), 1);
+  EXPECT_EQ(told(native("backups/anna/2009-01-01")), 1);
+  EXPECT_EQ(told(native("backups/anna/2009-01-02/") + "..\\..\\..\\..\\outside\\docs"), 1);
+}
+
+TEST_F(LeadingOutTest, ARestoreWritesNeitherThroughALinkNorOverIt) {
+  // anna's waga.ASC leads outside; the backup's info.ASC does too.
+  SKIP_WITHOUT_LINKS(link("notes.txt", "anna/waga.ASC"));
+  fs::remove(backups() + "2009-02-05/anna/info.ASC");
+  ASSERT_TRUE(link("docs/a.txt", "backups/anna/2009-02-05/anna/info.ASC"));
+  const RestoreResult result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
+  EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("anna/waga.ASC"));
+  EXPECT_EQ(tree(t.dir + "anna").at("info.ASC"), kLater.at("info.ASC"));
+  EXPECT_EQ(tree(t.dir + "anna").at("bilans.ASC"), kAnna.at("bilans.ASC"));
+  EXPECT_EQ(result.notes.leftAlone,
+            (std::vector<std::string>{native("anna/waga.ASC"), native("backups/anna/2009-02-05/anna/info.ASC")}));
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore").count("anna/waga.ASC"), 0u);
+}
+
+TEST_F(LeadingOutTest, ALinkedBackupFolderIsNoBackup) {
+  SKIP_WITHOUT_LINKS(link("linked", "backups/anna/2009-01-31"));
+  EXPECT_EQ(listBackups(t.app.session), std::vector<std::string>{"2009-02-05"});
+  EXPECT_EQ(restoreBackup(t.app.session, t.app.dataFiles, "2009-01-31").outcome, RestoreOutcome::NotStarted);
+  EXPECT_EQ(tree(outside), kOutside);
+}
+
+// Removing anna: a link among her files stays and so does what it leads to;
+// so does a linked backups folder of hers, which is not moved.
+TEST_F(LeadingOutTest, ARemovalDeletesNoLinkNorThroughOne) {
+  SKIP_WITHOUT_LINKS(link("notes.txt", "anna/waga.ASC"));
+  fs::remove_all(backups());
+  ASSERT_TRUE(link("linked", "backups/anna"));
+  t.prompts.shown.clear();
+  removeAnna(t);
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("anna/waga.ASC"));
+  EXPECT_TRUE(isLink("backups/anna"));
+  EXPECT_EQ(t.prompts.texts(),
+            (std::vector<std::string>{"Delete user??", std::string(kLeftAloneMessage) + native("backups/anna") + "\n" +
+                                                           native("anna/waga.ASC")}));
+  EXPECT_FALSE(t.app.userSession.loggedIn());
+}
+
+// Backups dated after today are kept, told, and push out no day.
+TEST_F(BackupTest, BackupsDatedInTheFutureAreKeptAndCountForNoDay) {
+  std::vector<std::string> future;
+  for (int day = 1; day <= 14; ++day) future.push_back("2030-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  for (const std::string& name : future) put(backups() + name, backupOf(kAnna));
+  put(backups() + "2009-02-04", backupOf(kAnna));
+  logIn();
+  std::vector<std::string> kept = future;
+  kept.insert(kept.begin(), {"2009-02-04", "2009-02-05"});
+  EXPECT_EQ(days(), kept);
+  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+  std::string named;
+  for (int i = 13; i >= 4; --i) named += "\n" + future[i];
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kFutureBackupsMessage + named.substr(1) + "\nand 4 more"});
+}
+
+TEST_F(RestoreTest, FutureSafetyCopiesPushOutNoRestoresOwn) {
+  std::vector<std::string> future = {"2030-01-01-before-restore"};
+  for (int n = 2; n <= 5; ++n) future.push_back("2030-01-01-before-restore-" + std::to_string(n));
+  for (const std::string& name : future) put(backups() + name, backupOf(kAnna));
+  const RestoreResult result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
+  EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(result.safetyBackup, "2009-02-05-before-restore");
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore"), backupOf(kLater));
+  EXPECT_EQ(result.notes.futureKept.size(), 5u);
+  EXPECT_EQ(days().size(), 7u);
+}
+
+// A folder named like no real day is no backup: not listed, not counted, not pruned.
+TEST_F(BackupTest, AFolderOfNoRealDateIsNoBackup) {
+  put(backups() + "9999-99-99", backupOf(kAnna));
+  for (int day = 1; day <= 14; ++day) put(backups() + "2009-01-" + (day < 10 ? "0" : "") + std::to_string(day), backupOf(kAnna));
+  logIn();
+  const std::vector<std::string> listed = listBackups(t.app.session);
+  ASSERT_EQ(listed.size(), kBackupsKept);
+  EXPECT_EQ(listed.front(), "2009-02-05");
+  EXPECT_EQ(listed.back(), "2009-01-02");
+  EXPECT_EQ(days().back(), "9999-99-99");
+  EXPECT_TRUE(t.prompts.texts().empty());
+}
+
 TEST(BackupMenu, TheTwoItemsNeedALogin) {
   TestApp t;
   EXPECT_FALSE(t.shell.menu.at(IDM_RESTORE_BACKUP));
@@ -577,8 +737,11 @@ TEST(BackupNames, OnlyDaysAndTheirSafetyBackupsCount) {
   for (const char* good :
        {"2009-02-05", "2009-02-05-before-restore", "2009-02-05-before-restore-2", "2009-02-05-before-restore-12"})
     EXPECT_TRUE(isBackupName(good)) << good;
+  EXPECT_TRUE(isBackupName("2008-02-29"));
   for (const char* bad : {"", "2009-2-5", "2009-02-05.new", "2009-02-05-before-restore-1",
-                          "2009-02-05-before-restore-02", "2009-02-05x", "../anna", "abcd-ef-gh"})
+                          "2009-02-05-before-restore-02", "2009-02-05x", "../anna", "abcd-ef-gh", "9999-99-99",
+                          "2009-02-29", "2009-13-01", "2009-00-10", "2009-01-00", "0000-01-01",
+                          "9999-99-99-before-restore", "2009-02-05.removed-2009-02-06"})
     EXPECT_FALSE(isBackupName(bad)) << bad;
 }
 
