@@ -500,6 +500,21 @@ TEST_F(RestoreDialogTest, YesRestoresReloadsTheProfileAndShowsTheStartScreen) {
   EXPECT_NE(std::find(t.shell.log.begin(), t.shell.log.end(), "repaintNow"), t.shell.log.end());
 }
 
+// What the restore left alone follows its message, in the same box.
+TEST_F(RestoreDialogTest, TheMessageNamesALinkTheRestoreLeftAlone) {
+  fs::remove(t.dir + native("anna/waga.ASC"));
+  if (!makeSymbolicLink(t.dir + "users.ASC", t.dir + native("anna/waga.ASC")))
+    GTEST_SKIP() << "no symbolic links can be made here";
+  ASSERT_TRUE(controls.selectText(IDC_BACKUP_LIST, "2009-02-05"));
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(IDC_RESTORE_BACKUP);
+  ASSERT_EQ(t.prompts.shown.size(), 2u);
+  const std::string& told = t.prompts.shown[1].text;
+  EXPECT_EQ(told.rfind(kRestoredMessage, 0), 0u) << told;
+  EXPECT_EQ(told.substr(told.find("\n\n") + 2), kLeftAloneMessage + native("anna/waga.ASC"));
+  EXPECT_EQ(tree(t.dir).at("users.ASC"), kShared.at("users.ASC"));
+}
+
 TEST_F(RestoreDialogTest, NoOrNothingChosenChangesNothing) {
   press(IDC_RESTORE_BACKUP);
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kNoBackupChosenMessage});
