@@ -56,7 +56,8 @@ bool UserSession::login(const std::string& name) {
   }
   session_.currentScreen = SCREEN_START;
   // Before the day check changes anything.
-  tellFailure(kBackupFailedMessage, makeDailyBackup(session_, files_), PromptOwner::Dialog);
+  if (const std::string told = makeDailyBackup(session_, files_).message(); !told.empty())
+    ports_.prompts.message(told, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::Dialog);
   // The lifetime histories the user lacks and the new day, as one commit:
   // nothing of it when any of its files cannot be read.
   const std::string directory = userDirectory(session_, name);

@@ -13,6 +13,9 @@ std::string notInBackupText(const std::vector<std::string>& files) {
   return text;
 }
 
+// What the restore left alone, after its message.
+std::string notesText(const BackupNotes& notes) { return notes.empty() ? std::string() : "\n\n" + notes.text(); }
+
 }  // namespace
 
 void RestoreDialog::init(Controls& controls) {
@@ -45,16 +48,19 @@ void RestoreDialog::restore(Controls& controls) {
   const RestoreResult result = restoreBackup(session_, userSession_.dataFiles(), name);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
-      tell(kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup), PromptIcon::Information);
+      tell(kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup) + notesText(result.notes),
+           PromptIcon::Information);
       // Open dialogs hold values of the files that are gone (this one included).
       ports_.host.closeUserFileDialogs();
       userSession_.reloadUserFiles();
       return;
     case RestoreOutcome::NotStarted:
-      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed.", PromptIcon::Error);
+      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed." + notesText(result.notes),
+           PromptIcon::Error);
       break;
     case RestoreOutcome::Unsettled:
-      tell(kRestoreUnsettledMessage + result.status.text() + kUnsettledNextLoginMessage + result.safetyBackup,
+      tell(kRestoreUnsettledMessage + result.status.text() + kUnsettledNextLoginMessage + result.safetyBackup +
+               notesText(result.notes),
            PromptIcon::Error);
       // The screens show what the files hold now.
       userSession_.reloadUserFiles();

@@ -9,6 +9,7 @@
 #include "base/plain_name.h"
 #include "base/text_file.h"
 #include "platform/controls.h"
+#include "users/backups.h"
 #include "users/login.h"
 
 namespace qiv {
@@ -177,15 +178,29 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // unfinished change are the user's: that change is settled first. A
 // directory holding files of somebody else's stays, and so does one that
 // cannot be removed: it holds nothing of the user's any more.
-Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
+// A link of the user's, the directory or one of the files, is left alone,
+// noted in `leftAlone`: nothing is deleted through it, nor it.
+Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files,
+                       std::vector<std::string>& leftAlone) {
   const std::string directory = userDirectory(session, name);
+  if (const EntryKind kind = entryKind(directory); kind == EntryKind::Link || kind == EntryKind::Other) {
+    leftAlone.push_back(name);
+    return Status::ok();
+  }
   // A name without a directory (users.ASC edited by hand) has nothing to delete.
   if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
   if (const Status settled = recoverCommits(directory); !settled) return settled;
   std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
   FileCommit commit(directory);
-  for (const std::string& file : listedAmong(listed, files.userFiles)) commit.stageRemoval(file);
+  for (const std::string& file : listedAmong(listed, files.userFiles)) {
+    const EntryKind kind = entryKind(joinPath(directory, file));
+    if (kind == EntryKind::Missing) return Status::failed(joinPath(directory, file), kNotRead);
+    if (kind == EntryKind::Link || kind == EntryKind::Other)
+      leftAlone.push_back(joinPath(name, file));
+    else
+      commit.stageRemoval(file);
+  }
   if (const Status removed = commit.apply(); !removed) return removed;
   ignoreFailure(recoverCommits(directory), "a spare file of the commit only keeps the directory, as other files do");
   removeDirectory(directory);
@@ -284,12 +299,24 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
   // hand-edited "Ann Smith", "../x", "backups"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted
   // stays listed, so that removing can be tried again.
+  // The user's backups are put apart first, so that a later user of the name
+  // starts without them; they come back when the files stay.
+  BackupNotes notes;
   if (nameRuleMessages(name, files).empty()) {
-    if (const Status removed = removeUserFiles(session, name, files); !removed) {
-      showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text());
+    std::string apart;
+    if (const Status moved = putBackupsApart(session, name, apart, notes); !moved) {
+      showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + moved.text());
+      return;
+    }
+    if (const Status removed = removeUserFiles(session, name, files, notes.leftAlone); !removed) {
+      std::string told = std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text();
+      if (const Status back = bringBackupsBack(session, name, apart); !back)
+        told += "\n" + std::string(kBackupsStayApartMessage) + back.what();
+      showError(prompts, told);
       return;
     }
   }
+  if (!notes.empty()) showError(prompts, notes.text());
   dialog.deleteItem(kUserListId, entryOf(dialog, name));
   dialog.setText(kUserNameEditId, "");
   if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();

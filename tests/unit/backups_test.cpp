@@ -14,6 +14,8 @@
 #include "base/text_file.h"
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
+#include "support/symbolic_link.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/restore_dialog.h"
 #include "users/user_registry.h"
@@ -142,14 +144,100 @@ TEST_F(BackupTest, SafetyCopiesAreKeptApartFromTheFourteenDays) {
   EXPECT_EQ(days(), kept);
 }
 
-TEST_F(BackupTest, RemovingTheUserLeavesTheBackups) {
-  logIn();
+// The users dialog's "remove" of anna, answered Yes.
+void removeAnna(TestApp& t) {
   MemoryControls dialog;
   dialog.addItem(kUserListId, "anna");
   t.prompts.answers = {PromptAnswer::Yes};
   removeUser(t.prompts, t.app.session, t.app.userSession, t.app.dataFiles, dialog, "anna");
+}
+
+// A removed user's backups go apart; a later anna starts without them and
+// writes her own day's backup afresh.
+TEST_F(BackupTest, RemovingTheUserPutsTheBackupsApartFromTheNextUserOfTheName) {
+  logIn();
+  removeAnna(t);
   EXPECT_FALSE(t.app.userSession.loggedIn());
-  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+  EXPECT_FALSE(fs::exists(backups()));
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05/2009-02-05"), backupOf(kAnna));
+
+  MemoryControls dialog;
+  addUser(t.prompts, t.app.session, t.app.dataFiles, dialog, "anna");
+  EXPECT_TRUE(listBackups(t.app.session).empty());
+  put(t.dir + "anna", {{"info.ASC", "25\r\n160\r\nwomen\r\nhigh\r\nnone"}});
+  logIn();
+  EXPECT_EQ(listBackups(t.app.session), std::vector<std::string>{"2009-02-05"});
+  EXPECT_EQ(tree(backups() + "2009-02-05").at("anna/info.ASC"), "25\r\n160\r\nwomen\r\nhigh\r\nnone");
+  EXPECT_EQ(tree(backups() + "2009-02-05").count("anna/waga.ASC"), 1u);
+  EXPECT_EQ(tree(backups() + "2009-02-05").at("anna/waga.ASC"), "");
+  // Removed again the same day: apart from the first one's.
+  removeAnna(t);
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05-2/2009-02-05").at("anna/info.ASC"),
+            "25\r\n160\r\nwomen\r\nhigh\r\nnone");
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05/2009-02-05"), backupOf(kAnna));
+}
+
+// The move is a part of the removal: when it fails the user stays with her
+// files and her backups; when the files cannot be deleted, the backups come
+// back; when that fails too, the message says where they are.
+TEST_F(BackupTest, ARemovalThatFailsKeepsTheBackupsWithTheUser) {
+  logIn();
+  t.app.userSession.end();
+  const Tree backupsBefore = tree(backups()), annaBefore = tree(t.dir + "anna");
+  const auto reset = [&] {
+    fs::remove_all(t.dir + "backups");
+    put(backups(), backupsBefore);
+    fs::remove_all(t.dir + "anna");
+    put(t.dir + "anna", annaBefore);
+    t.prompts.shown.clear();
+  };
+  struct Case {
+    const char* name;
+    void (*arm)(FaultyFileSystem& faulty);
+    std::string told;
+    const char* backupsAt;
+  };
+  const Case cases[] = {
+      {"the move fails", [](FaultyFileSystem& f) { f.failCall(FileCall::Replace, 1); },
+       std::string(kFilesNotRemovedMessage) + "\n" + native("backups/anna") + " could not be moved apart", "backups/anna/"},
+      {"a file cannot be deleted", [](FaultyFileSystem& f) { f.failCall(FileCall::Remove, 1); },
+       std::string(kFilesNotRemovedMessage) + "\nwaga.ASC could not be removed", "backups/anna/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    FaultyFileSystem faulty;
+    c.arm(faulty);
+    {
+      ScopedFileSystem use(faulty);
+      removeAnna(t);
+    }
+    EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{"Delete user??", c.told}));
+    EXPECT_EQ(tree(t.dir + "anna"), annaBefore);
+    EXPECT_EQ(tree(t.dir + c.backupsAt), backupsBefore);
+  }
+  // anna's waga.ASC read-only, and a failure at each rename after the move in
+  // turn, until one is the move back.
+  bool stayApart = false;
+  for (int n = 2; n < 20 && !stayApart; ++n) {
+    reset();
+    FaultyFileSystem second;
+    second.failCall(FileCall::Replace, n);
+    FileSystem& below = second;
+    FaultyFileSystem first(below);
+    first.makeReadOnly(t.dir + "anna" + kPathSeparator + "waga.ASC");
+    {
+      ScopedFileSystem use(first);
+      removeAnna(t);
+    }
+    const std::string told = t.prompts.texts().back();
+    stayApart = told.find(kBackupsStayApartMessage) != std::string::npos;
+    if (!stayApart) continue;
+    EXPECT_EQ(told.substr(told.rfind('\n') + 1),
+              kBackupsStayApartMessage + native("backups/anna.removed-2009-02-05"));
+    EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05"), backupsBefore);
+  }
+  EXPECT_TRUE(stayApart) << "no failure met the move back";
 }
 
 TEST_F(BackupTest, AFailedBackupIsToldOnceAndTheLoginGoesOn) {
@@ -412,6 +500,21 @@ TEST_F(RestoreDialogTest, YesRestoresReloadsTheProfileAndShowsTheStartScreen) {
   EXPECT_NE(std::find(t.shell.log.begin(), t.shell.log.end(), "repaintNow"), t.shell.log.end());
 }
 
+// What the restore left alone follows its message, in the same box.
+TEST_F(RestoreDialogTest, TheMessageNamesALinkTheRestoreLeftAlone) {
+  fs::remove(t.dir + native("anna/waga.ASC"));
+  if (!makeSymbolicLink(t.dir + "users.ASC", t.dir + native("anna/waga.ASC")))
+    GTEST_SKIP() << "no symbolic links can be made here";
+  ASSERT_TRUE(controls.selectText(IDC_BACKUP_LIST, "2009-02-05"));
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(IDC_RESTORE_BACKUP);
+  ASSERT_EQ(t.prompts.shown.size(), 2u);
+  const std::string& told = t.prompts.shown[1].text;
+  EXPECT_EQ(told.rfind(kRestoredMessage, 0), 0u) << told;
+  EXPECT_EQ(told.substr(told.find("\n\n") + 2), kLeftAloneMessage + native("anna/waga.ASC"));
+  EXPECT_EQ(tree(t.dir).at("users.ASC"), kShared.at("users.ASC"));
+}
+
 TEST_F(RestoreDialogTest, NoOrNothingChosenChangesNothing) {
   press(IDC_RESTORE_BACKUP);
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kNoBackupChosenMessage});
@@ -476,6 +579,164 @@ TEST_F(RestoreDialogTest, ARestoreLeftHalfWayIsToldAndTheNextStartSettlesIt) {
   EXPECT_GT(unsettled, 0) << "no second failure left the restore unsettled";
 }
 
+// Files outside the data folder, which no backup, restore, pruning or
+// removal may read, write or delete, and names and links that lead to them.
+struct LeadingOutTest : RestoreTest {
+  void SetUp() override {
+    RestoreTest::SetUp();  // logged in, a backup of 2009-02-05, anna's files of later
+    put(outside, kOutside);
+  }
+  void TearDown() override { removeTempDirectory(outside.substr(0, outside.size() - 1)); }
+  bool link(const std::string& target, const std::string& at) {
+    fs::remove(t.dir + native(at));
+    return makeSymbolicLink(outside + target, t.dir + native(at));
+  }
+  // The messages holding `text`.
+  int told(const std::string& text) const {
+    int count = 0;
+    for (const std::string& shown : t.prompts.texts()) count += shown.find(text) != std::string::npos;
+    return count;
+  }
+  // A login of a new day, 6 February, after the days of January 1 to `last` in
+  // backups, each holding kAnna, for the pruning to weigh.
+  void logInAfterDays(int first, int last) {
+    for (int day = first; day <= last; ++day)
+      put(backups() + "2009-01-" + (day < 10 ? "0" : "") + std::to_string(day), backupOf(kAnna));
+    t.app.userSession.end();
+    setDay(6, 2);
+    t.prompts.shown.clear();
+    logIn();
+  }
+  bool isLink(const std::string& at) const { return entryKind(t.dir + native(at)) == EntryKind::Link; }
+
+  const std::string outside = makeTempDirectory() + kPathSeparator;
+  const Tree kOutside = {{"notes.txt", "my notes"}, {"docs/a.txt", "a"}, {"docs/b.txt", "b"}, {"linked/c.txt", "c"}};
+};
+
+#ifdef _WIN32
+#define SKIP_WITHOUT_BACKSLASH_NAMES() GTEST_SKIP() << "a Windows program cannot make such a name; the Wine tests of qiv.exe do"
+#else
+#define SKIP_WITHOUT_BACKSLASH_NAMES()
+#endif
+#define SKIP_WITHOUT_LINKS(made) \
+  if (!(made)) GTEST_SKIP() << "no symbolic links can be made here"
+
+TEST_F(LeadingOutTest, TheDailyBackupCopiesNoNameThatLeadsOutAndNoLink) {
+  SKIP_WITHOUT_BACKSLASH_NAMES();
+  SKIP_WITHOUT_LINKS(link("notes.txt", "anna/linked.txt"));
+  const std::string climbing = "..\\..\\..\\..\\..\\outside\\notes.txt";
+  put(t.dir + "anna", {{climbing, ""}, {"..\\..\\..\\secret.txt", "x"}});
+  logInAfterDays(1, 1);
+  const Tree made = tree(backups() + "2009-02-06");
+  EXPECT_EQ(made, backupOf(kLater));
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("anna/linked.txt"));
+  EXPECT_EQ(tree(t.dir + "anna").at(climbing), "");
+  // One message for the login, naming each.
+  ASSERT_EQ(told(kLeftAloneMessage), 1);
+  for (const std::string& name : {native("anna/linked.txt"), native("anna/") + climbing})
+    EXPECT_EQ(told(name), 1) << name;
+}
+
+TEST_F(LeadingOutTest, PruningFollowsNoNameThatLeadsOutAndNoLinkedFolder) {
+  SKIP_WITHOUT_BACKSLASH_NAMES();
+  // The oldest two days go: one holds a name of outside/docs, the other is a link to outside/linked.
+  SKIP_WITHOUT_LINKS(link("linked", "backups/anna/2009-01-01"));
+  put(backups() + "2009-01-02", {{"..\\..\\..\\..\\outside\\docs", "?"}});
+  logInAfterDays(3, 15);
+  EXPECT_EQ(days().size(), 16u) << "the 14 newest days, and the two left alone";
+  EXPECT_EQ(days().front(), "2009-01-01");
+  EXPECT_EQ(days()[1], "2009-01-02");
+  EXPECT_EQ(days()[2], "2009-01-04");
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("backups/anna/2009-01-01"));
+  EXPECT_EQ(tree(backups() + "2009-01-02"), (Tree{{"..\\..\\..\\..\\outside\\docs", "?"}}));
+  ASSERT_EQ(told(kLeftAloneMessage), 1);
+  EXPECT_EQ(told(native("backups/anna/2009-01-01")), 1);
+  EXPECT_EQ(told(native("backups/anna/2009-01-02/") + "..\\..\\..\\..\\outside\\docs"), 1);
+}
+
+TEST_F(LeadingOutTest, ARestoreWritesNeitherThroughALinkNorOverIt) {
+  // anna's waga.ASC leads outside; the backup's info.ASC does too.
+  SKIP_WITHOUT_LINKS(link("notes.txt", "anna/waga.ASC"));
+  fs::remove(backups() + "2009-02-05/anna/info.ASC");
+  ASSERT_TRUE(link("docs/a.txt", "backups/anna/2009-02-05/anna/info.ASC"));
+  const RestoreResult result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
+  EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("anna/waga.ASC"));
+  EXPECT_EQ(tree(t.dir + "anna").at("info.ASC"), kLater.at("info.ASC"));
+  EXPECT_EQ(tree(t.dir + "anna").at("bilans.ASC"), kAnna.at("bilans.ASC"));
+  EXPECT_EQ(result.notes.leftAlone,
+            (std::vector<std::string>{native("anna/waga.ASC"), native("backups/anna/2009-02-05/anna/info.ASC")}));
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore").count("anna/waga.ASC"), 0u);
+}
+
+TEST_F(LeadingOutTest, ALinkedBackupFolderIsNoBackup) {
+  SKIP_WITHOUT_LINKS(link("linked", "backups/anna/2009-01-31"));
+  EXPECT_EQ(listBackups(t.app.session), std::vector<std::string>{"2009-02-05"});
+  EXPECT_EQ(restoreBackup(t.app.session, t.app.dataFiles, "2009-01-31").outcome, RestoreOutcome::NotStarted);
+  EXPECT_EQ(tree(outside), kOutside);
+}
+
+// Removing anna: a link among her files stays and so does what it leads to;
+// so does a linked backups folder of hers, which is not moved.
+TEST_F(LeadingOutTest, ARemovalDeletesNoLinkNorThroughOne) {
+  SKIP_WITHOUT_LINKS(link("notes.txt", "anna/waga.ASC"));
+  fs::remove_all(backups());
+  ASSERT_TRUE(link("linked", "backups/anna"));
+  t.prompts.shown.clear();
+  removeAnna(t);
+  EXPECT_EQ(tree(outside), kOutside);
+  EXPECT_TRUE(isLink("anna/waga.ASC"));
+  EXPECT_TRUE(isLink("backups/anna"));
+  EXPECT_EQ(t.prompts.texts(),
+            (std::vector<std::string>{"Delete user??", std::string(kLeftAloneMessage) + native("backups/anna") + "\n" +
+                                                           native("anna/waga.ASC")}));
+  EXPECT_FALSE(t.app.userSession.loggedIn());
+}
+
+// Backups dated after today are kept, told, and push out no day.
+TEST_F(BackupTest, BackupsDatedInTheFutureAreKeptAndCountForNoDay) {
+  std::vector<std::string> future;
+  for (int day = 1; day <= 14; ++day) future.push_back("2030-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  for (const std::string& name : future) put(backups() + name, backupOf(kAnna));
+  put(backups() + "2009-02-04", backupOf(kAnna));
+  logIn();
+  std::vector<std::string> kept = future;
+  kept.insert(kept.begin(), {"2009-02-04", "2009-02-05"});
+  EXPECT_EQ(days(), kept);
+  EXPECT_EQ(tree(backups() + "2009-02-05"), backupOf(kAnna));
+  std::string named;
+  for (int i = 13; i >= 4; --i) named += "\n" + future[i];
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kFutureBackupsMessage + named.substr(1) + "\nand 4 more"});
+}
+
+TEST_F(RestoreTest, FutureSafetyCopiesPushOutNoRestoresOwn) {
+  std::vector<std::string> future = {"2030-01-01-before-restore"};
+  for (int n = 2; n <= 5; ++n) future.push_back("2030-01-01-before-restore-" + std::to_string(n));
+  for (const std::string& name : future) put(backups() + name, backupOf(kAnna));
+  const RestoreResult result = restoreBackup(t.app.session, t.app.dataFiles, "2009-02-05");
+  EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(result.safetyBackup, "2009-02-05-before-restore");
+  EXPECT_EQ(tree(backups() + "2009-02-05-before-restore"), backupOf(kLater));
+  EXPECT_EQ(result.notes.futureKept.size(), 5u);
+  EXPECT_EQ(days().size(), 7u);
+}
+
+// A folder named like no real day is no backup: not listed, not counted, not pruned.
+TEST_F(BackupTest, AFolderOfNoRealDateIsNoBackup) {
+  put(backups() + "9999-99-99", backupOf(kAnna));
+  for (int day = 1; day <= 14; ++day) put(backups() + "2009-01-" + (day < 10 ? "0" : "") + std::to_string(day), backupOf(kAnna));
+  logIn();
+  const std::vector<std::string> listed = listBackups(t.app.session);
+  ASSERT_EQ(listed.size(), kBackupsKept);
+  EXPECT_EQ(listed.front(), "2009-02-05");
+  EXPECT_EQ(listed.back(), "2009-01-02");
+  EXPECT_EQ(days().back(), "9999-99-99");
+  EXPECT_TRUE(t.prompts.texts().empty());
+}
+
 TEST(BackupMenu, TheTwoItemsNeedALogin) {
   TestApp t;
   EXPECT_FALSE(t.shell.menu.at(IDM_RESTORE_BACKUP));
@@ -491,8 +752,11 @@ TEST(BackupNames, OnlyDaysAndTheirSafetyBackupsCount) {
   for (const char* good :
        {"2009-02-05", "2009-02-05-before-restore", "2009-02-05-before-restore-2", "2009-02-05-before-restore-12"})
     EXPECT_TRUE(isBackupName(good)) << good;
+  EXPECT_TRUE(isBackupName("2008-02-29"));
   for (const char* bad : {"", "2009-2-5", "2009-02-05.new", "2009-02-05-before-restore-1",
-                          "2009-02-05-before-restore-02", "2009-02-05x", "../anna", "abcd-ef-gh"})
+                          "2009-02-05-before-restore-02", "2009-02-05x", "../anna", "abcd-ef-gh", "9999-99-99",
+                          "2009-02-29", "2009-13-01", "2009-00-10", "2009-01-00", "0000-01-01",
+                          "9999-99-99-before-restore", "2009-02-05.removed-2009-02-06"})
     EXPECT_FALSE(isBackupName(bad)) << bad;
 }
 

@@ -257,8 +257,9 @@ const WriterAction kUserActions[] = {
                {"bob/waga.ASC", "w"},
                {"bob/info.ASC", "i"},
                {"bob/erg.txt", "e"},
-               {"bob/wykwag_all.txt", "1.2.2009;80;26.12;\r\n"}}),
-     {"bob", "bob/waga.ASC", "bob/info.ASC", "bob/erg.txt", "bob/wykwag_all.txt"},
+               {"bob/wykwag_all.txt", "1.2.2009;80;26.12;\r\n"},
+               {"backups/bob/2009-02-04/bob/waga.ASC", "w"}}),
+     {"bob", "bob/waga.ASC", "bob/info.ASC", "bob/erg.txt", "bob/wykwag_all.txt", "backups/"},
      [](Program& r) {
        openUsers(r);
        r.dialogControls.setText(IDC_USER_NAME, "bob");

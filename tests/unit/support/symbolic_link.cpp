@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "support/native_path.h"
+#include "support/wine_unix.h"
 #else
 #include <unistd.h>
 #endif
@@ -15,17 +16,7 @@ namespace qiv {
 namespace {
 
 // The Unix path of a Windows path under Wine, "" when there is none.
-std::string unixPath(const std::string& path) {
-  using ToUnix = char*(__cdecl*)(const wchar_t*);
-  const auto toUnix = reinterpret_cast<ToUnix>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-  if (!toUnix) return std::string();
-  char* converted = toUnix(toNativePath(path).wstring().c_str());
-  if (!converted) return std::string();
-  std::string result(converted);
-  HeapFree(GetProcessHeap(), 0, converted);
-  return result;
-}
+std::string unixPath(const std::string& path) { return wine::unixPathOf(toNativePath(path).wstring()); }
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
@@ -41,15 +32,8 @@ bool makeSymbolicLink(const std::string& target, const std::string& link) {
     if (c == '\\') c = '/';
   std::wstring command = L"/bin/ln -s " + toNativePath(inQuotes(unixTarget)).wstring() + L" " +
                          toNativePath(inQuotes(linkPath)).wstring();
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  // Wine's handle of a Unix process may be signalled before that process has run: the link is awaited.
+  if (!wine::runUnixCommand(command)) return false;
+  // The link is awaited.
   for (int tries = 0; tries < 100; ++tries) {
     if (GetFileAttributesW(toNativePath(link).wstring().c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     Sleep(20);
