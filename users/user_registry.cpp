@@ -282,6 +282,14 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
     showError(prompts, kUserListFullMessage);
     return;
   }
+  // Backups under a name nobody has are an earlier user's of it (one removed
+  // before removals put them apart): the new user starts without them.
+  BackupNotes notes;
+  std::string apart;
+  if (const Status moved = putBackupsApart(session, name, apart, notes); !moved) {
+    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + moved.text());
+    return;
+  }
   if (const Status created = createUserFiles(session, name, files); !created) {
     showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text());
     return;

@@ -177,6 +177,20 @@ TEST_F(BackupTest, RemovingTheUserPutsTheBackupsApartFromTheNextUserOfTheName) {
   EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05/2009-02-05"), backupOf(kAnna));
 }
 
+// Backups that an earlier program left under the name of a removed user are
+// that user's: a new user of the name starts without them.
+TEST_F(BackupTest, ANewUserOfANameStartsWithoutTheBackupsLeftUnderIt) {
+  logIn();
+  t.app.userSession.end();
+  const Tree left = tree(backups());
+  fs::remove_all(t.dir + "anna");
+  MemoryControls dialog;
+  addUser(t.prompts, t.app.session, t.app.dataFiles, dialog, "anna");
+  EXPECT_TRUE(listBackups(t.app.session).empty());
+  EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05"), left);
+  EXPECT_EQ(dialog.itemCount(kUserListId), 1);
+}
+
 // The move is a part of the removal: when it fails the user stays with her
 // files and her backups; when the files cannot be deleted, the backups come
 // back; when that fails too, the message says where they are.
