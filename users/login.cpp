@@ -72,6 +72,8 @@ bool UserSession::login(const std::string& name) {
 }
 
 void UserSession::reloadUserFiles() {
+  ignoreFailure(settleFirst(userDirectory(session_, session_.userName)),
+                "files still to be settled are read as they stand; every change of them settles first");
   tellFailure(kProfileNotReadMessage, loadProfile(session_, profile_), PromptOwner::MainWindow);
   if (manMarkedPregnant(profile_)) profile_.condition = "0";
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::MainWindow);

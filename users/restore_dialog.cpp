@@ -45,13 +45,19 @@ void RestoreDialog::restore(Controls& controls) {
   const RestoreResult result = restoreBackup(session_, userSession_.dataFiles(), name);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
-      tell(kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup), PromptIcon::Information);
+    case RestoreOutcome::Pending:
+      tell(result.outcome == RestoreOutcome::Pending
+               ? completedLaterMessage(kRestorePendingStart, result.status) + kKeptBeforeMessage +
+                     result.safetyBackup + notInBackupText(result.notInBackup)
+               : kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup),
+           result.outcome == RestoreOutcome::Pending ? PromptIcon::Warning : PromptIcon::Information);
       // Open dialogs hold values of the files that are gone (this one included).
       ports_.host.closeUserFileDialogs();
       userSession_.reloadUserFiles();
       return;
     case RestoreOutcome::NotStarted:
-      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed.", PromptIcon::Error);
+      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed." + putInOrderNote(result.status),
+           PromptIcon::Error);
       break;
     case RestoreOutcome::Unsettled:
       tell(kRestoreUnsettledMessage + result.status.text() + kUnsettledNextLoginMessage + result.safetyBackup,

@@ -134,6 +134,8 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
 // when the files cannot be made.
 Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
+  // What a removal of the name left unsettled is completed before the files are looked at.
+  if (const Status settled = settleFirst(directory); !settled) return settled;
   const bool made = makeDirectory(directory);
   std::vector<std::string> listed;
   Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
@@ -151,17 +153,20 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // every file kept, when they cannot be deleted. The temporary files of an
 // unfinished change are the user's: that change is settled first. A
 // directory holding files of somebody else's stays, and so does one that
-// cannot be removed: it holds nothing of the user's any more.
+// cannot be removed: it holds nothing of the user's any more. Ok and
+// settlesLater() when the removal is completed later: the directory stays
+// until then.
 Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
   // A name without a directory (users.ASC edited by hand) has nothing to delete.
   if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
-  if (const Status settled = recoverCommits(directory); !settled) return settled;
+  if (const Status settled = recoverCommits(directory); !settled) return settled.settlingLater();
   std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
   FileCommit commit(directory);
   for (const std::string& file : listedAmong(listed, files.userFiles)) commit.stageRemoval(file);
-  if (const Status removed = commit.apply(); !removed) return removed;
+  const Status removed = commit.apply();
+  if (!removed.isSettled()) return removed;
   ignoreFailure(recoverCommits(directory), "a spare file of the commit only keeps the directory, as other files do");
   removeDirectory(directory);
   return Status::ok();
@@ -247,22 +252,29 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
 
 void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
                 Controls& dialog, const std::string& name) {
-  if (prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
+  if (prompts.message("Delete user??", kCautionCaption, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
       PromptAnswer::Yes)
     return;
   // A name the rules refuse names no directory of ours (an empty entry, a
   // hand-edited "Ann Smith", "../x"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted
   // stays listed, so that removing can be tried again.
+  Status removed;
   if (nameRuleMessages(name).empty()) {
-    if (const Status removed = removeUserFiles(session, name, files); !removed) {
-      showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text());
+    removed = removeUserFiles(session, name, files);
+    if (!removed) {
+      showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text() +
+                             putInOrderNote(removed));
       return;
     }
   }
   dialog.deleteItem(kUserListId, entryOf(dialog, name));
   dialog.setText(kUserNameEditId, "");
   if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();
+  // Removed all the same: the list shows it.
+  if (removed.settlesLater())
+    prompts.message(completedLaterMessage(kRemovalPendingStart, namingFile(removed)), kCautionCaption,
+                    PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
 }
 
 }  // namespace qiv

@@ -111,6 +111,8 @@ struct Program {
 struct Told {
   const char* failure = nullptr;
   const char* success = nullptr;
+  // A success whose commit is completed later (a crash once it is recorded).
+  const char* pending = nullptr;
 };
 constexpr Told kTellsNobody{};
 constexpr Told kTellsDay{kDayNotSavedMessage};
@@ -278,7 +280,7 @@ const WriterAction kUserActions[] = {
        r.dialogControls.select(IDC_BACKUP_LIST, 0);
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
-     On::Dialog, IDC_RESTORE_BACKUP, {kRestoreNotStartedMessage, kRestoredMessage}, true, true},
+     On::Dialog, IDC_RESTORE_BACKUP, {kRestoreNotStartedMessage, kRestoredMessage, kRestorePendingStart}, true, true},
     {"profile: OK", withUser(), {"ann/info.ASC"},
      [](Program& r) {
        r.logIn();
@@ -418,7 +420,9 @@ std::optional<bool> act(const WriterAction& action, Program& program, FileSystem
   if (action.told.failure) {
     const bool failed = program.told(action.told.failure);
     if (action.told.success) {
-      EXPECT_NE(program.told(action.told.success), failed) << "told both or neither";
+      const bool succeeded =
+          program.told(action.told.success) || (action.told.pending && program.told(action.told.pending));
+      EXPECT_NE(succeeded, failed) << "told both or neither";
     }
     return !failed;
   }
