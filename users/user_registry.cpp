@@ -109,6 +109,12 @@ void showError(Prompts& prompts, const std::string& text) {
   prompts.message(text, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
 }
 
+// A change of the user's files that is made and completed later.
+void tellCompletedLater(Prompts& prompts, const char* done, const Status& pending) {
+  prompts.message(completedLaterMessage(done, namingFile(pending)), kCautionCaption, PromptButtons::Ok,
+                  PromptIcon::Warning, PromptOwner::None);
+}
+
 // Shows the name rules' refusals; true when there was none.
 bool passesNameRules(Prompts& prompts, const std::string& name) {
   const std::vector<std::string> refusals = nameRuleMessages(name);
@@ -158,8 +164,13 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // until then.
 Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
-  // A name without a directory (users.ASC edited by hand) has nothing to delete.
-  if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+  // A name without a directory (users.ASC edited by hand) has nothing to
+  // delete; one that cannot be looked at is not taken for missing.
+  if (!isDirectory(directory)) {
+    std::vector<std::string> entries;
+    const bool missing = fileSystem().listDirectory(session.workingDir, entries) && listedAmong(entries, {name}).empty();
+    return missing ? Status::ok() : Status::failed(directory, kNotRead);
+  }
   if (const Status settled = recoverCommits(directory); !settled) return settled.settlingLater();
   std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
@@ -242,12 +253,15 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
     showError(prompts, kUserListFullMessage);
     return;
   }
-  if (const Status created = createUserFiles(session, name, files); !created) {
-    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text());
+  const Status created = createUserFiles(session, name, files);
+  if (!created) {
+    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text() + putInOrderNote(created));
     return;
   }
   dialog.addItem(kUserListId, name);
   dialog.setText(kUserNameEditId, "");
+  // Added all the same: the list shows it.
+  if (created.settlesLater()) tellCompletedLater(prompts, kAddingPendingStart, created);
 }
 
 void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
@@ -272,9 +286,7 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
   dialog.setText(kUserNameEditId, "");
   if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();
   // Removed all the same: the list shows it.
-  if (removed.settlesLater())
-    prompts.message(completedLaterMessage(kRemovalPendingStart, namingFile(removed)), kCautionCaption,
-                    PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
+  if (removed.settlesLater()) tellCompletedLater(prompts, kRemovalPendingStart, removed);
 }
 
 }  // namespace qiv

@@ -38,7 +38,8 @@ inline constexpr const char* kListNotSavedMessage = "The list of users could not
 inline constexpr const char* kListNotReadMessage = "The list of users could not be read";
 inline constexpr const char* kFilesNotRemovedMessage =
     "The files of the user could not be deleted\nThe user was not removed";
-// A removal completed later: this, kCompletedLaterText and what is left.
+// An adding or a removal completed later: these, kCompletedLaterText and what is left.
+inline constexpr const char* kAddingPendingStart = "The new user is";
 inline constexpr const char* kRemovalPendingStart = "The removal of the user is";
 inline constexpr const char* kErrorCaption = "ERROR!";
 inline constexpr const char* kCautionCaption = "CAUTION";
@@ -71,7 +72,8 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
 // "add" of the users dialog (list 700, edit 701): refuses a name that breaks
 // the name rules, or an edit 701 holding a character that Windows-1250 lacks,
 // before touching any file. The user's directory and new files (`files`) are
-// made in one commit: all of them, or, with kNoDirectoryMessage, none.
+// made in one commit: all of them, or, with kNoDirectoryMessage, none; one
+// completed later is listed and told.
 void addUser(Prompts& prompts, const SessionState& session, const DataFileNames& files, Controls& dialog,
              const std::string& name);
 // "remove": after "Delete user??" the list entry goes; the user's files

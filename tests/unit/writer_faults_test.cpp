@@ -87,6 +87,11 @@ struct Program {
       if (shown.text.rfind(start, 0) == 0) return true;
     return false;
   }
+  bool toldSomewhere(const std::string& text) const {
+    for (const PromptRecord& shown : t.prompts.shown)
+      if (shown.text.find(text) != std::string::npos) return true;
+    return false;
+  }
 
   Files files() const {
     Files found;
@@ -585,6 +590,43 @@ void crashAction(const WriterAction& action) {
   EXPECT_GT(endedAfter, 0);
 }
 
+// An action of one commit under a fault that persists from its nth call on,
+// for each n (the folder turns read-only, its share drops): once the folder
+// can be written again and the next start has settled the files, what the
+// user was told holds. Told it failed: they are as before; told nothing, or
+// that it is saved and completed later: as after. Some runs are completed
+// later: the fault came once the commit was recorded.
+void persistingFaultAction(const WriterAction& action) {
+  Files before, after;
+  {
+    Program program(action.files);
+    action.prepare(program);
+    before = commitSet(program.files(), action.writes);
+    FaultyFileSystem plain;
+    ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
+    after = commitSet(program.files(), action.writes);
+  }
+  int completedLater = 0;
+  sweepFaults([](FaultyFileSystem& faulty, int n) { faulty.failFrom(n); },
+              [&](FaultyFileSystem& faulty, int n) {
+                const std::string what = "every call failing from call " + std::to_string(n) + " on";
+                Program program(action.files);
+                action.prepare(program);
+                const std::optional<bool> ok = act(action, program, faulty);
+                ASSERT_TRUE(ok) << "an action of one commit tells how it went";
+                const bool later = program.toldSomewhere(kCompletedLaterText);
+                if (later) {
+                  ++completedLater;
+                  EXPECT_TRUE(*ok) << "told both that it failed and that it is completed later: " << what;
+                }
+                restart(program);
+                EXPECT_EQ(commitSet(program.files(), action.writes), *ok ? after : before)
+                    << (*ok ? "told it was saved, but " : "told it failed, but ") << "the next start left them "
+                    << (*ok ? "as before: " : "changed: ") << what;
+              });
+  EXPECT_GT(completedLater, 0) << "no fault came once the commit was recorded";
+}
+
 std::string nameOf(const ::testing::TestParamInfo<WriterAction>& info) { return testNameOf(info.param.name); }
 
 // One suite for each part of the program, so that they run side by side.
@@ -618,7 +660,20 @@ std::vector<WriterAction> oneCommitActions() {
 
 class OneCommitActions : public ::testing::TestWithParam<WriterAction> {};
 TEST_P(OneCommitActions, ACrashAtAnyCallIsSettledAllBeforeOrAllAfterByTheNextStart) { crashAction(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(Crashes, OneCommitActions, ::testing::ValuesIn(oneCommitActions()), nameOf);
+
+// Every action of one commit, the composer's and the daily balance's too.
+std::vector<WriterAction> everyCommitAction() {
+  std::vector<WriterAction> actions = oneCommitActions();
+  for (const WriterAction& action : kFoodActions)
+    if (action.oneCommit) actions.push_back(action);
+  return actions;
+}
+
+class PersistingFaults : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(PersistingFaults, AFaultFromAnyCallOnIsToldAsTheNextStartSettlesIt) { persistingFaultAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, PersistingFaults, ::testing::ValuesIn(everyCommitAction()), nameOf);
 
 }  // namespace
 }  // namespace qiv
