@@ -556,19 +556,23 @@ void sweepAction(const WriterAction& action) {
   EXPECT_GT(faultedRuns, 0);
 }
 
+// The files of the action's commit before and after it, unfaulted.
+void commitSetsOf(const WriterAction& action, Files& before, Files& after) {
+  Program program(action.files);
+  action.prepare(program);
+  before = commitSet(program.files(), action.writes);
+  FaultyFileSystem plain;
+  ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
+  after = commitSet(program.files(), action.writes);
+}
+
 // An action of one commit stopped by a crash, or a power loss, after each of
 // its calls: the next start leaves its files all as before or all as after,
 // and no file of the commit behind.
 void crashAction(const WriterAction& action) {
   Files before, after;
-  {
-    Program program(action.files);
-    action.prepare(program);
-    before = commitSet(program.files(), action.writes);
-    FaultyFileSystem plain;
-    ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
-    after = commitSet(program.files(), action.writes);
-  }
+  commitSetsOf(action, before, after);
+  if (::testing::Test::HasFatalFailure()) return;
   int endedBefore = 0, endedAfter = 0;
   for (const FileFault& crash : kCrashFaults) {
     sweepFaults(crash.arm, [&](FaultyFileSystem& faulty, int n) {
@@ -598,14 +602,8 @@ void crashAction(const WriterAction& action) {
 // later: the fault came once the commit was recorded.
 void persistingFaultAction(const WriterAction& action) {
   Files before, after;
-  {
-    Program program(action.files);
-    action.prepare(program);
-    before = commitSet(program.files(), action.writes);
-    FaultyFileSystem plain;
-    ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
-    after = commitSet(program.files(), action.writes);
-  }
+  commitSetsOf(action, before, after);
+  if (::testing::Test::HasFatalFailure()) return;
   int completedLater = 0;
   sweepFaults([](FaultyFileSystem& faulty, int n) { faulty.failFrom(n); },
               [&](FaultyFileSystem& faulty, int n) {
