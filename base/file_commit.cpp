@@ -256,7 +256,12 @@ Status recoverCommits(const std::string& directory) {
 }
 
 Status settleFirst(const std::string& directory) {
-  if (!pathExists(pathIn(directory, kCommitIntentFile))) return Status::ok();
+  // The listing, not a look at the intent: a look that fails answers
+  // "missing". A directory that is not there holds nothing to settle.
+  std::vector<std::string> names;
+  if (!fileSystem().listDirectory(directory, names))
+    return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+  if (!contains(names, kCommitIntentFile)) return Status::ok();
   const Status settled = recoverCommits(directory);
   return settled ? Status::ok() : settled.settlingLater();
 }

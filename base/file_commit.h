@@ -84,8 +84,9 @@ Status recoverCommits(const std::string& directory);
 
 // recoverCommits when the directory holds an intent: what an action calls
 // before it reads files that a commit of the directory writes, so that it
-// never reads them mixed. Failed, settlingLater(), when the record stands:
-// the action is to write nothing.
+// never reads them mixed. Failed, settlingLater(), when the record stands,
+// and failed when the directory is there but cannot be listed: the action
+// is to write nothing. A missing directory has nothing to settle.
 Status settleFirst(const std::string& directory);
 
 // Whether the name is the intent's or a temporary file's ("*.new", "*.staged",

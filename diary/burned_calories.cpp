@@ -106,14 +106,16 @@ BurnedDay readBurnedDay(const SessionState& session) {
   BurnedDay day;
   if (!hasUser(session)) return day;
   const std::string path = UserFilePath(session, kTotalFile);
-  // Files still to be settled are neither written nor read.
-  day.unsettled = !settleFirst(userDirectory(session, session.userName));
+  // Files still to be settled, or in a directory that cannot be listed (a
+  // share gone), are neither written nor read.
+  const std::string directory = userDirectory(session, session.userName);
+  day.unsettled = !isDirectory(directory) || !settleFirst(directory);
   if (day.unsettled) return day;
   ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next look creates it");
   std::vector<std::string> lines;
   if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && parseTotalLine(lines[0]).date != session.today)
     ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next look empties it");
-  ignoreFailure(tryReadBurnedDay(session, day), "a total that cannot be read shows as none");
+  day.unsettled = !tryReadBurnedDay(session, day);
   return day;
 }
 

@@ -140,11 +140,14 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
 // when the files cannot be made.
 Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
-  // What a removal of the name left unsettled is completed before the files are looked at.
-  if (const Status settled = settleFirst(directory); !settled) return settled;
   const bool made = makeDirectory(directory);
   std::vector<std::string> listed;
   Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
+  // What a removal of the name left unsettled is completed before its files are counted.
+  if (created && !listedAmong(listed, {kCommitIntentFile}).empty()) {
+    created = settleFirst(directory);
+    if (created) created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
+  }
   if (created) {
     FileCommit commit(directory);
     for (const std::string& file : files.newUserFiles)

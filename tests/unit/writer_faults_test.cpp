@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -672,6 +674,143 @@ std::vector<WriterAction> everyCommitAction() {
 class PersistingFaults : public ::testing::TestWithParam<WriterAction> {};
 TEST_P(PersistingFaults, AFaultFromAnyCallOnIsToldAsTheNextStartSettlesIt) { persistingFaultAction(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Faults, PersistingFaults, ::testing::ValuesIn(everyCommitAction()), nameOf);
+
+// The user's next action once the folder can be written again, after an
+// action whose commit met a fault that lasted: it finds the files settled as
+// it was told, and doubles nothing (the portion added again is in the files
+// twice only when the first one was told as made).
+struct FollowedAction {
+  const char* name;  // of the action in the tables above
+  // What the screen shows of the action's outcome.
+  std::string (*screen)(Program& program);
+  // The next action, without a fault.
+  void (*next)(Program& program);
+  // Whether three calls failing in a row can leave the commit to be completed later.
+  bool laterInThreeCalls = true;
+};
+
+std::string yourList(Program& r) { return joinLines(r.t.controls.items(IDC_YOUR_LIST)); }
+std::string burnedToday(Program& r) { return r.t.controls.text(IDC_BURNED_TODAY, 100); }
+std::string nothingShown(Program&) { return {}; }
+std::string userList(Program& r) { return joinLines(r.dialogControls.items(IDC_USER_LIST)); }
+template <int kTemplate>
+std::string dialogOpen(Program& r) {
+  return r.t.shell.openDialog(kTemplate) ? "open" : "closed";
+}
+template <int kButton>
+void pressAgain(Program& r) {
+  r.press(kButton);
+}
+void reportWeightAgain(Program& r) {
+  r.menu(IDM_BMI);
+  r.t.controls.setText(IDC_BODY_WEIGHT, "69");
+  r.press(IDC_COUNT_BMI);
+  r.openDialog(IDD_SAVE_WEIGHT_REPORT, [&] { r.press(IDC_SAVE_BMI_REPORT); });
+  r.pressInDialog(IDC_OK);
+}
+// After a restore, whose reading of the profile met the fault too: logged in again first.
+void logInAndReportWeight(Program& r) {
+  r.logIn();
+  reportWeightAgain(r);
+}
+void addBobAgain(Program& r) {
+  r.dialogControls.setText(IDC_USER_NAME, "bob");
+  r.pressInDialog(IDC_ADD_USER);
+}
+
+const FollowedAction kFollowedActions[] = {
+    {"composer: Add to list", yourList, pressAgain<IDC_ADD_TO_LIST>},
+    {"BMI: report of a new day", dialogOpen<IDD_SAVE_WEIGHT_REPORT>, reportWeightAgain},
+    {"burned calories: ADD", burnedToday, pressAgain<IDC_ADD_BURNED>},
+    {"burned calories: CLEAR", burnedToday, pressAgain<IDC_ADD_BURNED>},
+    {"daily balance: Clear", nothingShown, pressAgain<IDC_CLEAR_BALANCE>},
+    {"restore a backup", dialogOpen<IDD_RESTORE_BACKUP>, logInAndReportWeight},
+    {"users: remove", userList, addBobAgain, false},
+};
+
+void PrintTo(const FollowedAction& a, std::ostream* os) { *os << a.name; }
+
+const WriterAction& writerAction(const char* name) {
+  const auto named = [&](const auto& table) {
+    return std::find_if(std::begin(table), std::end(table),
+                        [&](const WriterAction& action) { return std::string(action.name) == name; });
+  };
+  if (const auto found = named(kUserActions); found != std::end(kUserActions)) return *found;
+  if (const auto found = named(kBodyAndDiaryActions); found != std::end(kBodyAndDiaryActions)) return *found;
+  if (const auto found = named(kFoodActions); found != std::end(kFoodActions)) return *found;
+  throw std::logic_error(std::string("no action ") + name);
+}
+
+// The working directory but the backups, which a restore adds to.
+Files withoutBackups(Files files) {
+  for (auto it = files.begin(); it != files.end();) it = it->first.rfind("backups", 0) == 0 ? files.erase(it) : std::next(it);
+  return files;
+}
+
+// How a run of the action ended, unfaulted or under `faulty`, and then the
+// next action.
+struct Followed {
+  bool told = false;     // the action told it was made (or said nothing)
+  bool later = false;    // ... and that it is completed later
+  std::string screen;    // after the action
+  Files files;           // after the next action, the commits' own files aside
+  std::string nextTold;  // what the next action said, if anything
+};
+
+Followed follow(const FollowedAction& followed, bool act_, FileSystem& through) {
+  const WriterAction& action = writerAction(followed.name);
+  Program program(action.files);
+  action.prepare(program);
+  Followed run;
+  if (act_) {
+    run.told = act(action, program, through).value_or(true);
+    run.later = program.toldSomewhere(kCompletedLaterText);
+    for (const PromptRecord& shown : program.t.prompts.shown)
+      if (shown.text.find(kCompletedLaterText) != std::string::npos)
+        EXPECT_EQ(shown.text.find("Nothing was"), std::string::npos) << shown.text;
+  }
+  run.screen = followed.screen(program);
+  program.t.prompts.shown.clear();
+  followed.next(program);
+  for (const PromptRecord& shown : program.t.prompts.shown) run.nextTold += shown.text + "\n";
+  // A failed commit's staged files without an intent are inert; the next start removes them.
+  run.files = withoutCommitFiles(withoutBackups(program.files()));
+  return run;
+}
+
+class FollowedActions : public ::testing::TestWithParam<FollowedAction> {};
+
+// Every call failing from the nth on, all of them or a run of three (a
+// folder gone for a moment): the action tells the outcome that its screen
+// shows and that the next action, once the folder can be written, builds on.
+TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted) {
+  const FollowedAction& followed = GetParam();
+  FaultyFileSystem plain;
+  const Followed shownBefore = follow(followed, false, plain);
+  const Followed made = follow(followed, true, plain);
+  ASSERT_TRUE(made.told && !made.later);
+  for (const int calls : {std::numeric_limits<int>::max(), 3}) {
+    int later = 0, failed = 0;
+    sweepFaults([&](FaultyFileSystem& faulty, int n) { faulty.failFrom(n, calls); },
+                [&](FaultyFileSystem& faulty, int n) {
+                  const Followed run = follow(followed, true, faulty);
+                  const std::string what = "call " + std::to_string(n) + " on failing" +
+                                           (calls == 3 ? ", three calls" : "") + (run.later ? ", told later" : "");
+                  later += run.later;
+                  failed += !run.told;
+                  // A fault that came once the commit was done meets the screen's own
+                  // reading (a total that cannot be read shows none).
+                  if (run.later || !run.told)
+                    EXPECT_EQ(run.screen, run.told ? made.screen : shownBefore.screen) << what;
+                  EXPECT_EQ(run.files, run.told ? made.files : shownBefore.files) << what;
+                  EXPECT_EQ(run.nextTold, run.told ? made.nextTold : shownBefore.nextTold) << what;
+                });
+    EXPECT_GT(failed, 0);
+    if (calls != 3 || followed.laterInThreeCalls) EXPECT_GT(later, 0) << "no run completed later: " << calls;
+  }
+}
+std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
+INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
 
 }  // namespace
 }  // namespace qiv
