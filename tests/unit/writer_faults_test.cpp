@@ -753,6 +753,7 @@ struct Followed {
   bool told = false;     // the action told it was made (or said nothing)
   bool later = false;    // ... and that it is completed later
   std::string screen;    // after the action
+  std::string nextScreen;  // after the next action
   Files files;           // after the next action, the commits' own files aside
   std::string nextTold;  // what the next action said, if anything
 };
@@ -773,6 +774,7 @@ Followed follow(const FollowedAction& followed, bool act_, FileSystem& through) 
   program.t.prompts.shown.clear();
   followed.next(program);
   for (const PromptRecord& shown : program.t.prompts.shown) run.nextTold += shown.text + "\n";
+  run.nextScreen = followed.screen(program);
   // A failed commit's staged files without an intent are inert; the next start removes them.
   run.files = withoutCommitFiles(withoutBackups(program.files()));
   return run;
@@ -804,6 +806,7 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
                     EXPECT_EQ(run.screen, run.told ? made.screen : shownBefore.screen) << what;
                   EXPECT_EQ(run.files, run.told ? made.files : shownBefore.files) << what;
                   EXPECT_EQ(run.nextTold, run.told ? made.nextTold : shownBefore.nextTold) << what;
+                  EXPECT_EQ(run.nextScreen, run.told ? made.nextScreen : shownBefore.nextScreen) << what;
                 });
     EXPECT_GT(failed, 0);
     if (calls != 3 || followed.laterInThreeCalls) EXPECT_GT(later, 0) << "no run completed later: " << calls;
@@ -811,6 +814,62 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
 }
 std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
 INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
+
+// The frozen plums added while the folder turns read-only once the commit is
+// recorded: told saved and completed later, listed once. While bilans.ASC
+// still cannot be written, the next Add is refused, says so and writes
+// nothing; once it can, the first Add is completed and the second made: two
+// portions in the files and two in the list, as two Adds without a fault.
+TEST(UnsettledCommit, NoActionStartsOnFilesStillToBeSettled) {
+  const WriterAction& add = writerAction("composer: Add to list");
+  Files twice;
+  {
+    Program program(add.files);
+    add.prepare(program);
+    program.press(IDC_ADD_TO_LIST);
+    program.press(IDC_ADD_TO_LIST);
+    twice = withoutBackups(program.files());
+  }
+  for (int n = 1;; ++n) {
+    ASSERT_LT(n, 1000) << "no fault left bilans.ASC to be replaced later";
+    Program program(add.files);
+    add.prepare(program);
+    FaultyFileSystem faulty;
+    faulty.failFrom(n);
+    {
+      ScopedFileSystem use(faulty);
+      program.press(IDC_ADD_TO_LIST);
+    }
+    if (!program.toldSomewhere(kCompletedLaterText) || !program.files().count("ann/bilans.ASC.staged")) continue;
+    SCOPED_TRACE("every call failing from call " + std::to_string(n) + " on");
+    ASSERT_EQ(program.t.prompts.texts().size(), 1u);
+    EXPECT_EQ(program.t.prompts.texts()[0].rfind(std::string(kDayPendingStart) + " " + kCompletedLaterText, 0), 0u)
+        << program.t.prompts.texts()[0];
+    EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 1u);
+
+    program.t.prompts.shown.clear();
+    const Files unsettled = program.files();
+    FaultyFileSystem readOnly;
+    readOnly.makeReadOnly(program.t.dir + "ann" + kPathSeparator + "bilans.ASC");
+    {
+      ScopedFileSystem use(readOnly);
+      program.press(IDC_ADD_TO_LIST);
+    }
+    ASSERT_EQ(program.t.prompts.texts().size(), 1u);
+    const std::string refused = program.t.prompts.texts()[0];
+    EXPECT_EQ(refused.rfind(kDayNotSavedMessage, 0), 0u) << refused;
+    EXPECT_NE(refused.find(std::string("Nothing was changed\n") + kPutInOrderLaterText), std::string::npos) << refused;
+    EXPECT_EQ(program.files(), unsettled) << "a refused Add wrote";
+    EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 1u);
+
+    program.t.prompts.shown.clear();
+    program.press(IDC_ADD_TO_LIST);
+    EXPECT_TRUE(program.t.prompts.texts().empty());
+    EXPECT_EQ(withoutBackups(program.files()), twice);
+    EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 2u);
+    return;
+  }
+}
 
 }  // namespace
 }  // namespace qiv
