@@ -64,7 +64,8 @@ bool UserSession::login(const std::string& name) {
   Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.recentHistories, commit));
   dayStarted.andThen(hooks_.checkDay(commit));
   if (dayStarted) dayStarted = namingFile(commit.apply());
-  tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog);
+  if (tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog) && dayStarted.settlesLater())
+    tell(completedLaterMessage(kDayStartedPendingStart, dayStarted).c_str(), PromptOwner::Dialog);
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::Dialog);
   hooks_.resetComposer();
   ports_.shell.repaintNow();

@@ -815,6 +815,15 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
 std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
 INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
 
+// The login's day check under a fault that lasts: told that the day could
+// not be started, or that it is started and completed later, as the next
+// start then settles it.
+TEST(UnsettledCommit, TheLoginTellsADayStartedToBeCompletedLater) {
+  WriterAction login = writerAction("login starts the new day and the day's backup");
+  login.told = {kDayNotStartedMessage};
+  persistingFaultAction(login);
+}
+
 // The frozen plums added while the folder turns read-only once the commit is
 // recorded: told saved and completed later, listed once. While bilans.ASC
 // still cannot be written, the next Add is refused, says so and writes
