@@ -815,6 +815,42 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
 std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
 INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
 
+// A portion added while the folder turned read-only, completed later, and
+// then a restore once it can be written: the backup of the files from before
+// the restore holds the day with the portion, settled first, not the mixed
+// files.
+TEST(UnsettledCommit, ARestoreBacksUpTheFilesSettled) {
+  const WriterAction& add = writerAction("composer: Add to list");
+  std::string added;
+  {
+    Program program(add.files);
+    add.prepare(program);
+    program.press(IDC_ADD_TO_LIST);
+    added = program.files().at("ann/bilans.ASC");
+  }
+  int pending = 0;
+  for (int n = 1; n < 1000 && pending == 0; ++n) {
+    Program program(add.files);
+    add.prepare(program);
+    FaultyFileSystem faulty;
+    faulty.failFrom(n);
+    {
+      ScopedFileSystem use(faulty);
+      program.press(IDC_ADD_TO_LIST);
+    }
+    if (!program.toldSomewhere(kCompletedLaterText) || !program.files().count("ann/bilans.ASC.staged")) continue;
+    ++pending;
+    program.openDialog(IDD_RESTORE_BACKUP, [&] { program.menu(IDM_RESTORE_BACKUP); });
+    ASSERT_TRUE(program.dialogControls.selectText(IDC_BACKUP_LIST, "2009-02-05"));
+    program.t.prompts.answers = {PromptAnswer::Yes};
+    program.pressInDialog(IDC_RESTORE_BACKUP);
+    const Files files = program.files();
+    EXPECT_EQ(files.at("backups/ann/2009-02-05-before-restore/ann/bilans.ASC"), added) << "call " << n;
+    EXPECT_EQ(files.count("backups/ann/2009-02-05-before-restore/ann/bilans.ASC.staged"), 0u);
+  }
+  EXPECT_GT(pending, 0);
+}
+
 // The login's day check under a fault that lasts: told that the day could
 // not be started, or that it is started and completed later, as the next
 // start then settles it.
