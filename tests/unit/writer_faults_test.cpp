@@ -815,6 +815,28 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
 std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
 INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
 
+// The composer's Add of the frozen plums with every call failing from the
+// nth on: whether it was told completed later with bilans.ASC still to be
+// replaced.
+bool addPlumsCompletedLater(Program& program, int n) {
+  writerAction("composer: Add to list").prepare(program);
+  FaultyFileSystem faulty;
+  faulty.failFrom(n);
+  {
+    ScopedFileSystem use(faulty);
+    program.press(IDC_ADD_TO_LIST);
+  }
+  return program.toldSomewhere(kCompletedLaterText) && program.files().count("ann/bilans.ASC.staged");
+}
+// The first n for which it is; 0 for none.
+int firstAddCompletedLater() {
+  for (int n = 1; n < 1000; ++n) {
+    Program program(writerAction("composer: Add to list").files);
+    if (addPlumsCompletedLater(program, n)) return n;
+  }
+  return 0;
+}
+
 // A portion added while the folder turned read-only, completed later, and
 // then a restore once it can be written: the backup of the files from before
 // the restore holds the day with the portion, settled first, not the mixed
@@ -828,18 +850,11 @@ TEST(UnsettledCommit, ARestoreBacksUpTheFilesSettled) {
     program.press(IDC_ADD_TO_LIST);
     added = program.files().at("ann/bilans.ASC");
   }
-  int pending = 0;
-  for (int n = 1; n < 1000 && pending == 0; ++n) {
-    Program program(add.files);
-    add.prepare(program);
-    FaultyFileSystem faulty;
-    faulty.failFrom(n);
-    {
-      ScopedFileSystem use(faulty);
-      program.press(IDC_ADD_TO_LIST);
-    }
-    if (!program.toldSomewhere(kCompletedLaterText) || !program.files().count("ann/bilans.ASC.staged")) continue;
-    ++pending;
+  const int n = firstAddCompletedLater();
+  ASSERT_GT(n, 0) << "no fault left bilans.ASC to be replaced later";
+  Program program(add.files);
+  ASSERT_TRUE(addPlumsCompletedLater(program, n));
+  {
     program.openDialog(IDD_RESTORE_BACKUP, [&] { program.menu(IDM_RESTORE_BACKUP); });
     ASSERT_TRUE(program.dialogControls.selectText(IDC_BACKUP_LIST, "2009-02-05"));
     program.t.prompts.answers = {PromptAnswer::Yes};
@@ -848,7 +863,6 @@ TEST(UnsettledCommit, ARestoreBacksUpTheFilesSettled) {
     EXPECT_EQ(files.at("backups/ann/2009-02-05-before-restore/ann/bilans.ASC"), added) << "call " << n;
     EXPECT_EQ(files.count("backups/ann/2009-02-05-before-restore/ann/bilans.ASC.staged"), 0u);
   }
-  EXPECT_GT(pending, 0);
 }
 
 // The login's day check under a fault that lasts: told that the day could
@@ -875,17 +889,11 @@ TEST(UnsettledCommit, NoActionStartsOnFilesStillToBeSettled) {
     program.press(IDC_ADD_TO_LIST);
     twice = withoutBackups(program.files());
   }
-  for (int n = 1;; ++n) {
-    ASSERT_LT(n, 1000) << "no fault left bilans.ASC to be replaced later";
-    Program program(add.files);
-    add.prepare(program);
-    FaultyFileSystem faulty;
-    faulty.failFrom(n);
-    {
-      ScopedFileSystem use(faulty);
-      program.press(IDC_ADD_TO_LIST);
-    }
-    if (!program.toldSomewhere(kCompletedLaterText) || !program.files().count("ann/bilans.ASC.staged")) continue;
+  const int n = firstAddCompletedLater();
+  ASSERT_GT(n, 0) << "no fault left bilans.ASC to be replaced later";
+  Program program(add.files);
+  ASSERT_TRUE(addPlumsCompletedLater(program, n));
+  {
     SCOPED_TRACE("every call failing from call " + std::to_string(n) + " on");
     ASSERT_EQ(program.t.prompts.texts().size(), 1u);
     EXPECT_EQ(program.t.prompts.texts()[0].rfind(std::string(kDayPendingStart) + " " + kCompletedLaterText, 0), 0u)
@@ -912,7 +920,6 @@ TEST(UnsettledCommit, NoActionStartsOnFilesStillToBeSettled) {
     EXPECT_TRUE(program.t.prompts.texts().empty());
     EXPECT_EQ(withoutBackups(program.files()), twice);
     EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 2u);
-    return;
   }
 }
 
