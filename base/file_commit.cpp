@@ -143,17 +143,20 @@ bool allPending(const std::string&) { return true; }
 
 // Change `made` failed after the commit: the files changed before it get
 // their old bytes back by a commit of their own, going back. When that
-// cannot be recorded, finishing the commit is the way left, tried at once.
+// cannot be recorded, finishing the commit is the way left, tried at once;
+// when that fails too, the commit's record stands and completes it later:
+// the change is made, pending.
 Status putBack(const std::string& directory, const Changes& changes, const Changes& before, std::size_t made) {
   const Status failure = failedChange(directory, changes[made]);
   const Changes undo(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(made));
   const std::string intent = pathIn(directory, kCommitIntentFile);
   if (!stageAll(directory, Way::Back, undo) || !writeFileAtomic(intent, intentRecord(Way::Back, undo))) {
     removeStaged(directory, Way::Back, undo, 0, undo.size());
-    return recoverCommits(directory) ? Status::ok() : failure;
+    const Status finished = recoverCommits(directory);
+    return finished ? Status::ok() : Status::pending(failure.what(), failure.why());
   }
   // When a file cannot be put back, the intent stays for the next recovery.
-  if (carryOut(directory, Way::Back, undo, allPending) < undo.size()) return failure;
+  if (carryOut(directory, Way::Back, undo, allPending) < undo.size()) return failure.settlingLater();
   removeFile(intent);
   removeStaged(directory, Way::Forward, changes, made, changes.size());
   return failure;
@@ -218,10 +221,7 @@ Status FileCommit::apply() {
   if (changes.empty()) return Status::ok();
   const std::string intent = pathIn(directory_, kCommitIntentFile);
   // An intent left behind is settled first, so that it never meets these staged files.
-  if (pathExists(intent)) {
-    const Status settled = recoverCommits(directory_);
-    if (!settled) return settled;
-  }
+  if (const Status settled = settleFirst(directory_); !settled) return settled;
 
   // What each file holds now, to put it back if a later change fails.
   Changes before;
@@ -253,6 +253,17 @@ Status recoverCommits(const std::string& directory) {
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
   return recoverListed(directory, std::move(names));
+}
+
+Status settleFirst(const std::string& directory) {
+  // The listing, not a look at the intent: a look that fails answers
+  // "missing". A directory that is not there holds nothing to settle.
+  std::vector<std::string> names;
+  if (!fileSystem().listDirectory(directory, names))
+    return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+  if (!contains(names, kCommitIntentFile)) return Status::ok();
+  const Status settled = recoverCommits(directory);
+  return settled ? Status::ok() : settled.settlingLater();
 }
 
 Status recoverCommitsBelow(const std::string& directory) {

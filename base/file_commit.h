@@ -49,9 +49,15 @@ class FileCommit {
   // Makes every staged change, or none, and forgets them. Ok when every file
   // holds its new state. Otherwise the status names the file that could not
   // be read, written, replaced or removed (its path; the intent's when the
-  // commit could not be recorded) and every file is as it was. Only when
-  // putting the files back fails as well (a second failure) may they stay
-  // mixed; the intent left then has the next recoverCommits settle them.
+  // commit could not be recorded) and every file is as it was.
+  //
+  // The files may stay mixed only while a record stands that settles them
+  // (status.settlesLater()): ok and pending when the commit had arrived and
+  // neither its changes nor putting the files back could be carried out (a
+  // folder turning read-only): the change is made, and the next
+  // recoverCommits completes it; failed when the files are being put back
+  // and that failed half-way; failed too when a record left earlier could
+  // not be settled first, and then nothing was written.
   Status apply();
 
   // One file's staged change.
@@ -75,6 +81,13 @@ class FileCommit {
 // is left to do; otherwise names the file that could not be settled, and a
 // later call tries again.
 Status recoverCommits(const std::string& directory);
+
+// recoverCommits when the directory holds an intent: what an action calls
+// before it reads files that a commit of the directory writes, so that it
+// never reads them mixed. Failed, settlingLater(), when the record stands,
+// and failed when the directory is there but cannot be listed: the action
+// is to write nothing. A missing directory has nothing to settle.
+Status settleFirst(const std::string& directory);
 
 // Whether the name is the intent's or a temporary file's ("*.new", "*.staged",
 // "*.undo"): files that only recovery reads, and no copy should keep.

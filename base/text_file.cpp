@@ -12,6 +12,19 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 4096;
 
+// Whether the listing of the file's folder lacks it: an open and a look that
+// both failed (a share gone for a moment) do not prove a file missing, and a
+// file read as missing would be written anew without its old lines.
+bool listedAsMissing(FileSystem& files, const std::string& path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  if (separator == std::string::npos) return true;
+  const std::string folder = path.substr(0, separator);
+  std::vector<std::string> names;
+  // A folder that is not there holds no file.
+  if (!files.listDirectory(folder, names)) return !files.exists(folder);
+  return std::find(names.begin(), names.end(), path.substr(separator + 1)) == names.end();
+}
+
 // Hands the file's bytes to `take(chunk, count)` while it returns true and
 // sets `present` to whether the file is there. A missing file has no bytes;
 // false when the file is there but cannot be read.
@@ -19,7 +32,7 @@ template <typename Take>
 bool readChunks(const std::string& path, Take take, bool& present) {
   FileSystem& files = fileSystem();
   const std::unique_ptr<File> file = files.open(path, OpenMode::Read);
-  present = file || files.exists(path);
+  present = file || files.exists(path) || !listedAsMissing(files, path);
   if (!file) return !present;
   char chunk[kChunkBytes];
   for (std::size_t count;;) {

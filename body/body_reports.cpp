@@ -45,6 +45,7 @@ std::string whrReportLine(const WhrReport& r) {
 Status saveWeightReport(const SessionState& session, const WeightReport& report) {
   if (session.userName.empty()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
+  if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   const std::string record = historyRecord(session.today, {report.weight, report.bmi});
   std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
@@ -60,9 +61,11 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
 
 Status saveWhrReport(const SessionState& session, const WhrReport& report) {
   if (session.userName.empty()) return noUser(kWhrReportFile);
+  const std::string directory = userDirectory(session, session.userName);
+  if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::string reports;
   if (const Status read = appended(session, kWhrReportFile, whrReportLine(report), reports); !read) return read;
-  FileCommit commit(userDirectory(session, session.userName));
+  FileCommit commit(directory);
   commit.stage(kWhrReportFile, reports);
   return namingFile(commit.apply());
 }

@@ -20,6 +20,9 @@ inline constexpr const char* kWeightHistoryFile = "wykwag.txt";
 // What a report dialog says when its files cannot be written, then the file
 // that failed; the dialog stays open.
 inline constexpr const char* kReportNotSavedMessage = "The report could not be saved\nNothing was written";
+// What a report dialog says when its commit is completed later (then
+// kCompletedLaterText and what is left); the dialog closes.
+inline constexpr const char* kReportPendingStart = "The report is";
 inline constexpr const char* kReportErrorCaption = "ERROR!";
 
 // The texts of one report as they go into the file; the numbers already in
@@ -46,7 +49,9 @@ std::string whrReportLine(const WhrReport& report);
 
 // Appends the report to waga.ASC and makes today's entry of the history and
 // of the weight lifetime history the weight and BMI, in one commit: all three
-// are written or none. Failed, naming the file, with the files as they were.
+// are written or none. Failed, naming the file, with the files as they were
+// (or put back later: settlesLater()); ok and settlesLater() when the
+// commit is completed later. A commit left unsettled is completed first.
 Status saveWeightReport(const SessionState& session, const WeightReport& report);
 
 // Appends the report to whr.ASC, as a commit of its own.

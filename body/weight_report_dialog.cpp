@@ -40,10 +40,12 @@ bool WeightReportDialog::save(Controls& controls) {
     tell(kWeightRefusedMessage, kWeightRefusedCaption);
     return false;
   }
-  if (const Status saved = saveWeightReport(session_, report); !saved) {
-    tell(std::string(kReportNotSavedMessage) + "\n" + saved.text(), kReportErrorCaption);
+  const Status saved = saveWeightReport(session_, report);
+  if (!saved) {
+    tell(std::string(kReportNotSavedMessage) + "\n" + saved.text() + putInOrderNote(saved), kReportErrorCaption);
     return false;
   }
+  if (saved.settlesLater()) tell(completedLaterMessage(kReportPendingStart, saved), kWindowTitle);
   return true;
 }
 

@@ -44,7 +44,8 @@ bool WhrReportDialog::save(Controls& controls) {
   const WhrReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), values[0], values[1], values[2],
                          controls.text(IDC_REPORT_OTHER, kOtherMax)};
   const Status saved = saveWhrReport(session_, report);
-  if (!saved) tell(std::string(kReportNotSavedMessage) + "\n" + saved.text(), kReportErrorCaption);
+  if (!saved) tell(std::string(kReportNotSavedMessage) + "\n" + saved.text() + putInOrderNote(saved), kReportErrorCaption);
+  if (saved.settlesLater() && saved) tell(completedLaterMessage(kReportPendingStart, saved), kWindowTitle);
   return saved.isOk();
 }
 

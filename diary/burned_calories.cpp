@@ -34,6 +34,7 @@ Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 // `line` too (none: taken out), in one commit.
 Status commitTotalLine(const SessionState& session, const std::string& line) {
   const std::string directory = userDirectory(session, session.userName);
+  if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::optional<std::string> lifetime;
   const Status read =
       line.empty()
@@ -86,6 +87,9 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
 Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   day = BurnedDay();
   if (!hasUser(session)) return Status::ok();
+  // erg.txt is read once a commit left unsettled is completed.
+  if (const Status settled = settleFirst(userDirectory(session, session.userName)); !settled)
+    return namingFile(settled);
   std::vector<std::string> lines;
   if (const Status read = tryReadLines(UserFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
     return namingFile(read);
@@ -102,11 +106,16 @@ BurnedDay readBurnedDay(const SessionState& session) {
   BurnedDay day;
   if (!hasUser(session)) return day;
   const std::string path = UserFilePath(session, kTotalFile);
+  // Files still to be settled, or in a directory that cannot be listed (a
+  // share gone), are neither written nor read.
+  const std::string directory = userDirectory(session, session.userName);
+  day.unsettled = !isDirectory(directory) || !settleFirst(directory);
+  if (day.unsettled) return day;
   ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next look creates it");
   std::vector<std::string> lines;
   if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && parseTotalLine(lines[0]).date != session.today)
     ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next look empties it");
-  ignoreFailure(tryReadBurnedDay(session, day), "a total that cannot be read shows as none");
+  day.unsettled = !tryReadBurnedDay(session, day);
   return day;
 }
 

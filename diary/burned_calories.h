@@ -45,10 +45,14 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
 struct BurnedDay {
   std::string text = kNoBurnedTotalText;
   float kcal = 0;
+  // erg.txt could not be read, or a commit of the user's directory is still
+  // to be completed: the total is none, and a total shown stays shown.
+  bool unsettled = false;
 };
 // The day check of the screens that show the total: erg.txt is created when
-// missing and emptied when it holds another day's total, then read. A file
-// that cannot be read, created or emptied shows no total; the next look tries again.
+// missing and emptied when it holds another day's total, then read, once a
+// commit left unsettled is completed. A file that cannot be read, created or
+// emptied has no total; the next look tries again.
 BurnedDay readBurnedDay(const SessionState& session);
 // Today's total without the day check: reads only. Failed, and no total, when
 // erg.txt is there but cannot be read, so that nothing is added to a total

@@ -70,7 +70,7 @@ void BurnedCaloriesScreen::paint(Canvas& canvas) {
   drawTexts(canvas, kBoldTexts, kBoldFont);
   fillActivities();
   const BurnedDay day = readBurnedDay(session_);
-  showTotal(day.kcal, day.text);
+  if (!day.unsettled) showTotal(day.kcal, day.text);
 }
 
 // The list is filled afresh at every paint; the activity chosen before stays
@@ -141,22 +141,26 @@ void BurnedCaloriesScreen::addToTotal() {
     tell(fileOutOfRangeMessage(kBurnedTotalFile), kWindowTitle);
     return;
   }
-  if (const Status saved = storeBurnedTotal(session_, *total); !saved) return notSaved(saved);
+  const Status saved = storeBurnedTotal(session_, *total);
+  if (!saved) return notSaved(saved);
   showTotal(*total, formatNumber(*total, kBurnedTotalDigits));
   ports_.shell.repaintNow();
+  if (saved.settlesLater()) tell(completedLaterMessage(kBurnedTotalPendingStart, saved), kWindowTitle);
 }
 
 void BurnedCaloriesScreen::clearTotal() {
   if (session_.userName.empty()) return;
-  if (const Status saved = clearBurnedTotal(session_); !saved) return notSaved(saved);
+  const Status saved = clearBurnedTotal(session_);
+  if (!saved) return notSaved(saved);
   showTotal(0, kNoBurnedTotalText);
-  tell(kBurnedClearedMessage, kWindowTitle);
+  tell(saved.settlesLater() ? completedLaterMessage(kBurnedClearedPendingStart, saved) : kBurnedClearedMessage,
+       kWindowTitle);
   ports_.shell.repaintNow();
 }
 
 // The failure told, then the total the file holds shown.
 void BurnedCaloriesScreen::notSaved(const Status& failure) {
-  tell(std::string(kBurnedTotalNotSavedMessage) + "\n" + failure.text(), kBurnedErrorCaption);
+  tell(std::string(kBurnedTotalNotSavedMessage) + "\n" + failure.text() + putInOrderNote(failure), kBurnedErrorCaption);
   ports_.shell.repaintNow();
 }
 

@@ -12,6 +12,9 @@ namespace qiv {
 inline constexpr const char* kBurnedClearedMessage = "Balance has been cleared";
 // Then the file that failed.
 inline constexpr const char* kBurnedTotalNotSavedMessage = "The daily balance could not be saved\nNothing was changed";
+// ADD and CLEAR whose commit is completed later: these, then kCompletedLaterText.
+inline constexpr const char* kBurnedTotalPendingStart = "The daily balance is";
+inline constexpr const char* kBurnedClearedPendingStart = "The cleared balance is";
 
 class BurnedCaloriesScreen : public Screen {
  public:

@@ -184,30 +184,29 @@ void DailyBalanceScreen::paint(Canvas& canvas) {
     day.balanceDayCheck();
     checked = day.save();
   }
-  if (checked) failureTold_ = false;
+  if (checked.isSettled()) failureTold_ = false;
   ranges_ = computeRequirement(session_, profile_);
   for (const Scale& scale : kScales) drawScale(canvas, scale, balance[scale.balanceLine], ranges_);
   // Told once while it lasts: the screen is painted again and again.
-  if (!checked && !failureTold_) {
+  if (!checked.isSettled() && !failureTold_) {
     failureTold_ = true;
     tell(checked);
   }
 }
 
-void DailyBalanceScreen::tell(const Status& failure) {
-  ports_.prompts.message(dayFailureMessage(failure), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                         PromptOwner::MainWindow);
+void DailyBalanceScreen::tell(const Status& outcome) {
+  ports_.prompts.message(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), kWindowTitle,
+                         PromptButtons::Ok, PromptIcon::Warning, PromptOwner::MainWindow);
 }
 
 // One commit; the composer is emptied only when the day's files are.
 void DailyBalanceScreen::clearBalance() {
   if (session_.userName.empty()) return;
   const Status cleared = changeDayStore(session_, [](DayStore& day) { return day.clearDay(); });
-  if (cleared)
-    panel_.resetComposer();
-  else
-    tell(cleared);
+  // Cleared when its commit is completed later too.
+  if (cleared) panel_.resetComposer();
   ports_.shell.invalidate();
+  if (!cleared.isSettled()) tell(cleared);
 }
 
 }  // namespace qiv

@@ -27,18 +27,20 @@ class DailyBalanceScreen : public Screen {
 
   // Button 165: bilans.ASC to today's date alone, z1.ASC and z2.ASC "0" and
   // today's history record taken out, as one commit; then the composer emptied.
-  // When the files cannot be saved, the user is told and the composer kept.
+  // When the files cannot be saved, the user is told and the composer kept;
+  // a clear completed later empties it and is told.
   void clearBalance();
 
  private:
-  void tell(const Status& failure);
+  // A failure, or a change completed later.
+  void tell(const Status& outcome);
 
   Ports ports_;
   const SessionState& session_;
   const UserProfile& profile_;
   RequirementRanges& ranges_;
   ComposerPanel panel_;
-  bool failureTold_ = false;  // the day check's failure, since the screen was entered
+  bool failureTold_ = false;  // the day check's failure (or pending), since the screen was entered
 };
 
 }  // namespace qiv

@@ -181,12 +181,18 @@ std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutri
   return moved;
 }
 
-bool ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
+Status ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
   const Status saved = changeDayStore(session_, change);
   if (!saved)
     ports_.prompts.message(dayFailureMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
                            PromptOwner::MainWindow);
-  return saved.isOk();
+  return saved;
+}
+
+void ComposerScreen::tellPending(const Status& saved) {
+  if (saved.settlesLater())
+    ports_.prompts.message(dayPendingMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
+                           PromptOwner::MainWindow);
 }
 
 // The day check, the portion into the day's totals and, for a weight of at
@@ -212,7 +218,7 @@ void ComposerScreen::add() {
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const bool saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay([&](DayStore& day) {
     day.balanceDayCheck();
     Status status = changeDayTotals(day, portion, +1);
     if (!status || !moved) return status;
@@ -225,13 +231,13 @@ void ComposerScreen::add() {
   });
   if (!saved) return;
 
+  // A change completed later is made all the same: the list shows it.
   if (listsPortion(weightText)) panel_.addItem(listItemText(productName_, weightText));
-  if (!moved) {
+  if (moved) panel_.showTotals(*moved, kAddDigits);
+  tellPending(saved);
+  if (!moved)
     ports_.prompts.message(kChooseProductMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
                            PromptOwner::MainWindow);
-    return;
-  }
-  panel_.showTotals(*moved, kAddDigits);
 }
 
 // The removed portion out of the day's totals and the drop of the list's
@@ -254,7 +260,7 @@ void ComposerScreen::remove() {
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const bool saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay([&](DayStore& day) {
     Status status = changeDayTotals(day, *removed, -1);
     if (!status) return status;
     status = day.addToExchangeFile(ExchangeFile::Carbohydrate,
@@ -269,6 +275,7 @@ void ComposerScreen::remove() {
   panel_.deleteItem(selected);
   panel_.showTotals(*moved, kRemoveDigits);
   if (panel_.itemCount() == 0) panel_.showEmptied();  // the exchanges keep what was just computed
+  tellPending(saved);
 }
 
 // The list's totals out of the day's totals and its exchanges out of the
@@ -280,14 +287,16 @@ void ComposerScreen::clearList() {
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const bool saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay([&](DayStore& day) {
     Status status = changeDayTotals(day, list.values, -1);
     if (!status) return status;
     status = day.subtractFromExchangeFile(ExchangeFile::Carbohydrate, old.carbExchanges);
     if (!status) return status;
     return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, old.proteinFatExchanges);
   });
-  if (saved) panel_.resetComposer();
+  if (!saved) return;
+  panel_.resetComposer();
+  tellPending(saved);
 }
 
 void ComposerScreen::find() {

@@ -57,8 +57,11 @@ class ComposerScreen : public Screen {
   // as 0; nothing when one leaves single precision.
   std::optional<ListTotals> movedTotals(double weight, const Nutrients& values, int sign) const;
   // Changes the day's files as one commit; when that fails, the user is told
-  // what could not be saved and false returned, the files as they were.
-  bool changeDay(const std::function<Status(DayStore&)>& change);
+  // what could not be saved and the failure returned, the files as they were.
+  // A change completed later returns ok: the caller shows it, then tellPending.
+  Status changeDay(const std::function<Status(DayStore&)>& change);
+  // Tells that the change just shown is completed later, when it is.
+  void tellPending(const Status& saved);
   void tell(const std::string& text);
 
   Ports ports_;

@@ -42,17 +42,16 @@ std::vector<std::string> totalTexts(float kcal, float protein, float fat, float 
 
 std::string dayFailureMessage(const Status& failure) {
   if (failure.why() == kOutOfRangeReason) return fileOutOfRangeMessage(failure.what());
-  return kDayNotSavedMessage + failure.what() + " " + failure.why() + "\nNothing was changed";
+  return kDayNotSavedMessage + failure.what() + " " + failure.why() + "\nNothing was changed" + putInOrderNote(failure);
 }
+
+std::string dayPendingMessage(const Status& pending) { return completedLaterMessage(kDayPendingStart, pending); }
 
 Status DayStore::read() {
   if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
-  // A commit left unsettled (its putting back failed) is settled before its
-  // files are read, so that no change is counted from a mixed day.
-  if (pathExists(joinPath(directory(), kCommitIntentFile))) {
-    const Status settled = recoverCommits(directory());
-    if (!settled) return settled;
-  }
+  // A commit left unsettled (a failure after it was recorded) is settled
+  // before its files are read, so that no change is counted from a mixed day.
+  if (const Status settled = settleFirst(directory()); !settled) return settled;
   Status status;
   const auto linesOf = [&](const std::string& file, std::size_t count, std::size_t chars, bool& present) {
     std::vector<std::string> lines;

@@ -53,7 +53,12 @@ enum class ExchangeFile { Carbohydrate, ProteinFat };  // z1.ASC, z2.ASC
 inline constexpr const char* kDayNotSavedMessage = "The day's food balance could not be saved\n";
 // What the user is told when an action on the store failed: the numbers of a
 // file out of range, or what could not be read or saved and why.
+// A failure whose files are put in order later says so on a last line.
 std::string dayFailureMessage(const Status& failure);
+// What the user is told when a change of the store is saved but not carried
+// out whole yet (a status that settlesLater): it is completed later.
+inline constexpr const char* kDayPendingStart = "The day's food balance is";
+std::string dayPendingMessage(const Status& pending);
 
 class DayStore {
  public:
@@ -121,7 +126,9 @@ class DayStore {
 
 // An action on the store: reads it, lets `change` change it and saves what
 // changed as one commit. Failed, naming the file, when a file cannot be read,
-// the change is refused or the commit fails; the files then stay as they were.
+// the change is refused or the commit fails; the files then stay as they were
+// (or are put back later, settlesLater()). Ok and settlesLater() when the
+// change is made but completed later.
 Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change);
 
 // The day check staged into a commit of the user's directory beside other

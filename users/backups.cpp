@@ -295,6 +295,11 @@ RestoreResult restoreBackup(const SessionState& session, const DataFileNames& fi
   const std::string directory = userDirectory(session, session.userName);
   const std::string source =
       joinPath(joinPath(userBackupsDirectory(session, session.userName), name), session.userName);
+  // A commit left unsettled is completed before the files are read and backed up.
+  if (const Status settled = settleFirst(directory); !settled) {
+    result.status = settled.about(shown(session, settled.what()));
+    return result;
+  }
   Files before, target;
   result.status = readFiles(session, directory, session.userName, before, result.notes);
   result.status.andThen(readFiles(session, source, shown(session, source), target, result.notes));
@@ -320,13 +325,12 @@ RestoreResult restoreBackup(const SessionState& session, const DataFileNames& fi
     if (old == before.end() || old->second != bytes) commit.stage(file, bytes);
   }
   const Status restored = commit.apply();
-  if (restored) {
-    result.outcome = RestoreOutcome::Restored;
-    return result;
-  }
   result.status = restored.about(shown(session, restored.what()));
+  if (restored)
+    result.outcome = restored.settlesLater() ? RestoreOutcome::Pending : RestoreOutcome::Restored;
   // An intent left behind: the files could not all be put back at once.
-  if (pathExists(joinPath(directory, kCommitIntentFile))) result.outcome = RestoreOutcome::Unsettled;
+  else if (restored.settlesLater())
+    result.outcome = RestoreOutcome::Unsettled;
   return result;
 }
 

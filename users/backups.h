@@ -77,6 +77,8 @@ enum class RestoreOutcome {
   NotStarted,  // failed; the user's files are as they were before
   Unsettled,   // failed half-way and could not all be put back yet: the next
                // start or login finishes or undoes it
+  Pending,     // restored, but not all carried out yet (status says what):
+               // the next start, login or action on the files completes it
 };
 
 struct RestoreResult {

@@ -65,7 +65,8 @@ bool UserSession::login(const std::string& name) {
   Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.recentHistories, commit));
   dayStarted.andThen(hooks_.checkDay(commit));
   if (dayStarted) dayStarted = namingFile(commit.apply());
-  tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog);
+  if (tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog) && dayStarted.settlesLater())
+    tell(completedLaterMessage(kDayStartedPendingStart, dayStarted).c_str(), PromptOwner::Dialog);
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::Dialog);
   hooks_.resetComposer();
   ports_.shell.repaintNow();
@@ -73,6 +74,8 @@ bool UserSession::login(const std::string& name) {
 }
 
 void UserSession::reloadUserFiles() {
+  ignoreFailure(settleFirst(userDirectory(session_, session_.userName)),
+                "files still to be settled are read as they stand; every change of them settles first");
   tellFailure(kProfileNotReadMessage, loadProfile(session_, profile_), PromptOwner::MainWindow);
   if (manMarkedPregnant(profile_)) profile_.condition = "0";
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::MainWindow);

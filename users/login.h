@@ -26,6 +26,8 @@ inline constexpr const char* kByeMessage = "BYE, SEE YOU SOON!";
 // failed. The login goes on.
 inline constexpr const char* kBackupFailedMessage = "Today's backup of Your data could not be made:\n";
 inline constexpr const char* kDayNotStartedMessage = "Today's balance could not be started:\n";
+// The day started in a commit completed later: this, kCompletedLaterText and what is left.
+inline constexpr const char* kDayStartedPendingStart = "Today's balance is started and";
 inline constexpr const char* kLimitsNotReadMessage = "Your limits could not be read:\n";
 
 // What a login does beyond the user's own records, handed in by whoever makes

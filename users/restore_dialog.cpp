@@ -48,14 +48,20 @@ void RestoreDialog::restore(Controls& controls) {
   const RestoreResult result = restoreBackup(session_, userSession_.dataFiles(), name);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
-      tell(kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup) + notesText(result.notes),
-           PromptIcon::Information);
+    case RestoreOutcome::Pending:
+      tell((result.outcome == RestoreOutcome::Pending
+                ? completedLaterMessage(kRestorePendingStart, result.status) + kKeptBeforeMessage +
+                      result.safetyBackup + notInBackupText(result.notInBackup)
+                : kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup)) +
+               notesText(result.notes),
+           result.outcome == RestoreOutcome::Pending ? PromptIcon::Warning : PromptIcon::Information);
       // Open dialogs hold values of the files that are gone (this one included).
       ports_.host.closeUserFileDialogs();
       userSession_.reloadUserFiles();
       return;
     case RestoreOutcome::NotStarted:
-      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed." + notesText(result.notes),
+      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed." + putInOrderNote(result.status) +
+               notesText(result.notes),
            PromptIcon::Error);
       break;
     case RestoreOutcome::Unsettled:

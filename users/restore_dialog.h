@@ -16,6 +16,10 @@ inline constexpr const char* kNoBackupChosenMessage = "Choose a backup from the 
 inline constexpr const char* kRestoreQuestion = "Bring back the backup of ";
 inline constexpr const char* kRestoredMessage =
     "The backup was restored.\nYour data from before it are kept in the backup ";
+// A restore completed later: this, kCompletedLaterText, what is left, then
+// kKeptBeforeMessage and the backup of before.
+inline constexpr const char* kRestorePendingStart = "The restore is";
+inline constexpr const char* kKeptBeforeMessage = "\nYour data from before it are kept in the backup ";
 // After kRestoredMessage: the files the backup did not hold follow, kept as they were.
 inline constexpr const char* kNotInBackupMessage = "\nThese files were not in the backup\nand were kept as they are:\n";
 inline constexpr const char* kRestoreNotStartedMessage = "The backup could not be restored:\n";

@@ -135,6 +135,12 @@ void showError(Prompts& prompts, const std::string& text) {
   prompts.message(text, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
 }
 
+// A change of the user's files that is made and completed later.
+void tellCompletedLater(Prompts& prompts, const char* done, const Status& pending) {
+  prompts.message(completedLaterMessage(done, namingFile(pending)), kCautionCaption, PromptButtons::Ok,
+                  PromptIcon::Warning, PromptOwner::None);
+}
+
 // Shows the name rules' refusals; true when there was none.
 bool passesNameRules(Prompts& prompts, const std::string& name, const DataFileNames& files) {
   const std::vector<std::string> refusals = nameRuleMessages(name, files);
@@ -163,6 +169,11 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
   const bool made = makeDirectory(directory);
   std::vector<std::string> listed;
   Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
+  // What a removal of the name left unsettled is completed before its files are counted.
+  if (created && !listedAmong(listed, {kCommitIntentFile}).empty()) {
+    created = settleFirst(directory);
+    if (created) created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
+  }
   if (created) {
     FileCommit commit(directory);
     for (const std::string& file : files.newUserFiles)
@@ -177,7 +188,9 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // every file kept, when they cannot be deleted. The temporary files of an
 // unfinished change are the user's: that change is settled first. A
 // directory holding files of somebody else's stays, and so does one that
-// cannot be removed: it holds nothing of the user's any more.
+// cannot be removed: it holds nothing of the user's any more. Ok and
+// settlesLater() when the removal is completed later: the directory stays
+// until then.
 // A link of the user's, the directory or one of the files, is left alone,
 // noted in `leftAlone`: nothing is deleted through it, nor it.
 Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files,
@@ -187,9 +200,14 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
     leftAlone.push_back(name);
     return Status::ok();
   }
-  // A name without a directory (users.ASC edited by hand) has nothing to delete.
-  if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
-  if (const Status settled = recoverCommits(directory); !settled) return settled;
+  // A name without a directory (users.ASC edited by hand) has nothing to
+  // delete; one that cannot be looked at is not taken for missing.
+  if (!isDirectory(directory)) {
+    std::vector<std::string> entries;
+    const bool missing = fileSystem().listDirectory(session.workingDir, entries) && listedAmong(entries, {name}).empty();
+    return missing ? Status::ok() : Status::failed(directory, kNotRead);
+  }
+  if (const Status settled = recoverCommits(directory); !settled) return settled.settlingLater();
   std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
   FileCommit commit(directory);
@@ -201,7 +219,8 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
     else
       commit.stageRemoval(file);
   }
-  if (const Status removed = commit.apply(); !removed) return removed;
+  const Status removed = commit.apply();
+  if (!removed.isSettled()) return removed;
   ignoreFailure(recoverCommits(directory), "a spare file of the commit only keeps the directory, as other files do");
   removeDirectory(directory);
   return Status::ok();
@@ -290,17 +309,20 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
     showError(prompts, std::string(kNoDirectoryMessage) + "\n" + moved.text());
     return;
   }
-  if (const Status created = createUserFiles(session, name, files); !created) {
-    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text());
+  const Status created = createUserFiles(session, name, files);
+  if (!created) {
+    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text() + putInOrderNote(created));
     return;
   }
   dialog.addItem(kUserListId, name);
   dialog.setText(kUserNameEditId, "");
+  // Added all the same: the list shows it.
+  if (created.settlesLater()) tellCompletedLater(prompts, kAddingPendingStart, created);
 }
 
 void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
                 Controls& dialog, const std::string& name) {
-  if (prompts.message("Delete user??", "CAUTION", PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
+  if (prompts.message("Delete user??", kCautionCaption, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
       PromptAnswer::Yes)
     return;
   // A name the rules refuse names no directory of ours (an empty entry, a
@@ -310,14 +332,16 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
   // The user's backups are put apart first, so that a later user of the name
   // starts without them; they come back when the files stay.
   BackupNotes notes;
+  Status removed;
   if (nameRuleMessages(name, files).empty()) {
     std::string apart;
     if (const Status moved = putBackupsApart(session, name, apart, notes); !moved) {
       showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + moved.text());
       return;
     }
-    if (const Status removed = removeUserFiles(session, name, files, notes.leftAlone); !removed) {
-      std::string told = std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text();
+    removed = removeUserFiles(session, name, files, notes.leftAlone);
+    if (!removed) {
+      std::string told = std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text() + putInOrderNote(removed);
       if (const Status back = bringBackupsBack(session, name, apart); !back)
         told += "\n" + std::string(kBackupsStayApartMessage) + back.what();
       showError(prompts, told);
@@ -328,6 +352,8 @@ void removeUser(Prompts& prompts, const SessionState& session, UserSession& user
   dialog.deleteItem(kUserListId, entryOf(dialog, name));
   dialog.setText(kUserNameEditId, "");
   if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();
+  // Removed all the same: the list shows it.
+  if (removed.settlesLater()) tellCompletedLater(prompts, kRemovalPendingStart, removed);
 }
 
 }  // namespace qiv

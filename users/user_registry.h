@@ -38,7 +38,11 @@ inline constexpr const char* kListNotSavedMessage = "The list of users could not
 inline constexpr const char* kListNotReadMessage = "The list of users could not be read";
 inline constexpr const char* kFilesNotRemovedMessage =
     "The files of the user could not be deleted\nThe user was not removed";
+// An adding or a removal completed later: these, kCompletedLaterText and what is left.
+inline constexpr const char* kAddingPendingStart = "The new user is";
+inline constexpr const char* kRemovalPendingStart = "The removal of the user is";
 inline constexpr const char* kErrorCaption = "ERROR!";
+inline constexpr const char* kCautionCaption = "CAUTION";
 
 // The refusals a name gets from the name rules, one message each, in order;
 // none for an acceptable name. Forbidden characters, "?" and control
@@ -73,14 +77,16 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
 // "add" of the users dialog (list 700, edit 701): refuses a name that breaks
 // the name rules, or an edit 701 holding a character that Windows-1250 lacks,
 // before touching any file. The user's directory and new files (`files`) are
-// made in one commit: all of them, or, with kNoDirectoryMessage, none.
+// made in one commit: all of them, or, with kNoDirectoryMessage, none; one
+// completed later is listed and told.
 void addUser(Prompts& prompts, const SessionState& session, const DataFileNames& files, Controls& dialog,
              const std::string& name);
 // "remove": after "Delete user??" the list entry goes; the user's files
 // (`files`) and directory too when the name keeps the name rules, the files
 // in one commit. When they cannot be deleted, every one stays, so does the
-// entry, and kFilesNotRemovedMessage says so. Removing the logged-in user
-// ends the session.
+// entry, and kFilesNotRemovedMessage says so. A removal completed later (a
+// folder turning read-only once it is recorded) takes the entry out and says
+// so. Removing the logged-in user ends the session.
 void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
                 Controls& dialog, const std::string& name);
 

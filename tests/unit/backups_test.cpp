@@ -578,16 +578,22 @@ TEST_F(RestoreDialogTest, ARestoreLeftHalfWayIsToldAndTheNextStartSettlesIt) {
     SCOPED_TRACE("call " + std::to_string(m) + " failing as well");
     const std::string told = t.prompts.texts().back();
     EXPECT_NE(told.rfind(kRestoredMessage, 0), 0u) << "a restore over a read-only file told as done";
+    const bool pending = told.rfind(kRestorePendingStart, 0) == 0;
     if (told.rfind(kRestoreUnsettledMessage, 0) == 0) {
       ++unsettled;
       EXPECT_NE(told.find(kUnsettledNextLoginMessage), std::string::npos);
+    } else if (pending) {
+      EXPECT_NE(told.find(kCompletedLaterText), std::string::npos) << told;
     } else {
       EXPECT_EQ(told.rfind(kRestoreNotStartedMessage, 0), 0u) << told;
       EXPECT_EQ(withoutCommitFiles(tree(t.dir + "anna")), kLater);
     }
     restart();
     const Tree settled = tree(t.dir + "anna");
-    EXPECT_TRUE(settled == kLater || settled == after);
+    if (pending)
+      EXPECT_EQ(settled, after) << "a restore told as saved, undone";
+    else
+      EXPECT_TRUE(settled == kLater || settled == after);
     if (!second.faulted()) break;
   }
   EXPECT_GT(unsettled, 0) << "no second failure left the restore unsettled";

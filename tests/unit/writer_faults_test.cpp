@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,11 @@ struct Program {
       if (shown.text.rfind(start, 0) == 0) return true;
     return false;
   }
+  bool toldSomewhere(const std::string& text) const {
+    for (const PromptRecord& shown : t.prompts.shown)
+      if (shown.text.find(text) != std::string::npos) return true;
+    return false;
+  }
 
   Files files() const {
     Files found;
@@ -111,6 +118,8 @@ struct Program {
 struct Told {
   const char* failure = nullptr;
   const char* success = nullptr;
+  // A success whose commit is completed later (a crash once it is recorded).
+  const char* pending = nullptr;
 };
 constexpr Told kTellsNobody{};
 constexpr Told kTellsDay{kDayNotSavedMessage};
@@ -279,7 +288,7 @@ const WriterAction kUserActions[] = {
        r.dialogControls.select(IDC_BACKUP_LIST, 0);
        r.t.prompts.answers = {PromptAnswer::Yes};
      },
-     On::Dialog, IDC_RESTORE_BACKUP, {kRestoreNotStartedMessage, kRestoredMessage}, true, true},
+     On::Dialog, IDC_RESTORE_BACKUP, {kRestoreNotStartedMessage, kRestoredMessage, kRestorePendingStart}, true, true},
     {"profile: OK", withUser(), {"ann/info.ASC"},
      [](Program& r) {
        r.logIn();
@@ -419,7 +428,9 @@ std::optional<bool> act(const WriterAction& action, Program& program, FileSystem
   if (action.told.failure) {
     const bool failed = program.told(action.told.failure);
     if (action.told.success) {
-      EXPECT_NE(program.told(action.told.success), failed) << "told both or neither";
+      const bool succeeded =
+          program.told(action.told.success) || (action.told.pending && program.told(action.told.pending));
+      EXPECT_NE(succeeded, failed) << "told both or neither";
     }
     return !failed;
   }
@@ -548,19 +559,23 @@ void sweepAction(const WriterAction& action) {
   EXPECT_GT(faultedRuns, 0);
 }
 
+// The files of the action's commit before and after it, unfaulted.
+void commitSetsOf(const WriterAction& action, Files& before, Files& after) {
+  Program program(action.files);
+  action.prepare(program);
+  before = commitSet(program.files(), action.writes);
+  FaultyFileSystem plain;
+  ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
+  after = commitSet(program.files(), action.writes);
+}
+
 // An action of one commit stopped by a crash, or a power loss, after each of
 // its calls: the next start leaves its files all as before or all as after,
 // and no file of the commit behind.
 void crashAction(const WriterAction& action) {
   Files before, after;
-  {
-    Program program(action.files);
-    action.prepare(program);
-    before = commitSet(program.files(), action.writes);
-    FaultyFileSystem plain;
-    ASSERT_NE(act(action, program, plain), false) << "the action fails without a fault";
-    after = commitSet(program.files(), action.writes);
-  }
+  commitSetsOf(action, before, after);
+  if (::testing::Test::HasFatalFailure()) return;
   int endedBefore = 0, endedAfter = 0;
   for (const FileFault& crash : kCrashFaults) {
     sweepFaults(crash.arm, [&](FaultyFileSystem& faulty, int n) {
@@ -580,6 +595,37 @@ void crashAction(const WriterAction& action) {
   // The sweep went past the commit's point of no return.
   EXPECT_GT(endedBefore, 0);
   EXPECT_GT(endedAfter, 0);
+}
+
+// An action of one commit under a fault that persists from its nth call on,
+// for each n (the folder turns read-only, its share drops): once the folder
+// can be written again and the next start has settled the files, what the
+// user was told holds. Told it failed: they are as before; told nothing, or
+// that it is saved and completed later: as after. Some runs are completed
+// later: the fault came once the commit was recorded.
+void persistingFaultAction(const WriterAction& action) {
+  Files before, after;
+  commitSetsOf(action, before, after);
+  if (::testing::Test::HasFatalFailure()) return;
+  int completedLater = 0;
+  sweepFaults([](FaultyFileSystem& faulty, int n) { faulty.failFrom(n); },
+              [&](FaultyFileSystem& faulty, int n) {
+                const std::string what = "every call failing from call " + std::to_string(n) + " on";
+                Program program(action.files);
+                action.prepare(program);
+                const std::optional<bool> ok = act(action, program, faulty);
+                ASSERT_TRUE(ok) << "an action of one commit tells how it went";
+                const bool later = program.toldSomewhere(kCompletedLaterText);
+                if (later) {
+                  ++completedLater;
+                  EXPECT_TRUE(*ok) << "told both that it failed and that it is completed later: " << what;
+                }
+                restart(program);
+                EXPECT_EQ(commitSet(program.files(), action.writes), *ok ? after : before)
+                    << (*ok ? "told it was saved, but " : "told it failed, but ") << "the next start left them "
+                    << (*ok ? "as before: " : "changed: ") << what;
+              });
+  EXPECT_GT(completedLater, 0) << "no fault came once the commit was recorded";
 }
 
 std::string nameOf(const ::testing::TestParamInfo<WriterAction>& info) { return testNameOf(info.param.name); }
@@ -615,7 +661,268 @@ std::vector<WriterAction> oneCommitActions() {
 
 class OneCommitActions : public ::testing::TestWithParam<WriterAction> {};
 TEST_P(OneCommitActions, ACrashAtAnyCallIsSettledAllBeforeOrAllAfterByTheNextStart) { crashAction(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(Crashes, OneCommitActions, ::testing::ValuesIn(oneCommitActions()), nameOf);
+
+// Every action of one commit, the composer's and the daily balance's too.
+std::vector<WriterAction> everyCommitAction() {
+  std::vector<WriterAction> actions = oneCommitActions();
+  for (const WriterAction& action : kFoodActions)
+    if (action.oneCommit) actions.push_back(action);
+  return actions;
+}
+
+class PersistingFaults : public ::testing::TestWithParam<WriterAction> {};
+TEST_P(PersistingFaults, AFaultFromAnyCallOnIsToldAsTheNextStartSettlesIt) { persistingFaultAction(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Faults, PersistingFaults, ::testing::ValuesIn(everyCommitAction()), nameOf);
+
+// The user's next action once the folder can be written again, after an
+// action whose commit met a fault that lasted: it finds the files settled as
+// it was told, and doubles nothing (the portion added again is in the files
+// twice only when the first one was told as made).
+struct FollowedAction {
+  const char* name;  // of the action in the tables above
+  // What the screen shows of the action's outcome.
+  std::string (*screen)(Program& program);
+  // The next action, without a fault.
+  void (*next)(Program& program);
+  // Whether three calls failing in a row can leave the commit to be completed later.
+  bool laterInThreeCalls = true;
+};
+
+std::string yourList(Program& r) { return joinLines(r.t.controls.items(IDC_YOUR_LIST)); }
+std::string burnedToday(Program& r) { return r.t.controls.text(IDC_BURNED_TODAY, 100); }
+std::string nothingShown(Program&) { return {}; }
+std::string userList(Program& r) { return joinLines(r.dialogControls.items(IDC_USER_LIST)); }
+template <int kTemplate>
+std::string dialogOpen(Program& r) {
+  return r.t.shell.openDialog(kTemplate) ? "open" : "closed";
+}
+template <int kButton>
+void pressAgain(Program& r) {
+  r.press(kButton);
+}
+void reportWeightAgain(Program& r) {
+  r.menu(IDM_BMI);
+  r.t.controls.setText(IDC_BODY_WEIGHT, "69");
+  r.press(IDC_COUNT_BMI);
+  r.openDialog(IDD_SAVE_WEIGHT_REPORT, [&] { r.press(IDC_SAVE_BMI_REPORT); });
+  r.pressInDialog(IDC_OK);
+}
+// After a restore, whose reading of the profile met the fault too: logged in again first.
+void logInAndReportWeight(Program& r) {
+  r.logIn();
+  reportWeightAgain(r);
+}
+void addBobAgain(Program& r) {
+  r.dialogControls.setText(IDC_USER_NAME, "bob");
+  r.pressInDialog(IDC_ADD_USER);
+}
+
+const FollowedAction kFollowedActions[] = {
+    {"composer: Add to list", yourList, pressAgain<IDC_ADD_TO_LIST>},
+    {"BMI: report of a new day", dialogOpen<IDD_SAVE_WEIGHT_REPORT>, reportWeightAgain},
+    {"burned calories: ADD", burnedToday, pressAgain<IDC_ADD_BURNED>},
+    {"burned calories: CLEAR", burnedToday, pressAgain<IDC_ADD_BURNED>},
+    {"daily balance: Clear", nothingShown, pressAgain<IDC_CLEAR_BALANCE>},
+    {"restore a backup", dialogOpen<IDD_RESTORE_BACKUP>, logInAndReportWeight},
+    {"users: remove", userList, addBobAgain, false},
+};
+
+void PrintTo(const FollowedAction& a, std::ostream* os) { *os << a.name; }
+
+const WriterAction& writerAction(const char* name) {
+  const auto named = [&](const auto& table) {
+    return std::find_if(std::begin(table), std::end(table),
+                        [&](const WriterAction& action) { return std::string(action.name) == name; });
+  };
+  if (const auto found = named(kUserActions); found != std::end(kUserActions)) return *found;
+  if (const auto found = named(kBodyAndDiaryActions); found != std::end(kBodyAndDiaryActions)) return *found;
+  if (const auto found = named(kFoodActions); found != std::end(kFoodActions)) return *found;
+  throw std::logic_error(std::string("no action ") + name);
+}
+
+// The working directory but the backups, which a restore adds to.
+Files withoutBackups(Files files) {
+  for (auto it = files.begin(); it != files.end();) it = it->first.rfind("backups", 0) == 0 ? files.erase(it) : std::next(it);
+  return files;
+}
+
+// How a run of the action ended, unfaulted or under `faulty`, and then the
+// next action.
+struct Followed {
+  bool told = false;     // the action told it was made (or said nothing)
+  bool later = false;    // ... and that it is completed later
+  std::string screen;    // after the action
+  std::string nextScreen;  // after the next action
+  Files files;           // after the next action, the commits' own files aside
+  std::string nextTold;  // what the next action said, if anything
+};
+
+Followed follow(const FollowedAction& followed, bool act_, FileSystem& through) {
+  const WriterAction& action = writerAction(followed.name);
+  Program program(action.files);
+  action.prepare(program);
+  Followed run;
+  if (act_) {
+    run.told = act(action, program, through).value_or(true);
+    run.later = program.toldSomewhere(kCompletedLaterText);
+    for (const PromptRecord& shown : program.t.prompts.shown)
+      if (shown.text.find(kCompletedLaterText) != std::string::npos)
+        EXPECT_EQ(shown.text.find("Nothing was"), std::string::npos) << shown.text;
+  }
+  run.screen = followed.screen(program);
+  program.t.prompts.shown.clear();
+  followed.next(program);
+  for (const PromptRecord& shown : program.t.prompts.shown) run.nextTold += shown.text + "\n";
+  run.nextScreen = followed.screen(program);
+  // A failed commit's staged files without an intent are inert; the next start removes them.
+  run.files = withoutCommitFiles(withoutBackups(program.files()));
+  return run;
+}
+
+class FollowedActions : public ::testing::TestWithParam<FollowedAction> {};
+
+// Every call failing from the nth on, all of them or a run of three (a
+// folder gone for a moment): the action tells the outcome that its screen
+// shows and that the next action, once the folder can be written, builds on.
+TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted) {
+  const FollowedAction& followed = GetParam();
+  FaultyFileSystem plain;
+  const Followed shownBefore = follow(followed, false, plain);
+  const Followed made = follow(followed, true, plain);
+  ASSERT_TRUE(made.told && !made.later);
+  for (const int calls : {std::numeric_limits<int>::max(), 3}) {
+    int later = 0, failed = 0;
+    sweepFaults([&](FaultyFileSystem& faulty, int n) { faulty.failFrom(n, calls); },
+                [&](FaultyFileSystem& faulty, int n) {
+                  const Followed run = follow(followed, true, faulty);
+                  const std::string what = "call " + std::to_string(n) + " on failing" +
+                                           (calls == 3 ? ", three calls" : "") + (run.later ? ", told later" : "");
+                  later += run.later;
+                  failed += !run.told;
+                  // A fault that came once the commit was done meets the screen's own
+                  // reading (a total that cannot be read shows none).
+                  if (run.later || !run.told)
+                    EXPECT_EQ(run.screen, run.told ? made.screen : shownBefore.screen) << what;
+                  EXPECT_EQ(run.files, run.told ? made.files : shownBefore.files) << what;
+                  EXPECT_EQ(run.nextTold, run.told ? made.nextTold : shownBefore.nextTold) << what;
+                  EXPECT_EQ(run.nextScreen, run.told ? made.nextScreen : shownBefore.nextScreen) << what;
+                });
+    EXPECT_GT(failed, 0);
+    if (calls != 3 || followed.laterInThreeCalls) EXPECT_GT(later, 0) << "no run completed later: " << calls;
+  }
+}
+std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
+INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
+
+// The composer's Add of the frozen plums with every call failing from the
+// nth on: whether it was told completed later with bilans.ASC still to be
+// replaced.
+bool addPlumsCompletedLater(Program& program, int n) {
+  writerAction("composer: Add to list").prepare(program);
+  FaultyFileSystem faulty;
+  faulty.failFrom(n);
+  {
+    ScopedFileSystem use(faulty);
+    program.press(IDC_ADD_TO_LIST);
+  }
+  return program.toldSomewhere(kCompletedLaterText) && program.files().count("ann/bilans.ASC.staged");
+}
+// The first n for which it is; 0 for none.
+int firstAddCompletedLater() {
+  for (int n = 1; n < 1000; ++n) {
+    Program program(writerAction("composer: Add to list").files);
+    if (addPlumsCompletedLater(program, n)) return n;
+  }
+  return 0;
+}
+
+// A portion added while the folder turned read-only, completed later, and
+// then a restore once it can be written: the backup of the files from before
+// the restore holds the day with the portion, settled first, not the mixed
+// files.
+TEST(UnsettledCommit, ARestoreBacksUpTheFilesSettled) {
+  const WriterAction& add = writerAction("composer: Add to list");
+  std::string added;
+  {
+    Program program(add.files);
+    add.prepare(program);
+    program.press(IDC_ADD_TO_LIST);
+    added = program.files().at("ann/bilans.ASC");
+  }
+  const int n = firstAddCompletedLater();
+  ASSERT_GT(n, 0) << "no fault left bilans.ASC to be replaced later";
+  Program program(add.files);
+  ASSERT_TRUE(addPlumsCompletedLater(program, n));
+  {
+    program.openDialog(IDD_RESTORE_BACKUP, [&] { program.menu(IDM_RESTORE_BACKUP); });
+    ASSERT_TRUE(program.dialogControls.selectText(IDC_BACKUP_LIST, "2009-02-05"));
+    program.t.prompts.answers = {PromptAnswer::Yes};
+    program.pressInDialog(IDC_RESTORE_BACKUP);
+    const Files files = program.files();
+    EXPECT_EQ(files.at("backups/ann/2009-02-05-before-restore/ann/bilans.ASC"), added) << "call " << n;
+    EXPECT_EQ(files.count("backups/ann/2009-02-05-before-restore/ann/bilans.ASC.staged"), 0u);
+  }
+}
+
+// The login's day check under a fault that lasts: told that the day could
+// not be started, or that it is started and completed later, as the next
+// start then settles it.
+TEST(UnsettledCommit, TheLoginTellsADayStartedToBeCompletedLater) {
+  WriterAction login = writerAction("login starts the new day and the day's backup");
+  login.told = {kDayNotStartedMessage};
+  persistingFaultAction(login);
+}
+
+// The frozen plums added while the folder turns read-only once the commit is
+// recorded: told saved and completed later, listed once. While bilans.ASC
+// still cannot be written, the next Add is refused, says so and writes
+// nothing; once it can, the first Add is completed and the second made: two
+// portions in the files and two in the list, as two Adds without a fault.
+TEST(UnsettledCommit, NoActionStartsOnFilesStillToBeSettled) {
+  const WriterAction& add = writerAction("composer: Add to list");
+  Files twice;
+  {
+    Program program(add.files);
+    add.prepare(program);
+    program.press(IDC_ADD_TO_LIST);
+    program.press(IDC_ADD_TO_LIST);
+    twice = withoutBackups(program.files());
+  }
+  const int n = firstAddCompletedLater();
+  ASSERT_GT(n, 0) << "no fault left bilans.ASC to be replaced later";
+  Program program(add.files);
+  ASSERT_TRUE(addPlumsCompletedLater(program, n));
+  {
+    SCOPED_TRACE("every call failing from call " + std::to_string(n) + " on");
+    ASSERT_EQ(program.t.prompts.texts().size(), 1u);
+    EXPECT_EQ(program.t.prompts.texts()[0].rfind(std::string(kDayPendingStart) + " " + kCompletedLaterText, 0), 0u)
+        << program.t.prompts.texts()[0];
+    EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 1u);
+
+    program.t.prompts.shown.clear();
+    const Files unsettled = program.files();
+    FaultyFileSystem readOnly;
+    readOnly.makeReadOnly(program.t.dir + "ann" + kPathSeparator + "bilans.ASC");
+    {
+      ScopedFileSystem use(readOnly);
+      program.press(IDC_ADD_TO_LIST);
+    }
+    ASSERT_EQ(program.t.prompts.texts().size(), 1u);
+    const std::string refused = program.t.prompts.texts()[0];
+    EXPECT_EQ(refused.rfind(kDayNotSavedMessage, 0), 0u) << refused;
+    EXPECT_NE(refused.find(std::string("Nothing was changed\n") + kPutInOrderLaterText), std::string::npos) << refused;
+    EXPECT_EQ(program.files(), unsettled) << "a refused Add wrote";
+    EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 1u);
+
+    program.t.prompts.shown.clear();
+    program.press(IDC_ADD_TO_LIST);
+    EXPECT_TRUE(program.t.prompts.texts().empty());
+    EXPECT_EQ(withoutBackups(program.files()), twice);
+    EXPECT_EQ(program.t.controls.items(IDC_YOUR_LIST).size(), 2u);
+  }
+}
 
 }  // namespace
 }  // namespace qiv

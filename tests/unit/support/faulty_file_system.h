@@ -1,7 +1,7 @@
 // A file system for tests that passes every call to the real one, counts the
 // calls and fails the one it is told to: the nth call of any kind or of one
-// kind, or every write once a disk-full budget of bytes is spent; or stops
-// the run after the nth call, as a crash does.
+// kind, every call from the nth on, or every write once a disk-full budget
+// of bytes is spent; or stops the run after the nth call, as a crash does.
 //
 //   FaultyFileSystem faulty;
 //   faulty.failCall(FileCall::Replace, 1);
@@ -75,6 +75,14 @@ class FaultyFileSystem final : public FileSystem {
     crashAt_ = n;
     powerLoss_ = powerLoss;
   }
+  // Every call from the nth on, counted from 1, fails and does nothing, as
+  // when the folder turns read-only or its share drops; only `count` of
+  // them when given (a folder gone for a moment). The calls before go
+  // through, and so do those after the count.
+  void failFrom(int n, int count = std::numeric_limits<int>::max()) {
+    outageFrom_ = n;
+    outageCalls_ = count;
+  }
   // The file at `path` is read-only, as Windows keeps such a file: opening it
   // to be written, replacing it and removing it fail every time (no fault).
   void makeReadOnly(const std::string& path) { readOnly_.insert(path); }
@@ -108,7 +116,9 @@ class FaultyFileSystem final : public FileSystem {
   // Counts the call; true when it is the one to fail or comes after the crash.
   bool fails(FileCall kind);
   // Whether the crash has come: the call does nothing at all.
-  bool halted() const { return crashAt_ > 0 && calls_ > crashAt_; }
+  bool halted() const { return (crashAt_ > 0 && calls_ > crashAt_) || inOutage(); }
+  // Whether the call being made falls in the failFrom outage.
+  bool inOutage() const { return outageFrom_ > 0 && calls_ >= outageFrom_ && calls_ - outageFrom_ < outageCalls_; }
   // How many of `size` bytes the disk takes.
   std::size_t room(std::size_t size);
   void fault(FileCall kind);
@@ -119,6 +129,8 @@ class FaultyFileSystem final : public FileSystem {
   static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
   std::size_t diskRoom_ = kUnlimited;
   int crashAt_ = 0;
+  int outageFrom_ = 0;
+  int outageCalls_ = 0;
   bool powerLoss_ = false;
   bool diskFlushes_ = true;
   // The files written to be replaced whole whose bytes are not flushed yet.
