@@ -432,16 +432,15 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsTold) {
 TEST_F(ExportTest, FollowsTheUsersRegionalSettings) {
   t.shell.regional = {";", ","};
   t.app.menuCommand(IDM_EXPORT_CSV);
-  EXPECT_EQ(csv("weight-reports.csv"), kBom +
-                                           "date;body weight [kg];BMI;other;unparsed\r\n"
-                                           "2009-02-05;70;22,85;\"after \"\"run\"\"; ok\";\r\n"
-                                           ";;;;edited\r\n");
-  EXPECT_EQ(csv("user-products.csv"), kBom +
-                                          "main category;subcategory;name;mass [g];energy [kcal];proteins [g];"
-                                          "fat [g];carbohydrates [g];unparsed\r\n"
-                                          "fruits;fresh;green apples;100;52;0,4;0,3;11,8;\r\n"
-                                          "fruits;fresh;\"'=HYPERLINK(\"\"http://x\"\")\";100;-5;+0,4;0;1;\r\n");
-  EXPECT_EQ(csv(kExportReadmeFile), exportReadme({';', ','}));
+  const std::pair<const char*, std::string> files[] = {
+      {"weight-reports.csv", kBom + "date;body weight [kg];BMI;other;unparsed\r\n"
+                                    "2009-02-05;70;22,85;\"after \"\"run\"\"; ok\";\r\n;;;;edited\r\n"},
+      {"user-products.csv", kBom + "main category;subcategory;name;mass [g];energy [kcal];proteins [g];fat [g];"
+                                   "carbohydrates [g];unparsed\r\nfruits;fresh;green apples;100;52;0,4;0,3;11,8;\r\n"
+                                   "fruits;fresh;\"'=HYPERLINK(\"\"http://x\"\")\";100;-5;+0,4;0;1;\r\n"},
+      {kExportReadmeFile, exportReadme({';', ','})},
+  };
+  for (const auto& [name, bytes] : files) EXPECT_EQ(csv(name), bytes) << name;
 }
 
 TEST_F(ExportTest, TheReadmeOfTheUsualFormat) {
