@@ -151,7 +151,7 @@ std::optional<double> commaNumber(const std::string& text) {
 // "," and quotes, texts starting like a formula, Polish letters.
 const Qiv::Files kUser = {
     {L"users.ASC", "ewa"},
-    {L"data.txt", "owoce;\xB6wie\xBF" "e;jab\xB3ka;100;52;0,4;0.3;11.8;\r\n"
+    {L"data.txt", "owoce;\x9Cwie\xBF" "e;jab\xB3ka;100;52;0,4;0.3;11.8;\r\n"
                   "owoce;inne;=HYPERLINK(\"x\");100;-1,5;-5;0;1;\r\n"},
     {L"ewa\\info.ASC", "30\r\n165\r\nwomen\r\nlow\r\nnone"},
     {L"ewa\\wykwag_all.txt", "4.2.2009;68.2;25.05;\r\n5.2.2009;67,9;24.94;\r\n"},
