@@ -468,9 +468,8 @@ TEST_F(ExportTest, ALinkedFileOfTheUserIsSkippedAndNamedOnce) {
   Outside outside;
   const std::string user = t.path("anna") + kPathSeparator;
   if (!makeSymbolicLink(outside.file(), user + "wykwag_all.txt")) GTEST_SKIP() << "no symbolic links can be made here";
-  ASSERT_TRUE(makeSymbolicLink(outside.file(), t.path("data.txt.link")));
   ASSERT_TRUE(removeFile(t.path("data.txt")));
-  ASSERT_TRUE(replaceFile(t.path("data.txt.link"), t.path("data.txt")));
+  ASSERT_TRUE(makeSymbolicLink(outside.file(), t.path("data.txt")));
   t.app.menuCommand(IDM_EXPORT_CSV);
   EXPECT_FALSE(pathExists(folder() + kPathSeparator + "weight-history.csv"));
   EXPECT_FALSE(pathExists(folder() + kPathSeparator + "user-products.csv"));
@@ -504,24 +503,22 @@ TEST_F(ExportTest, ALinkedUserFolderIsSkippedAndNamedOnce) {
 
 // An export folder that is a link is not written through: the folder it
 // leads to stays as it was.
-TEST_F(ExportTest, NothingIsWrittenThroughALinkedExportFolder) {
-  const std::pair<const char*, std::string> links[] = {{"export", "export"},
-                                                       {"the user's", "export" + std::string(1, kPathSeparator) +
-                                                                          "anna-2009-02-05"}};
-  for (const auto& [which, name] : links) {
-    SCOPED_TRACE(which);
+TEST(ExportFolder, NothingIsWrittenThroughALink) {
+  for (const std::string& name : {std::string("export"), "export" + std::string(1, kPathSeparator) + "anna-2009-02-05"}) {
+    SCOPED_TRACE(name);
     Outside outside;
+    TestApp t;
+    ASSERT_TRUE(makeDirectory(t.path("anna")));
+    t.app.session.userName = "anna";
+    t.app.applyMenuState(MENU_LOGGED_IN);
     if (name != "export") ASSERT_TRUE(makeDirectory(t.path("export")));
     if (!makeSymbolicLink(outside.dir, t.path(name))) GTEST_SKIP() << "no symbolic links can be made here";
-    t.prompts.shown.clear();
     t.app.menuCommand(IDM_EXPORT_CSV);
     std::vector<std::string> names;
     ASSERT_TRUE(fileSystem().listDirectory(outside.dir, names));
     EXPECT_EQ(names, std::vector<std::string>{"secret.txt"});
     EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kExportFailedMessage + t.path(name) +
                                                           " is a link; nothing was written through it"});
-    ASSERT_TRUE(removeFile(t.path(name)));
-    if (name != "export") ASSERT_TRUE(removeDirectory(t.path("export")));
   }
 }
 
