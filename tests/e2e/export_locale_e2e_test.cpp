@@ -1,7 +1,8 @@
 // The export under a Polish locale (run by tests/e2e/run_in_polish_locale,
 // which gives Wine LC_ALL=pl_PL.UTF-8): the files are read back by a strict
 // CSV reader of ";" and the decimal comma, as a spreadsheet of that locale
-// reads them, and every number and text is the one the files hold.
+// reads them, and every number and text is the one the files hold; a linked
+// file of the user is not read.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -276,6 +277,40 @@ TEST(ExportLocale, APolishSpreadsheetReadsEveryNumberAndText) {
   for (const char* said : {"Field separator: \";\" (semicolon)", "Decimal symbol:  \",\" (comma)", "UTF-8",
                            "sep=\";\", decimal=\",\", encoding=\"utf-8-sig\""})
     EXPECT_NE(readme->find(said), std::string::npos) << said << "\n" << *readme;
+}
+
+// A history file of the user that is a Unix symbolic link to a file outside
+// the data folder (one synced or unpacked there): the export does not read it,
+// writes no CSV of it, names it once, and the file outside stays byte for byte.
+TEST(ExportLocale, ALinkedHistoryFileIsLeftOutAndNamed) {
+  e2e::TempDir outside;
+  const std::string secret = "4.2.2009;99;33.;\r\nprivate\r\n";
+  ASSERT_TRUE(e2e::writeFile(outside.file(L"secret.txt"), secret));
+  Qiv qiv(kUser);
+  ASSERT_TRUE(qiv.window());
+  e2e::logInFirstUser(qiv);
+  // Planted while the program runs, after the login and its backup.
+  const std::wstring link = qiv.workingDir().file(L"ewa\\wykwag_all.txt");
+  ASSERT_TRUE(DeleteFileW(link.c_str()));
+  e2e::startUnixCommand("ln -s " + e2e::shellWord(e2e::unixPath(outside.file(L"secret.txt"))) + " " +
+                        e2e::shellWord(e2e::unixPath(link)));
+  ASSERT_TRUE(e2e::pollUntil(10000, [&] { return GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+      << "the link did not come";
+  qiv.command(kExportCommand);
+  HWND box = qiv.waitForDialog(kTitle);
+  ASSERT_TRUE(box);
+  const std::wstring text = e2e::messageBoxText(box);
+  const std::wstring named = L"Left out, being links to another place (each left as it is): wykwag_all.txt.\n";
+  EXPECT_NE(text.find(named), std::wstring::npos) << text.c_str();
+  EXPECT_EQ(text.find(named), text.rfind(named)) << "named more than once";
+  e2e::pressDialogButton(box, IDNO);
+  ASSERT_TRUE(e2e::waitDestroyed(box));
+  qiv.sync();
+  const std::wstring folder = L"export\\ewa-" + wide(isoToday()) + L"\\";
+  EXPECT_FALSE(qiv.file(folder + L"weight-history.csv")) << "the linked history was exported";
+  EXPECT_TRUE(qiv.file(folder + L"weight-reports.csv"));
+  EXPECT_EQ(e2e::readFile(outside.file(L"secret.txt")), secret);
+  EXPECT_EQ(e2e::readFile(link), secret) << "the link is left as it is";
 }
 
 }  // namespace
