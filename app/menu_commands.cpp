@@ -42,7 +42,7 @@ void openRestore(Application& a) {
   if (a.loggedIn()) a.openModelessDialog(std::make_unique<RestoreDialog>(a.ports(), a.session, a.userSession));
 }
 void exportData(Application& a) {
-  if (a.loggedIn()) exportToCsv(a.ports(), a.session);
+  if (a.loggedIn()) exportToCsv(a.ports(), a.session, a.shell.listFormat());
 }
 void showAbout(Application& a) { a.shell.runModalDialog(std::make_unique<AboutDialog>(a.shell)); }
 void openAddProduct(Application& a) {

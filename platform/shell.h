@@ -8,6 +8,14 @@
 
 namespace qiv {
 
+// How the user's regional settings write a list and a decimal number (the
+// list separator and the decimal symbol, Windows-1250 texts); empty when the
+// system does not say.
+struct ListFormat {
+  std::string separator;
+  std::string decimal;
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -30,6 +38,8 @@ class Shell {
   virtual void setMenuItemEnabled(int commandId, bool enabled) = 0;
   // Shows the folder in the system's file manager.
   virtual void openFolder(const std::string& path) = 0;
+  // The user's list separator and decimal symbol, as they are set now.
+  virtual ListFormat listFormat() const = 0;
 };
 
 }  // namespace qiv

@@ -7,6 +7,7 @@
 #include "base/file_system.h"
 #include "base/lifetime_history.h"
 #include "base/number_text.h"
+#include "base/plain_name.h"
 #include "base/text_file.h"
 #include "base/today.h"
 #include "base/utf8_text.h"
@@ -163,36 +164,114 @@ Status userProducts(const SessionState& session, CsvTable& t) {
                    [](const UserProductFields& p) { return std::optional<Row>({p.begin(), p.end()}); });
 }
 
-// A spreadsheet runs a text that starts so as a formula.
-bool startsLikeAFormula(const std::string& field) {
-  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-  return !field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos && !isNumberText(field);
+// The files the kinds read: the user's own, and the users' products of the
+// working directory.
+template <LifetimeKind kind>
+std::string lifetimeSource(const SessionState& session) {
+  return UserFilePath(session, lifetimeHistory(kind).file);
 }
 
-bool needsQuotes(const std::string& field) {
-  return field.find_first_of(",\";\r\n") != std::string::npos ||
+template <const char* const& file>
+std::string userSource(const SessionState& session) {
+  return UserFilePath(session, file);
+}
+
+std::string productsSource(const SessionState& session) { return session.workingDir + kUserProductsFile; }
+
+// A spreadsheet runs a text that starts so as a formula.
+bool startsLikeAFormula(const std::string& field, CsvFormat format) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  return !field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos &&
+         !isCsvNumber(field, format);
+}
+
+bool needsQuotes(const std::string& field, CsvFormat format) {
+  if (isCsvNumber(field, format)) return false;
+  return field.find_first_of(",\";\r\n") != std::string::npos || field.find(format.separator) != std::string::npos ||
          (!field.empty() &&
           (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' || field.back() == '\t'));
+}
+
+// What the format's two characters are called in the README.txt.
+std::string characterName(char c) {
+  switch (c) {
+    case ',': return "\",\" (comma)";
+    case ';': return "\";\" (semicolon)";
+    case '.': return "\".\" (point)";
+    case '|': return "\"|\" (vertical bar)";
+    case '\t': return "a tab";
+    default: return std::string("\"") + c + "\"";
+  }
+}
+
+// A character as a Python string literal would hold it.
+std::string pythonCharacter(char c) { return c == '\t' ? "\\t" : std::string(1, c); }
+
+// Whether the entry is one the export reads: a link, or a device or pipe,
+// is not followed.
+bool followable(const std::string& path) {
+  const EntryKind kind = entryKind(path);
+  return kind != EntryKind::Link && kind != EntryKind::Other;
+}
+
+// A folder of the export that is written into: no link to another place.
+Status exportFolder(const std::string& path) {
+  if (!followable(path)) return Status::failed(path, "is a link; nothing was written through it");
+  return makeDirectoryIfMissing(path);
 }
 
 }  // namespace
 
 const ExportKind kExportKinds[10] = {
-    {"weight-history.csv", weightHistory},
-    {"daily-history.csv", dailyHistory},
-    {"burned-history.csv", burnedHistory},
-    {"todays-balance.csv", todaysBalance},
-    {"weight-reports.csv", weightReports},
-    {"whr-reports.csv", whrReports},
-    {"eaten-calories-reports.csv", eatenReports},
-    {"burned-calories-reports.csv", burnedReports},
-    {"recipes.csv", recipes},
-    {"user-products.csv", userProducts},
+    {"weight-history.csv", lifetimeSource<LifetimeKind::Weight>, weightHistory},
+    {"daily-history.csv", lifetimeSource<LifetimeKind::Eaten>, dailyHistory},
+    {"burned-history.csv", lifetimeSource<LifetimeKind::Burned>, burnedHistory},
+    {"todays-balance.csv", userSource<kDayTotalsFile>, todaysBalance},
+    {"weight-reports.csv", userSource<kWeightReportFile>, weightReports},
+    {"whr-reports.csv", userSource<kWhrReportFile>, whrReports},
+    {"eaten-calories-reports.csv", userSource<kCalorieReportFile>, eatenReports},
+    {"burned-calories-reports.csv", userSource<kBurnedReportFile>, burnedReports},
+    {"recipes.csv", userSource<kRecipeFile>, recipes},
+    {"user-products.csv", productsSource, userProducts},
 };
 
-std::string csvField(const std::string& text) {
-  const std::string field = startsLikeAFormula(text) ? "'" + text : text;
-  if (!needsQuotes(field)) return field;
+CsvFormat csvFormatFor(const ListFormat& regional) {
+  CsvFormat format;
+  format.decimal = regional.decimal == "," ? ',' : '.';
+  const std::string_view kSeparators = ",;\t|";
+  if (regional.separator.size() == 1 && kSeparators.find(regional.separator[0]) != std::string_view::npos &&
+      regional.separator[0] != format.decimal)
+    format.separator = regional.separator[0];
+  else
+    format.separator = format.decimal == ',' ? ';' : ',';
+  return format;
+}
+
+bool isCsvNumber(const std::string& text, CsvFormat format) {
+  if (format.decimal == '.') return isNumberText(text);
+  if (text.find('.') != std::string::npos) return false;
+  std::string point = text;
+  const std::size_t comma = point.find(',');
+  if (comma != std::string::npos) point[comma] = '.';
+  return isNumberText(point);
+}
+
+std::string csvNumber(const std::string& text, CsvFormat format) {
+  const std::size_t point = text.find('.');
+  if (format.decimal == '.' || point == std::string::npos || !isNumberText(text)) return text;
+  std::string written = text;
+  const bool digitsAfter = point + 1 < text.size() && text[point + 1] >= '0' && text[point + 1] <= '9';
+  const bool digitsBefore = point > 0 && text[point - 1] >= '0' && text[point - 1] <= '9';
+  if (digitsAfter || !digitsBefore)
+    written[point] = format.decimal;
+  else
+    written.erase(point, 1);
+  return written;
+}
+
+std::string csvField(const std::string& text, CsvFormat format) {
+  const std::string field = startsLikeAFormula(text, format) ? "'" + text : text;
+  if (!needsQuotes(field, format)) return field;
   std::string quoted = "\"";
   for (char c : field) {
     if (c == '"') quoted += '"';
@@ -201,42 +280,85 @@ std::string csvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string csvFile(const CsvTable& table) {
+std::string csvFile(const CsvTable& table, CsvFormat format) {
   std::string text;
-  auto line = [&](const Row& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? "," : "") + csvField(fields[i]);
+  auto line = [&](const Row& fields, bool numbers) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i) text += format.separator;
+      const bool unparsed = i + 1 == fields.size();
+      text += csvField(numbers && !unparsed ? csvNumber(fields[i], format) : fields[i], format);
+    }
     text += kLineEnd;
   };
-  line(table.header);
-  for (const Row& row : table.rows) line(row);
+  line(table.header, false);
+  for (const Row& row : table.rows) line(row, true);
   return kUtf8ByteOrderMark + utf8FromWindows1250(text);
 }
 
-ExportResult exportUserData(const SessionState& session) {
+std::string exportReadme(CsvFormat format) {
+  const std::string separator = pythonCharacter(format.separator);
+  const std::string lines[] = {
+      "The data of one user of QIV calorie counter, one CSV file per kind of data.",
+      "",
+      "Field separator: " + characterName(format.separator),
+      "Decimal symbol:  " + characterName(format.decimal),
+      "Encoding:        UTF-8 with a byte-order mark; lines end with CR LF",
+      "Dates:           YYYY-MM-DD",
+      "",
+      "They follow the list separator and decimal symbol of the Windows regional",
+      "settings at the export. Excel opens them as they are under the same settings;",
+      "LibreOffice Calc and others ask: choose the separator, UTF-8 and a language",
+      "whose decimal symbol is the one above. In Python:",
+      "",
+      "    pandas.read_csv(\"weight-history.csv\", sep=\"" + separator + "\", decimal=\"" +
+          std::string(1, format.decimal) + "\", encoding=\"utf-8-sig\")",
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + kLineEnd;
+  return text;
+}
+
+ExportResult exportUserData(const SessionState& session, CsvFormat format) {
   ExportResult result;
   const std::string today = isoDate(session.today);
   if (today.empty()) {
     result.status = Status::failed("today's date " + session.today, kNotRead);
     return result;
   }
-  const std::string root = session.workingDir + kExportFolder;
-  result.folder = joinPath(root, session.userName + "-" + today);
-  if (!makeDirectoryIfMissing(root) || !makeDirectoryIfMissing(result.folder)) {
-    result.status = Status::failed(result.folder, kNotCreated);
+  if (!isPlainName(session.userName)) {
+    result.status = Status::failed("The user name " + session.userName, "is no plain name of a folder");
     return result;
   }
+  const std::string root = session.workingDir + kExportFolder;
+  result.folder = joinPath(root, session.userName + "-" + today);
+  Status made = exportFolder(root);
+  if (made) made = exportFolder(result.folder);  // never one inside a link
+  if (!made) {
+    result.status = made.why() == kNotCreated ? Status::failed(result.folder, kNotCreated) : made;
+    return result;
+  }
+  const std::string userFolder = userDirectory(session, session.userName);
+  const bool userFolderLinked = !followable(userFolder);
+  if (userFolderLinked) result.skipped.push_back(session.userName);
   for (const ExportKind& kind : kExportKinds) {
+    const std::string source = kind.source(session);
+    if (userFolderLinked && source.rfind(userFolder + kPathSeparator, 0) == 0) continue;
+    if (!followable(source)) {
+      result.skipped.push_back(fileNameOf(source));
+      continue;
+    }
     CsvTable table;
     result.status = kind.read(session, table);
-    if (result.status) result.status = writeFileAtomic(joinPath(result.folder, kind.csv), csvFile(table));
+    if (result.status) result.status = writeFileAtomic(joinPath(result.folder, kind.csv), csvFile(table, format));
     if (!result.status) return result;
     result.unparsed += table.unparsed;
   }
+  result.status = writeFileAtomic(joinPath(result.folder, kExportReadmeFile), exportReadme(format));
   return result;
 }
 
-void exportToCsv(Ports ports, const SessionState& session) {
-  const ExportResult result = exportUserData(session);
+void exportToCsv(Ports ports, const SessionState& session, const ListFormat& regional) {
+  const ExportResult result = exportUserData(session, csvFormatFor(regional));
   if (!result.status) {
     ports.prompts.message(kExportFailedMessage + result.status.text(), kWindowTitle, PromptButtons::Ok,
                           PromptIcon::Error, PromptOwner::MainWindow);
@@ -248,6 +370,11 @@ void exportToCsv(Ports ports, const SessionState& session) {
             (result.unparsed == 1 ? " line could not be read as data; it is"
                                   : " lines could not be read as data; they are") +
             " kept whole in the \"unparsed\" column.\n";
+  if (!result.skipped.empty()) {
+    text += std::string("\n") + kExportSkippedLinks;
+    for (std::size_t i = 0; i < result.skipped.size(); ++i) text += (i ? ", " : "") + result.skipped[i];
+    text += ".\n";
+  }
   text += kOpenFolderQuestion;
   if (ports.prompts.message(text, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                             PromptOwner::MainWindow) == PromptAnswer::Yes)

@@ -24,9 +24,13 @@ class RecordingShell : public Shell {
   void closeMainWindow() override { log.push_back("closeMainWindow"); }
   void setMenuItemEnabled(int commandId, bool enabled) override { menu[commandId] = enabled; }
   void openFolder(const std::string& path) override { log.push_back("openFolder " + path); }
+  ListFormat listFormat() const override { return regional; }
 
   // Called by repaintNow, so a test can paint as the window would.
   std::function<void()> onRepaint;
+
+  // The regional settings listFormat gives: those of English (United States).
+  ListFormat regional{",", "."};
 
   std::vector<std::string> log;
   std::map<int, bool> menu;

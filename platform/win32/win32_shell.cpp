@@ -3,12 +3,22 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
 
 namespace {
+
+// One text of the user's locale as the regional settings have it now, or an
+// empty text.
+std::string userLocaleText(LCTYPE type) {
+  wchar_t text[16] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, static_cast<int>(std::size(text))) <= 0) return {};
+  return fromWide(text);
+}
 
 // One procedure for every dialog: the handler does the work.
 INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,6 +138,8 @@ void Win32Shell::setMenuItemEnabled(int commandId, bool enabled) {
 void Win32Shell::openFolder(const std::string& path) {
   ShellExecuteW(main_, L"open", toWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
+
+ListFormat Win32Shell::listFormat() const { return {userLocaleText(LOCALE_SLIST), userLocaleText(LOCALE_SDECIMAL)}; }
 
 void Win32Shell::initDialog(OpenDialog& dialog, HWND window) {
   dialog.window = window;

@@ -43,6 +43,7 @@ class Win32Shell : public Shell {
   void closeMainWindow() override;
   void setMenuItemEnabled(int commandId, bool enabled) override;
   void openFolder(const std::string& path) override;
+  ListFormat listFormat() const override;
 
   struct OpenDialog {
     Win32Shell& shell;

@@ -9,11 +9,14 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <tuple>
 
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "base/today.h"
 #include "base/utf8_text.h"
+#include "support/symbolic_link.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -61,6 +64,117 @@ TEST(CsvField, ATextStartingLikeAFormulaGetsAQuoteInFront) {
       {"a=b", "a=b"},
   };
   for (const auto& [field, written] : cases) EXPECT_EQ(csvField(field), written) << field;
+}
+
+constexpr CsvFormat kPoint{',', '.'};
+constexpr CsvFormat kComma{';', ','};
+
+// The separator and the decimal symbol, for comparing.
+std::pair<char, char> chars(CsvFormat f) { return {f.separator, f.decimal}; }
+
+// The user's regional settings give the format; what a spreadsheet could not
+// take falls back to the pair that goes with the decimal symbol.
+TEST(CsvFormat, FollowsTheRegionalSettingsAsFarAsASpreadsheetReadsThem) {
+  const std::tuple<const char*, const char*, CsvFormat> cases[] = {
+      {",", ".", kPoint},           // English (United States)
+      {";", ",", kComma},           // Polish, German, French
+      {";", ".", {';', '.'}},       // a list separator set by hand
+      {"\t", ",", {'\t', ','}},
+      {"|", ".", {'|', '.'}},
+      {",", ",", kComma},           // the separator would be the decimal symbol
+      {"", "", kPoint},             // the system said nothing
+      {"", ",", kComma},
+      {";;", ",", kComma},          // longer than one character
+      {" ", ".", kPoint},           // no separator a spreadsheet takes
+      {"\"", ",", kComma},
+      {";", "\xB7", {';', '.'}},    // a decimal symbol that is neither
+  };
+  for (const auto& [separator, decimal, format] : cases)
+    EXPECT_EQ(chars(csvFormatFor({separator, decimal})), chars(format)) << "[" << separator << "] [" << decimal << "]";
+}
+
+// A number of the files written with the format's decimal symbol; under the
+// point, every text stays byte for byte.
+TEST(CsvNumber, TakesTheFormatsDecimalSymbol) {
+  const std::tuple<const char*, const char*> cases[] = {
+      {"67.5", "67,5"},   {"150.", "150"},       {"5.e-002", "5e-002"}, {"5.7e-002", "5,7e-002"},
+      {"-.5", "-,5"},     {"-0.", "-0"},         {"+3.5", "+3,5"},      {"70", "70"},
+      {"68,2", "68,2"},   {"1.2.3", "1.2.3"},    {"3.5 kg", "3.5 kg"},  {"v1.5", "v1.5"},
+      {".", "."},         {"", ""},              {"2009-02-05", "2009-02-05"},
+  };
+  for (const auto& [text, comma] : cases) {
+    EXPECT_EQ(csvNumber(text, kComma), comma) << text;
+    EXPECT_EQ(csvNumber(text, kPoint), text) << text;
+  }
+}
+
+// Under ";" and the decimal comma: a number with its comma stays bare and is
+// a number to the formula guard; a text holding ";" or "," is quoted; a
+// number with a point is text there, so it gets the guard when it starts
+// like a formula.
+TEST(CsvField, UnderTheDecimalCommaNumbersStayBareAndTextsHoldingASeparatorAreQuoted) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-1,5", "-1,5"},
+      {"68,2", "68,2"},
+      {"+0,4", "+0,4"},
+      {"-,5", "-,5"},
+      {"5,7e-002", "5,7e-002"},
+      {"70", "70"},
+      {"-5", "-5"},
+      {"", ""},
+      {"a;b", "\"a;b\""},
+      {"a, b", "\"a, b\""},
+      {"1,2,3", "\"1,2,3\""},
+      {" 1,5", "\" 1,5\""},
+      {"1,5 kg", "\"1,5 kg\""},
+      {"-1.5", "'-1.5"},
+      {"-1,5 kg", "\"'-1,5 kg\""},
+      {"=1+2", "'=1+2"},
+      {"=SUM(A1;A2)", "\"'=SUM(A1;A2)\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\r\nlines", "\"two\r\nlines\""},
+  };
+  for (const auto& [field, written] : cases) EXPECT_EQ(csvField(field, kComma), written) << field;
+}
+
+// A separator of the user's own is quoted too.
+TEST(CsvField, ATextHoldingTheSeparatorIsQuoted) {
+  EXPECT_EQ(csvField("a|b", {'|', '.'}), "\"a|b\"");
+  EXPECT_EQ(csvField("a|b", kPoint), "a|b");
+}
+
+// One table in both formats: the numbers of the rows take the decimal
+// symbol, the header and the "unparsed" line stay as they are.
+TEST(CsvFile, InBothFormats) {
+  CsvTable table;
+  table.header = {"date", "weight [kg]", "name", "unparsed"};
+  table.rows = {{"2009-02-05", "68.2", "-1.5", ""},
+                {"2009-02-06", "68,2", "jab\xB3ka; \"x\", y", ""},
+                {"", "", "", "5.2.2009;68.2;"}};
+  EXPECT_EQ(csvFile(table, kPoint), kBom +
+                                        "date,weight [kg],name,unparsed\r\n"
+                                        "2009-02-05,68.2,-1.5,\r\n"
+                                        "2009-02-06,\"68,2\",\"jab\xC5\x82ka; \"\"x\"\", y\",\r\n"
+                                        ",,,\"5.2.2009;68.2;\"\r\n");
+  EXPECT_EQ(csvFile(table), csvFile(table, kPoint));
+  EXPECT_EQ(csvFile(table, kComma), kBom +
+                                        "date;weight [kg];name;unparsed\r\n"
+                                        "2009-02-05;68,2;-1,5;\r\n"
+                                        "2009-02-06;68,2;\"jab\xC5\x82ka; \"\"x\"\", y\";\r\n"
+                                        ";;;\"5.2.2009;68.2;\"\r\n");
+}
+
+TEST(ExportReadme, NamesTheSeparatorTheDecimalSymbolAndTheEncoding) {
+  const std::string comma = exportReadme(kComma);
+  for (const char* said : {"Field separator: \";\" (semicolon)\r\n", "Decimal symbol:  \",\" (comma)\r\n",
+                           "UTF-8 with a byte-order mark",
+                           "pandas.read_csv(\"weight-history.csv\", sep=\";\", decimal=\",\", encoding=\"utf-8-sig\")"})
+    EXPECT_NE(comma.find(said), std::string::npos) << said;
+  const std::string point = exportReadme(kPoint);
+  for (const char* said : {"Field separator: \",\" (comma)\r\n", "Decimal symbol:  \".\" (point)\r\n",
+                           "sep=\",\", decimal=\".\""})
+    EXPECT_NE(point.find(said), std::string::npos) << said;
+  EXPECT_NE(exportReadme({'\t', '.'}).find("sep=\"\\t\""), std::string::npos);
 }
 
 TEST(Utf8Text, PolishLettersAndTheWholeUpperHalf) {
@@ -119,7 +233,17 @@ const std::map<std::string, std::string> kSources = {
     {"burned-calories-reports.csv", "anna/cwiczenia.ASC"}, {"recipes.csv", "anna/zestaw.ASC"},
     {"user-products.csv", "data.txt"}};
 
-TEST(ExportKinds, EachReadsItsFile) { EXPECT_EQ(kSources.size(), std::size(kExportKinds)); }
+TEST(ExportKinds, EachReadsItsFile) {
+  EXPECT_EQ(kSources.size(), std::size(kExportKinds));
+  SessionState session;
+  session.workingDir = std::string("work") + kPathSeparator;
+  session.userName = "anna";
+  for (const ExportKind& k : kExportKinds) {
+    std::string source = "work/" + kSources.at(k.csv);
+    std::replace(source.begin(), source.end(), '/', kPathSeparator);
+    EXPECT_EQ(k.source(session), source) << k.csv;
+  }
+}
 
 TEST_P(ParseTest, GivesItsRowsAndKeepsEveryOtherLineWhole) {
   const ParseCase& c = GetParam();
@@ -300,6 +424,115 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsTold) {
   t.app.menuCommand(IDM_EXPORT_CSV);
   EXPECT_EQ(t.prompts.texts(),
             std::vector<std::string>{kExportFailedMessage + folder() + kPathSeparator + "recipes.csv could not be written"});
+}
+
+// Under a locale of the decimal comma the files are written with ";" and
+// ",", and README.txt says so; under English (United States) as they always
+// were (above), with the README.txt of that format.
+TEST_F(ExportTest, FollowsTheUsersRegionalSettings) {
+  t.shell.regional = {";", ","};
+  t.app.menuCommand(IDM_EXPORT_CSV);
+  const std::pair<const char*, std::string> files[] = {
+      {"weight-reports.csv", kBom + "date;body weight [kg];BMI;other;unparsed\r\n"
+                                    "2009-02-05;70;22,85;\"after \"\"run\"\"; ok\";\r\n;;;;edited\r\n"},
+      {"user-products.csv", kBom + "main category;subcategory;name;mass [g];energy [kcal];proteins [g];fat [g];"
+                                   "carbohydrates [g];unparsed\r\nfruits;fresh;green apples;100;52;0,4;0,3;11,8;\r\n"
+                                   "fruits;fresh;\"'=HYPERLINK(\"\"http://x\"\")\";100;-5;+0,4;0;1;\r\n"},
+      {kExportReadmeFile, exportReadme({';', ','})},
+  };
+  for (const auto& [name, bytes] : files) EXPECT_EQ(csv(name), bytes) << name;
+}
+
+TEST_F(ExportTest, TheReadmeOfTheUsualFormat) {
+  t.app.menuCommand(IDM_EXPORT_CSV);
+  EXPECT_EQ(csv(kExportReadmeFile), exportReadme({',', '.'}));
+}
+
+// A folder outside the working directory, with a file that must stay as it is.
+struct Outside {
+  Outside() : dir(makeTempDirectory()) { putFile(file(), kBytes); }
+  ~Outside() { removeTempDirectory(dir); }
+  std::string file() const { return dir + kPathSeparator + "secret.txt"; }
+  std::string bytes() const { return readFileStart(file(), 1 << 20); }
+  static constexpr const char* kBytes = "4.2.2009;99;33.;\r\nprivate\r\n";
+  std::string dir;
+};
+
+std::string skippedText(const std::string& names) {
+  return std::string("\n") + kExportSkippedLinks + names + ".\n";
+}
+
+// A linked history file is not read: its CSV is not written, the link and
+// what it leads to stay, and the message names it once.
+TEST_F(ExportTest, ALinkedFileOfTheUserIsSkippedAndNamedOnce) {
+  Outside outside;
+  const std::string user = t.path("anna") + kPathSeparator;
+  if (!makeSymbolicLink(outside.file(), user + "wykwag_all.txt")) GTEST_SKIP() << "no symbolic links can be made here";
+  ASSERT_TRUE(removeFile(t.path("data.txt")));
+  ASSERT_TRUE(makeSymbolicLink(outside.file(), t.path("data.txt")));
+  t.app.menuCommand(IDM_EXPORT_CSV);
+  EXPECT_FALSE(pathExists(folder() + kPathSeparator + "weight-history.csv"));
+  EXPECT_FALSE(pathExists(folder() + kPathSeparator + "user-products.csv"));
+  EXPECT_EQ(csv("weight-reports.csv").substr(0, 3), kBom);
+  EXPECT_EQ(entryKind(user + "wykwag_all.txt"), EntryKind::Link);
+  EXPECT_EQ(entryKind(t.path("data.txt")), EntryKind::Link);
+  EXPECT_EQ(outside.bytes(), Outside::kBytes);
+  ASSERT_EQ(t.prompts.shown.size(), 1u);
+  EXPECT_NE(t.prompts.shown[0].text.find(skippedText("wykwag_all.txt, data.txt")), std::string::npos)
+      << t.prompts.shown[0].text;
+}
+
+// A linked user folder: nothing of it is read, it is named once, and the
+// users' products of the working directory are exported all the same.
+TEST_F(ExportTest, ALinkedUserFolderIsSkippedAndNamedOnce) {
+  Outside outside;
+  const std::string elsewhere = outside.dir + kPathSeparator + "anna";
+  ASSERT_TRUE(makeDirectory(elsewhere));
+  putFile(elsewhere + kPathSeparator + "waga.ASC", kWeightReport);
+  ASSERT_TRUE(removeFile(t.path("anna") + kPathSeparator + "waga.ASC"));
+  ASSERT_TRUE(removeDirectory(t.path("anna")));
+  if (!makeSymbolicLink(elsewhere, t.path("anna"))) GTEST_SKIP() << "no symbolic links can be made here";
+  t.app.menuCommand(IDM_EXPORT_CSV);
+  for (const ExportKind& k : kExportKinds)
+    EXPECT_EQ(pathExists(folder() + kPathSeparator + k.csv), std::string(k.csv) == "user-products.csv") << k.csv;
+  EXPECT_EQ(entryKind(t.path("anna")), EntryKind::Link);
+  EXPECT_EQ(readFileStart(elsewhere + kPathSeparator + "waga.ASC", 1 << 20), kWeightReport);
+  ASSERT_EQ(t.prompts.shown.size(), 1u);
+  EXPECT_NE(t.prompts.shown[0].text.find(skippedText("anna")), std::string::npos) << t.prompts.shown[0].text;
+}
+
+// An export folder that is a link is not written through: the folder it
+// leads to stays as it was.
+TEST(ExportFolder, NothingIsWrittenThroughALink) {
+  for (const std::string& name : {std::string("export"), "export" + std::string(1, kPathSeparator) + "anna-2009-02-05"}) {
+    SCOPED_TRACE(name);
+    Outside outside;
+    TestApp t;
+    ASSERT_TRUE(makeDirectory(t.path("anna")));
+    t.app.session.userName = "anna";
+    t.app.applyMenuState(MENU_LOGGED_IN);
+    if (name != "export") ASSERT_TRUE(makeDirectory(t.path("export")));
+    if (!makeSymbolicLink(outside.dir, t.path(name))) GTEST_SKIP() << "no symbolic links can be made here";
+    t.app.menuCommand(IDM_EXPORT_CSV);
+    std::vector<std::string> names;
+    ASSERT_TRUE(fileSystem().listDirectory(outside.dir, names));
+    EXPECT_EQ(names, std::vector<std::string>{"secret.txt"});
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{kExportFailedMessage + t.path(name) +
+                                                          " is a link; nothing was written through it"});
+  }
+}
+
+// A user name that is no plain name of a folder makes no path.
+TEST_F(ExportTest, AUserNameThatIsNoPlainNameExportsNothing) {
+  for (const char* name : {"..", "a\\..\\..", "a/b", "CON"}) {
+    SCOPED_TRACE(name);
+    t.app.session.userName = name;
+    t.prompts.shown.clear();
+    t.app.menuCommand(IDM_EXPORT_CSV);
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{std::string(kExportFailedMessage) + "The user name " + name +
+                                                          " is no plain name of a folder"});
+    EXPECT_FALSE(pathExists(t.path("export")));
+  }
 }
 
 TEST_F(ExportTest, NothingWhileLoggedOut) {
