@@ -47,6 +47,9 @@ enum class OpenMode {
   Append,  // created when missing; every write goes to its end
 };
 
+// No call acts through a link: opening, replacing or removing a name that is
+// a symbolic link or a junction fails and leaves it, and what it leads to, as
+// they are (Wine would act on the file a link leads to).
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
