@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "platform/prompts.h"
+#include "platform/win32/final_path.h"
 #include "platform/win32/text_conversion.h"
 
 namespace qiv {
@@ -39,35 +41,90 @@ LockHolder thisCopy() {
   return me;
 }
 
-HANDLE openLockFile() {
+// The lock file itself, never what a link in its place leads to: a link is
+// opened as the link (FILE_FLAG_OPEN_REPARSE_POINT), and a missing file is
+// made only where no entry is (CREATE_NEW makes no file where a dangling link
+// points). `fault` tells what stands in the way when no file comes of it.
+HANDLE openLockFile(DWORD access, std::optional<LockFileFault>& fault) {
   const std::wstring name = toWide(kLockFileName);
-  const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareMode, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) return file;
-  // A lock file that this user may only read still carries the lock.
-  return CreateFileW(name.c_str(), GENERIC_READ, kShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  constexpr DWORD kFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    HANDLE file = CreateFileW(name.c_str(), access, kShareMode, nullptr, OPEN_EXISTING, kFlags, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    if (GetLastError() == ERROR_FILE_NOT_FOUND && (access & GENERIC_WRITE)) {
+      file = CreateFileW(name.c_str(), access, kShareMode, nullptr, CREATE_NEW, kFlags, nullptr);
+      if (file != INVALID_HANDLE_VALUE) return file;
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;  // another start made it just now
+    }
+    fault = lockFileFault(entryKind(kLockFileName));
+    return INVALID_HANDLE_VALUE;
+  }
+  fault = LockFileFault::Link;  // there to make and missing to open: a link that leads nowhere
+  return INVALID_HANDLE_VALUE;
+}
+
+// What is wrong with the open lock file, if anything: it must be the file of
+// the folder, not a link or a folder, so that writing it writes nothing else.
+// `readOnly` tells whether it has the read-only attribute: Windows refuses to
+// open such a file for writing, Wine lets an administrator (root) do it, so
+// the refusal is made here, the same on both.
+std::optional<LockFileFault> faultOf(HANDLE file, bool& readOnly) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info)) return LockFileFault::NotWritable;
+  readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return LockFileFault::Link;
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return LockFileFault::Directory;
+  if (!resolvesInPlace(kLockFileName, finalPathOf(file))) return LockFileFault::Link;
+  return std::nullopt;
 }
 
 // The text is rewritten in place, through the locked handle: the lock belongs
 // to this open file, so no other file can be swapped in for it. The file is
 // emptied first, so a reader finds either no whole text yet (and waits) or
-// the new one. A copy that may not write it leaves the old text.
-void writeHolderText(HANDLE file, const std::string& text) {
+// the new one.
+void writeLockText(HANDLE file, const std::string& text) {
   DWORD written = 0;
   if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 && SetEndOfFile(file))
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-// What the lock file of the copy holding the lock says, once it has written it.
-std::optional<LockHolder> readHolder() {
+bool tryLock(HANDLE file) {
+  OVERLAPPED at{};
+  at.Offset = kLockedByte;
+  return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+void unlock(HANDLE file) {
+  OVERLAPPED at{};
+  at.Offset = kLockedByte;
+  UnlockFileEx(file, 0, 1, 0, &at);
+}
+
+// Takes the lock, or finds out who holds it once the holder has written its
+// text. A holder that is just closing leaves a text that names nobody and
+// lets go a moment later, so the lock is tried again meanwhile.
+LockState lockOrFindHolder(HANDLE file, std::optional<LockHolder>& holder) {
   const DWORD start = GetTickCount();
   for (;;) {
+    if (tryLock(file)) return LockState::Taken;
+    if (GetLastError() != ERROR_LOCK_VIOLATION) return LockState::Unavailable;
     std::string text;
-    if (tryReadFileStart(kLockFileName, kLockTextMax, text))
-      if (std::optional<LockHolder> holder = parseLockFile(text)) return holder;
-    if (GetTickCount() - start > kTextWaitMs) return std::nullopt;
+    if (tryReadFileStart(kLockFileName, kLockTextMax, text)) holder = parseLockFile(text);
+    if (holder || GetTickCount() - start > kTextWaitMs) return LockState::HeldByAnother;
     Sleep(20);
   }
+}
+
+// The lock file's path as the user is told of it.
+std::string lockFilePath() {
+  const std::string directory = currentDirectory();
+  return directory.empty() ? std::string(kLockFileName) : joinPath(directory, kLockFileName);
+}
+
+// When and where this copy closes the folder.
+std::string closedText() {
+  const LockHolder me = thisCopy();
+  return closedLockFileText(me.computer, me.user, me.started);
 }
 
 struct Search {
@@ -92,18 +149,30 @@ BOOL CALLBACK findHolderWindow(HWND window, LPARAM param) {
 
 SingleInstance::SingleInstance() {
   const LockHolder me = thisCopy();
-  file_ = openLockFile();
-  LockState state = LockState::Unavailable;
-  if (file_ != INVALID_HANDLE_VALUE) {
-    OVERLAPPED at{};
-    at.Offset = kLockedByte;
-    if (LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
-      state = LockState::Taken;
-    else if (GetLastError() == ERROR_LOCK_VIOLATION)
-      state = LockState::HeldByAnother;
+  LockState state = LockState::Unusable;
+  bool writable = true;
+  file_ = openLockFile(GENERIC_READ | GENERIC_WRITE, fault_);
+  if (file_ == INVALID_HANDLE_VALUE && fault_ == LockFileFault::NotWritable) {
+    // One this copy may only read still tells whether a copy holds it.
+    std::optional<LockFileFault> readFault;
+    file_ = openLockFile(GENERIC_READ, readFault);
+    writable = false;
   }
-  if (state == LockState::Taken) writeHolderText(file_, lockFileText(me));
-  if (state == LockState::HeldByAnother) holder_ = readHolder();
+  if (file_ != INVALID_HANDLE_VALUE) {
+    bool readOnly = false;
+    fault_ = faultOf(file_, readOnly);
+    writable = writable && !readOnly;
+    if (!fault_) state = lockOrFindHolder(file_, holder_);
+  }
+  // A lock that a copy without write access takes does not keep another
+  // such copy out (Wine places a read lock for it, and read locks do not
+  // conflict): that copy may only find who holds the folder.
+  if (state == LockState::Taken && !writable) {
+    unlock(file_);
+    state = LockState::Unusable;
+    fault_ = LockFileFault::NotWritable;
+  }
+  if (state == LockState::Taken) writeLockText(file_, lockFileText(me));
   // Only the holder keeps the file open.
   if (state != LockState::Taken && file_ != INVALID_HANDLE_VALUE) {
     CloseHandle(file_);
@@ -112,8 +181,12 @@ SingleInstance::SingleInstance() {
   decision_ = decideStart(state, holder_, me);
 }
 
+// The text says when and where the folder was closed before the lock goes:
+// a start that finds the lock still held meanwhile tries it again.
 SingleInstance::~SingleInstance() {
-  if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  if (file_ == INVALID_HANDLE_VALUE) return;
+  writeLockText(file_, closedText());
+  CloseHandle(file_);
 }
 
 bool SingleInstance::bringHolderToFront(const wchar_t* windowClass) const {
@@ -134,6 +207,11 @@ bool SingleInstance::bringHolderToFront(const wchar_t* windowClass) const {
 void SingleInstance::showFolderInUse() const {
   MessageBoxW(nullptr, toWide(folderInUseMessage(holder_)).c_str(), toWide(kWindowTitle).c_str(),
               MB_OK | MB_ICONWARNING);
+}
+
+void SingleInstance::showLockFileFault() const {
+  MessageBoxW(nullptr, toWide(lockFileFaultMessage(fault_.value_or(LockFileFault::NotWritable), lockFilePath())).c_str(),
+              toWide(kWindowTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace qiv

@@ -14,8 +14,9 @@ namespace qiv {
 class SingleInstance {
  public:
   // Takes the lock file of the current directory for this copy, or finds out
-  // who holds it. Touches no other file, so it comes before anything reads or
-  // writes the data. The lock is held until the program ends.
+  // who holds it or what is wrong with it. Touches no other file, so it
+  // comes before anything reads or writes the data. The lock is held until
+  // the program ends, when the file's text is left saying so.
   SingleInstance();
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
@@ -30,10 +31,13 @@ class SingleInstance {
 
   // Tells the user who has the folder open.
   void showFolderInUse() const;
+  // Tells the user what is wrong with the lock file, naming it.
+  void showLockFileFault() const;
 
  private:
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::optional<LockHolder> holder_;
+  std::optional<LockFileFault> fault_;
   StartDecision decision_ = StartDecision::Run;
 };
 

@@ -246,8 +246,8 @@ int runProgram(HINSTANCE instance, int showCommand) {
 
 // The program works in its folder only while it holds the folder's lock: a
 // second start on the same computer hands over to the copy running there, one
-// on another computer says who has the folder open; both end without touching
-// a file.
+// on another computer says who has the folder open, one whose lock file cannot
+// guard the folder says what is wrong with it; all end without touching a file.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   const qiv::SingleInstance singleInstance;
   switch (singleInstance.decision()) {
@@ -256,6 +256,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
       if (singleInstance.bringHolderToFront(qiv::kWindowClass)) return 0;
       break;  // its window is out of reach (another session): say who has the folder
     case qiv::StartDecision::Refuse: break;
+    case qiv::StartDecision::RefuseLockFile:
+      singleInstance.showLockFileFault();
+      return 0;
   }
   singleInstance.showFolderInUse();
   return 0;

@@ -73,8 +73,8 @@ class PosixFileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
     int fd;
-    // As on Windows, no file is read or written through a link.
-    do fd = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // As on Windows, no file is written through a link.
+    do fd = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC | (mode == OpenMode::Read ? 0 : O_NOFOLLOW), 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return nullptr;
     return std::make_unique<PosixFile>(fd);
@@ -86,7 +86,7 @@ class PosixFileSystem final : public FileSystem {
   }
 
   bool replace(const std::string& from, const std::string& to) override {
-    return !isLink(from) && !isLink(to) && std::rename(from.c_str(), to.c_str()) == 0;
+    return !isLink(to) && std::rename(from.c_str(), to.c_str()) == 0;
   }
 
   bool remove(const std::string& path) override { return !isLink(path) && ::unlink(path.c_str()) == 0; }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/final_path.h"
 #include "platform/win32/long_path.h"
 #include "platform/win32/text_conversion.h"
 
@@ -82,14 +83,8 @@ std::wstring finalPath(const std::wstring& path) {
       CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::wstring();
-  std::wstring resolved(MAX_PATH, L'\0');
-  DWORD length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
-  if (length >= resolved.size()) {
-    resolved.resize(length + 1);
-    length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
-  }
+  const std::wstring resolved = finalPathOf(handle);
   CloseHandle(handle);
-  resolved.resize(length < resolved.size() ? length : 0);
   return resolved;
 }
 
@@ -98,28 +93,42 @@ bool sameText(const std::wstring& a, const std::wstring& b) {
          CSTR_EQUAL;
 }
 
-// Whether the system resolves the entry to the place its name says: its own
-// directory's resolved place and its own name. Wine shows a Unix symbolic
-// link to a file with the attributes of its target; only where it leads
-// tells it apart.
-bool resolvesInPlace(std::string path) {
+}  // namespace
+
+std::wstring finalPathOf(HANDLE file) {
+  std::wstring resolved(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(file, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
+  if (length >= resolved.size()) {
+    resolved.resize(length + 1);
+    length = GetFinalPathNameByHandleW(file, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
+  }
+  resolved.resize(length < resolved.size() ? length : 0);
+  return resolved;
+}
+
+bool resolvesInPlace(std::string path, const std::wstring& resolved) {
   while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
   const std::size_t separator = path.find_last_of("\\/");
   const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
   if (name.empty() || name.back() == ':' || name == "." || name == "..") return true;  // a drive or a relative part
   const std::string parent = separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
-  const std::wstring entry = finalPath(apiPath(path));
   const std::wstring directory = finalPath(apiPath(parent));
-  if (entry.empty() || directory.empty()) return true;  // nothing to compare: the attributes tell
+  if (resolved.empty() || directory.empty()) return true;  // nothing to compare: the attributes tell
   std::wstring expected = directory;
   if (expected.back() != L'\\') expected += L'\\';
-  return sameText(entry, expected + toWide(name));
+  return sameText(resolved, expected + toWide(name));
 }
+
+bool resolvesInPlace(const std::string& path) { return resolvesInPlace(path, finalPath(apiPath(path))); }
+
+namespace {
 
 // Wine carries out a call on a Unix symbolic link on the file it leads to:
 // DeleteFileW deletes the target, CREATE_ALWAYS empties it, MoveFileExW
-// moves it. So no call goes through a link: it fails, and the link and what
-// it leads to stay as they are.
+// moves it. So no call that changes a file goes through a link: it fails,
+// and the link and what it leads to stay as they are. (Reading through one
+// changes nothing; the callers that copy or show what they read look at
+// their names with entryKind.)
 bool refusedAsLink(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(apiPath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;  // the call finds nothing either
@@ -133,7 +142,7 @@ bool refusedAsLink(const std::string& path) {
 class Win32FileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
-    if (refusedAsLink(path)) return nullptr;
+    if (mode != OpenMode::Read && refusedAsLink(path)) return nullptr;
     const OpenSettings settings = openSettings(mode);
     const HANDLE handle = CreateFileW(apiPath(path).c_str(), settings.access, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -148,7 +157,9 @@ class Win32FileSystem final : public FileSystem {
   // Windows refuses to replace a read-only file; Wine would replace it, so
   // the refusal is made here, the same on both.
   bool replace(const std::string& from, const std::string& to) override {
-    if (refusedAsLink(from) || refusedAsLink(to)) return false;
+    // `from` is a file the program has just written (through open, which
+    // refuses a link) or a name its caller has looked at.
+    if (refusedAsLink(to)) return false;
     const DWORD attributes = GetFileAttributesW(apiPath(to).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
       SetLastError(ERROR_ACCESS_DENIED);

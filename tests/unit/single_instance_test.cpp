@@ -64,7 +64,7 @@ TEST(SingleInstance, TheStartIsTheDateAndTheTimeInHoursAndMinutes) {
   EXPECT_EQ(startedText(LocalDate{1, 1, 2011}, 9, 59), "1.1.2011 9:59");
 }
 
-TEST(SingleInstance, OnlyTheSameComputerAndUserHandOverAndAFreeOrUnlockableFolderRuns) {
+TEST(SingleInstance, OnlyTheSameComputerAndUserHandOverAFreeFolderRunsAndAnUnusableLockFileRefuses) {
   const LockHolder otherComputer{"OFFICE", "anna", "5.2.2009 8:00", "40"};
   const LockHolder otherUser{"LAPTOP-ANNA", "piotr", "5.2.2009 8:00", "40"};
   const LockHolder sameAgain{"LAPTOP-ANNA", "anna", "5.2.2009 8:00", "40"};
@@ -75,7 +75,9 @@ TEST(SingleInstance, OnlyTheSameComputerAndUserHandOverAndAFreeOrUnlockableFolde
   } cases[] = {
       {LockState::Taken, std::nullopt, StartDecision::Run},
       {LockState::Taken, otherComputer, StartDecision::Run},  // a lock file left over: taken over
-      {LockState::Unavailable, std::nullopt, StartDecision::Run},
+      {LockState::Unavailable, std::nullopt, StartDecision::Run},  // a file system without locks
+      {LockState::Unusable, std::nullopt, StartDecision::RefuseLockFile},
+      {LockState::Unusable, sameAgain, StartDecision::RefuseLockFile},
       {LockState::HeldByAnother, sameAgain, StartDecision::HandOver},
       {LockState::HeldByAnother, otherComputer, StartDecision::Refuse},
       {LockState::HeldByAnother, otherUser, StartDecision::Refuse},  // another session: no window to reach
@@ -94,6 +96,49 @@ TEST(SingleInstance, TheRefusalNamesTheHolderWhenItsLockFileDoes) {
   EXPECT_EQ(folderInUseMessage(std::nullopt),
             "This data folder is in use by QIV calorie counter on another computer.\n\n"
             "Close the program there, then start it here again.");
+}
+
+TEST(SingleInstance, TheClosedFolderTextSaysWhenAndWhereItWasClosedAndNamesNoHolder) {
+  const std::string closed = closedLockFileText("LAPTOP-ANNA", "anna", "5.2.2009 18:30");
+  EXPECT_EQ(closed,
+            "QIV calorie counter does not have this folder open. It was last closed:\r\n"
+            "computer: LAPTOP-ANNA\r\n"
+            "user: anna\r\n"
+            "closed: 5.2.2009 18:30\r\n");
+  // A start that finds it while the closing copy still holds the lock waits
+  // for a holder rather than taking it for one.
+  EXPECT_FALSE(parseLockFile(closed));
+}
+
+TEST(SingleInstance, ALockFileThatIsAFolderOrALinkIsSaidSoAndAnyOtherThatCannotBeOpenedIsNotWritable) {
+  const struct {
+    EntryKind kind;
+    LockFileFault fault;
+  } cases[] = {
+      {EntryKind::Directory, LockFileFault::Directory}, {EntryKind::Link, LockFileFault::Link},
+      {EntryKind::File, LockFileFault::NotWritable},    {EntryKind::Missing, LockFileFault::NotWritable},
+      {EntryKind::Other, LockFileFault::NotWritable},
+  };
+  for (const auto& [kind, fault] : cases) EXPECT_EQ(lockFileFault(kind), fault) << static_cast<int>(kind);
+}
+
+TEST(SingleInstance, TheRefusalForTheLockFileNamesItWhatIsWrongAndWhatToDo) {
+  const std::string path = "C:\\Users\\anna\\QIV\\qiv.lock";
+  const std::string why =
+      ".\n\nQIV calorie counter writes into it which computer has this data folder open, so that two computers "
+      "never work in the folder at once.\n\nClose the program on every computer that uses this folder, ";
+  EXPECT_EQ(lockFileFaultMessage(LockFileFault::NotWritable, path),
+            "The lock file C:\\Users\\anna\\QIV\\qiv.lock cannot be written: it is read-only, it belongs to another "
+            "Windows account, or its folder cannot be written" +
+                why +
+                "make the file and its folder writable for you (clear \"Read-only\" in the file's Properties) or "
+                "delete the file, then start the program again.");
+  EXPECT_EQ(lockFileFaultMessage(LockFileFault::Directory, path),
+            "The lock file C:\\Users\\anna\\QIV\\qiv.lock is a folder" + why +
+                "move or rename that folder, then start the program again.");
+  EXPECT_EQ(lockFileFaultMessage(LockFileFault::Link, path),
+            "The lock file C:\\Users\\anna\\QIV\\qiv.lock is a link to another place" + why +
+                "delete the link (what it leads to stays as it is), then start the program again.");
 }
 
 }  // namespace
