@@ -47,6 +47,11 @@ enum class OpenMode {
   Append,  // created when missing; every write goes to its end
 };
 
+// No call changes a file through a link: opening to write, replacing onto or
+// removing a name that is a symbolic link or a junction fails and leaves it,
+// and what it leads to, as they are (Wine would act on the file a link leads
+// to). A caller that copies or shows what it reads looks at its names first
+// (entryKind).
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -64,11 +64,17 @@ int openFlags(OpenMode mode) {
   return O_RDONLY;
 }
 
+bool isLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 class PosixFileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
     int fd;
-    do fd = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0666);
+    // As on Windows, no file is written through a link.
+    do fd = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC | (mode == OpenMode::Read ? 0 : O_NOFOLLOW), 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return nullptr;
     return std::make_unique<PosixFile>(fd);
@@ -80,10 +86,10 @@ class PosixFileSystem final : public FileSystem {
   }
 
   bool replace(const std::string& from, const std::string& to) override {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return !isLink(to) && std::rename(from.c_str(), to.c_str()) == 0;
   }
 
-  bool remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+  bool remove(const std::string& path) override { return !isLink(path) && ::unlink(path.c_str()) == 0; }
 
   bool makeDirectory(const std::string& path) override { return ::mkdir(path.c_str(), 0777) == 0; }
 

@@ -123,9 +123,26 @@ bool resolvesInPlace(const std::string& path) { return resolvesInPlace(path, fin
 
 namespace {
 
+// Wine carries out a call on a Unix symbolic link on the file it leads to:
+// DeleteFileW deletes the target, CREATE_ALWAYS empties it, MoveFileExW
+// moves it. So no call that changes a file goes through a link: it fails,
+// and the link and what it leads to stay as they are. (Reading through one
+// changes nothing; the callers that copy or show what they read look at
+// their names with entryKind.)
+bool refusedAsLink(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(apiPath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;  // the call finds nothing either
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !resolvesInPlace(path)) {
+    SetLastError(ERROR_CANT_ACCESS_FILE);
+    return true;
+  }
+  return false;
+}
+
 class Win32FileSystem final : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
+    if (mode != OpenMode::Read && refusedAsLink(path)) return nullptr;
     const OpenSettings settings = openSettings(mode);
     const HANDLE handle = CreateFileW(apiPath(path).c_str(), settings.access, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -140,6 +157,9 @@ class Win32FileSystem final : public FileSystem {
   // Windows refuses to replace a read-only file; Wine would replace it, so
   // the refusal is made here, the same on both.
   bool replace(const std::string& from, const std::string& to) override {
+    // `from` is a file the program has just written (through open, which
+    // refuses a link) or a name its caller has looked at.
+    if (refusedAsLink(to)) return false;
     const DWORD attributes = GetFileAttributesW(apiPath(to).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
       SetLastError(ERROR_ACCESS_DENIED);
@@ -149,7 +169,9 @@ class Win32FileSystem final : public FileSystem {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
 
-  bool remove(const std::string& path) override { return DeleteFileW(apiPath(path).c_str()) != 0; }
+  bool remove(const std::string& path) override {
+    return !refusedAsLink(path) && DeleteFileW(apiPath(path).c_str()) != 0;
+  }
 
   bool makeDirectory(const std::string& path) override {
     return CreateDirectoryW(apiPath(path).c_str(), nullptr) != 0;

@@ -98,6 +98,21 @@ TEST_F(PlatformFileSystem, AnEntryIsToldWithoutFollowingALink) {
   EXPECT_EQ(files.entryKind(path("a.txt")), EntryKind::File);  // the target is no link
 }
 
+// Wine acts on the file a link leads to: its DeleteFileW deletes the target,
+// CREATE_ALWAYS empties it and MoveFileExW moves it. No call goes through one.
+TEST_F(PlatformFileSystem, NoCallGoesThroughALink) {
+  write("a.txt", "keep");
+  write("b.txt", "other");
+  if (!makeSymbolicLink("a.txt", path("link"))) GTEST_SKIP() << "no symbolic links can be made here";
+  EXPECT_FALSE(files.open(path("link"), OpenMode::Write));
+  EXPECT_FALSE(files.open(path("link"), OpenMode::Append));
+  EXPECT_FALSE(files.remove(path("link")));
+  EXPECT_FALSE(files.replace(path("b.txt"), path("link")));
+  EXPECT_EQ(bytes("a.txt"), "keep");
+  EXPECT_EQ(bytes("b.txt"), "other");
+  EXPECT_EQ(files.entryKind(path("link")), EntryKind::Link);
+}
+
 TEST(FileSystemSeam, AScopedFileSystemTakesEveryCallWhileItLives) {
   FaultyFileSystem outer, inner;
   {

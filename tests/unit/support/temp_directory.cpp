@@ -7,6 +7,7 @@
 
 #include "base/text_file.h"
 #include "support/native_path.h"
+#include "support/wine_unix.h"
 
 namespace qiv {
 
@@ -41,7 +42,34 @@ std::string makeTempDirectory() {
   throw std::runtime_error("no free temporary directory name under " + base.string());
 }
 
+#ifdef _WIN32
+namespace {
+
+// Under Wine a Windows program deletes the file a Unix link leads to, not the
+// link, and std::filesystem never gets past a link whose target is gone: the
+// Unix rm takes the tree as it is, links as links.
+bool removedByUnix(const fs::path& dir) {
+  const std::string unixDir = wine::unixPathOf(dir.wstring());
+  if (unixDir.empty() || unixDir.find("qiv-test-") == std::string::npos) return false;  // only the tests' own
+  const int length = MultiByteToWideChar(CP_UTF8, 0, unixDir.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, unixDir.c_str(), -1, &wide[0], length);
+  wide.resize(wide.size() - 1);
+  if (!wine::runUnixCommand(L"/bin/rm -rf \"" + wide + L"\"")) return false;
+  for (int tries = 0; tries < 500; ++tries) {
+    if (GetFileAttributesW(dir.wstring().c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+}  // namespace
+#endif
+
 void removeTempDirectory(const std::string& dir) {
+#ifdef _WIN32
+  if (removedByUnix(toNativePath(dir))) return;
+#endif
   std::error_code ignored;
   fs::remove_all(toNativePath(dir), ignored);
 }
