@@ -15,6 +15,7 @@
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_window_place.h"
 #include "ui/backgrounds.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
@@ -25,7 +26,11 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"QIV calorie counter";
 constexpr DWORD kMainWindowStyle = 0x008A0000;  // WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX: fixed size
-constexpr int kWindowWidth = 800;  // at 96 DPI; the client area scales with the DPI
+// The client area at 96 DPI, scaled at any other; the frame, caption and menu
+// bar around it take what the system's metrics give them (800 x 600 in all at
+// Windows' default metrics), so large caption and menu fonts cut nothing off.
+constexpr SIZE kClientSize{794, 556};
+constexpr int kWindowWidth = 800;  // the size asked at creation, fitted to kClientSize at once
 constexpr int kWindowHeight = 600;
 // Posted after the first paint: the controls no screen has used yet are made.
 constexpr UINT kCreateRemainingControls = WM_APP;
@@ -53,11 +58,8 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
   // Shown at another DPI than 96, the client area is the 96-DPI one scaled.
-  if (const int dpi = windowDpi(window); dpi != kLayoutDpi) {
-    setDpi(w, dpi);
-    const SIZE size = windowSizeAt(window, SIZE{kWindowWidth, kWindowHeight}, w.scale);
-    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (const int dpi = windowDpi(window); dpi != kLayoutDpi) setDpi(w, dpi);
+  fitToClientArea(window, kClientSize, w.scale);
   w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
   w.app.create(currentDirectory());
@@ -71,7 +73,22 @@ LRESULT onDpiChanged(MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) {
   const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
   SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  fitToClientArea(window, kClientSize, w.scale);
   InvalidateRect(window, nullptr, TRUE);
+  return 0;
+}
+
+// The user changed the caption or menu font (Windows' text size): the client
+// area keeps its size, the window grows or shrinks around it.
+LRESULT onSettingChange(MainWindow& w, HWND window, WPARAM wParam) {
+  if (wParam == SPI_SETNONCLIENTMETRICS) fitToClientArea(window, kClientSize, w.scale);
+  return 0;
+}
+
+// A normal close: the next start opens where this window stands.
+LRESULT onClose(HWND window) {
+  ignoreFailure(saveWindowPlace(window), "the next start opens at the default place, as the first one did");
+  DestroyWindow(window);
   return 0;
 }
 
@@ -119,7 +136,10 @@ const MessageHandler kMessageHandlers[] = {
      }},
     {WM_SIZE, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { return 0; }},
     {WM_PAINT, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onPaint(w, window); }},
-    {WM_CLOSE, [](MainWindow&, HWND window, WPARAM, LPARAM) -> LRESULT { DestroyWindow(window); return 0; }},
+    {WM_CLOSE, [](MainWindow&, HWND window, WPARAM, LPARAM) { return onClose(window); }},
+    {WM_SETTINGCHANGE, [](MainWindow& w, HWND window, WPARAM wParam, LPARAM) {
+       return onSettingChange(w, window, wParam);
+     }},
     {WM_ERASEBKGND, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT { return 0; }},  // the paint covers it all
     {WM_COMMAND, [](MainWindow& w, HWND, WPARAM wParam, LPARAM lParam) { return onCommand(w, wParam, lParam); }},
     {WM_CTLCOLOREDIT, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
@@ -234,6 +254,7 @@ int runProgram(HINSTANCE instance, int showCommand) {
   HWND window = CreateWindowExW(0, kWindowClass, toWide(kWindowTitle).c_str(), kMainWindowStyle, CW_USEDEFAULT,
                                 CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, &mainWindow);
   if (!window) return 0;
+  moveToSavedPlace(window);
   ShowWindow(window, showCommand);
   const int exitCode = runMessageLoop(app, shell);
   DeleteObject(backgroundBrush);

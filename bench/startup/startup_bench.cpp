@@ -210,8 +210,7 @@ HWND makeWindow(qiv::DpiScale scale) {
                                 nullptr, CreateMenu(), windowClass.hInstance, nullptr);
   if (!window) return nullptr;
   AppendMenuW(GetMenu(window), MF_STRING, 1, L"&User");
-  const SIZE size = qiv::windowSizeAt(window, SIZE{800, 600}, scale);
-  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+  qiv::fitToClientArea(window, SIZE{794, 556}, scale);
   ShowWindow(window, SW_SHOW);
   return window;
 }

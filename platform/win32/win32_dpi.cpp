@@ -37,9 +37,26 @@ int windowDpi(HWND window) {
   return dpi > 0 ? dpi : kLayoutDpi;
 }
 
-SIZE windowSizeAt(HWND window, SIZE size96, DpiScale scale) {
-  const SIZE frame96 = frameSize(window, kLayoutDpi), frame = frameSize(window, scale.dpi());
-  return SIZE{scale(size96.cx - frame96.cx) + frame.cx, scale(size96.cy - frame96.cy) + frame.cy};
+SIZE windowSizeForClient(HWND window, SIZE client96, DpiScale scale) {
+  const SIZE frame = frameSize(window, scale.dpi());
+  return SIZE{scale(client96.cx) + frame.cx, scale(client96.cy) + frame.cy};
+}
+
+void fitToClientArea(HWND window, SIZE client96, DpiScale scale) {
+  constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  if (IsIconic(window)) return;  // a minimised window has no client area to measure
+  SIZE size = windowSizeForClient(window, client96, scale);
+  const SIZE wanted{scale(client96.cx), scale(client96.cy)};
+  // The second and third rounds only when the menu bar took another line.
+  for (int round = 0; round < 3; ++round) {
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, kResizeOnly);
+    RECT client{};
+    if (!GetClientRect(window, &client)) return;
+    const SIZE lacking{wanted.cx - client.right, wanted.cy - client.bottom};
+    if (lacking.cx == 0 && lacking.cy == 0) return;
+    size.cx += lacking.cx;
+    size.cy += lacking.cy;
+  }
 }
 
 }  // namespace qiv

@@ -38,17 +38,8 @@ void setPrefixDpi(DWORD dpi) {
   ASSERT_EQ(set, ERROR_SUCCESS);
 }
 
-SIZE clientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return SIZE{client.right, client.bottom};
-}
-
-SIZE windowSize(HWND window) {
-  RECT box{};
-  GetWindowRect(window, &box);
-  return SIZE{box.right - box.left, box.bottom - box.top};
-}
+using e2e::clientSize;
+using e2e::windowSize;
 
 // Control `id` in the client coordinates of its parent.
 RECT controlRect(HWND parent, int id) {

@@ -538,6 +538,18 @@ bool waitDestroyed(HWND window, DWORD timeoutMs) {
   return pollUntil(timeoutMs, [&] { return !IsWindow(window); });
 }
 
+SIZE clientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return SIZE{client.right, client.bottom};
+}
+
+SIZE windowSize(HWND window) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  return SIZE{box.right - box.left, box.bottom - box.top};
+}
+
 std::wstring windowText(HWND window) {
   if (!window) return L"";
   const LRESULT length = sendTimeout(window, WM_GETTEXTLENGTH, 0, 0);

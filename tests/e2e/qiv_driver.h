@@ -150,6 +150,9 @@ class Qiv {
 
 // --- Any window: the main window, a dialog, a message box ---------------------
 
+// The size of the window's client area, and of the whole window with its frame.
+SIZE clientSize(HWND window);
+SIZE windowSize(HWND window);
 // The window's text (title of a top-level window, caption or content of a control).
 std::wstring windowText(HWND window);
 std::wstring className(HWND window);
