@@ -1,5 +1,6 @@
 #include "app/data_files.h"
 
+#include "app/single_instance.h"
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
 #include "diary/meal_reports.h"
@@ -23,6 +24,7 @@ DataFileNames dataFileNames() {
                      kBurnedTotalFile};
   for (const LifetimeHistory& history : kLifetimeHistories) names.userFiles.push_back(history.file);
   names.sharedFiles = {kUserListFile, kUserProductsFile};
+  names.workingFolderFiles = {kUserListFile, kUserProductsFile, kLockFileName};
   names.recentHistories = {kDayHistoryFile, kWeightHistoryFile, kBurnedTotalFile};
   return names;
 }

@@ -161,6 +161,9 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 Status writeFileFlushed(const std::string& path, const std::string& content) {
   FileSystem& files = fileSystem();
+  // A temporary file's name taken by a link or a directory: nothing is written through it.
+  const EntryKind kind = files.entryKind(path);
+  if (kind != EntryKind::Missing && kind != EntryKind::File) return Status::failed(path, kNotWritten);
   const std::unique_ptr<File> file = files.open(path, OpenMode::Write);
   if (!file) return Status::failed(path, kNotWritten);
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();

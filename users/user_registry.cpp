@@ -156,13 +156,17 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
   const std::string directory = userDirectory(session, name);
   // A name without a directory (users.ASC edited by hand) has nothing to delete.
   if (!isDirectory(directory)) return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
-  if (const Status settled = recoverCommits(directory); !settled) return settled;
+  // What is not the program's (a directory bearing a temporary file's name)
+  // stays, as other files of the person's own do; a commit that cannot be
+  // settled stops the removal at the commit below, naming what stands in the way.
+  if (const Status settled = recoverCommits(directory, files.userFiles); !settled && settled.why() != kNotMadeByProgram)
+    return settled;
   std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
   FileCommit commit(directory);
   for (const std::string& file : listedAmong(listed, files.userFiles)) commit.stageRemoval(file);
   if (const Status removed = commit.apply(); !removed) return removed;
-  ignoreFailure(recoverCommits(directory), "a spare file of the commit only keeps the directory, as other files do");
+  ignoreFailure(recoverCommits(directory, files.userFiles), "a spare file of the commit only keeps the directory, as other files do");
   removeDirectory(directory);
   return Status::ok();
 }

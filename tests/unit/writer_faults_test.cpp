@@ -36,6 +36,7 @@
 #include "platform/control_codes.h"
 #include "reports/csv_export.h"
 #include "support/faulty_file_system.h"
+#include "support/temp_directory.h"
 #include "support/native_path.h"
 #include "support/test_app.h"
 #include "support/test_names.h"
@@ -131,6 +132,10 @@ struct WriterAction {
   bool partialFailure = false;
   // Whether the action is one commit: its files change as one set.
   bool oneCommit = false;
+  // A user whose folder the action makes and users.ASC lists only at OK:
+  // the start settles only the folders of users listed, so the next start
+  // of these runs is given the name listed (users.ASC is put back after it).
+  const char* listedAtRestart = nullptr;
 };
 
 void PrintTo(const WriterAction& a, std::ostream* os) { *os << a.name; }
@@ -244,7 +249,7 @@ const WriterAction kUserActions[] = {
        openUsers(r);
        r.dialogControls.setText(IDC_USER_NAME, "bob");
      },
-     On::Dialog, IDC_ADD_USER, {kNoDirectoryMessage}, false, true},
+     On::Dialog, IDC_ADD_USER, {kNoDirectoryMessage}, false, true, "ann\r\nbob"},
     {"users: OK saves the list", {{"users.ASC", "ann"}}, {"users.ASC"},
      [](Program& r) {
        openUsers(r);
@@ -478,7 +483,13 @@ Files commitSet(const Files& files, const std::set<std::string>& writes) {
 }
 
 // The program started again in the same directory, as after a crash.
-void restart(Program& program) { program.t.app.create(program.t.dir.substr(0, program.t.dir.size() - 1)); }
+void restart(Program& program, const WriterAction& action) {
+  const std::string list = program.t.path("users.ASC");
+  const std::string listed = readFileStart(list, 1 << 20);
+  if (action.listedAtRestart) putFile(list, action.listedAtRestart);
+  program.t.app.create(program.t.dir.substr(0, program.t.dir.size() - 1));
+  if (action.listedAtRestart) putFile(list, listed);  // the list as the run left it, for the comparisons
+}
 
 // Sweeps the action under every single fault.
 void sweepAction(const WriterAction& action) {
@@ -522,7 +533,7 @@ void sweepAction(const WriterAction& action) {
         EXPECT_EQ(commitSet(now, writes), commitSet(*ok ? after : before, writes))
             << (*ok ? "told it was saved, but " : "told it failed, but ") << "the files are not all as "
             << (*ok ? "after: " : "before: ") << what;
-        restart(program);
+        restart(program, action);
         EXPECT_EQ(commitSet(program.files(), writes), commitSet(*ok ? after : before, writes))
             << "the next start changed them: " << what;
       }
@@ -567,7 +578,7 @@ void crashAction(const WriterAction& action) {
       Program program(action.files);
       action.prepare(program);
       act(action, program, faulty);
-      restart(program);
+      restart(program, action);
       const Files all = outsideWholes(program.files(), action.writes);
       EXPECT_EQ(withoutCommitFiles(all), all) << "a file of the commit is left: " << what;
       const Files now = commitSet(all, action.writes);
