@@ -368,10 +368,14 @@ TEST_F(CommitTest, TheLastChangeStagedForAFileCounts) {
 // files with the suffix. Files of somebody else's that merely end the same
 // way stay, and so do names that would lead out of the folder.
 TEST_F(CommitTest, OnlyTheTemporaryFilesOfTheProgramsOwnFilesAreRemoved) {
-  const Files others = {{"notes.new", "mine"},        {"holiday.new", "photo"},   {"draft.staged", "d"},
-                        {"x.undo", "u"},              {"bilans.new", "b"},        {"bilans.ASC.old.new", "o"},
-                        {"BILANS.ASC.new", "case"},   {"..\\..\\outside\\keep.new", "k"},
-                        {"commit.intentx.new", "c"},  {"new", "n"},               {".new", "dot"}};
+  Files others = {{"notes.new", "mine"},       {"holiday.new", "photo"}, {"draft.staged", "d"},
+                  {"x.undo", "u"},             {"bilans.new", "b"},      {"bilans.ASC.old.new", "o"},
+                  {"commit.intentx.new", "c"}, {"new", "n"},             {".new", "dot"}};
+#ifndef _WIN32
+  // Names only a Unix file system holds apart (under Wine, "\\" would be a separator).
+  others["BILANS.ASC.new"] = "case";
+  others["..\\..\\outside\\keep.new"] = "k";
+#endif
   Files left = others;
   left["bilans.ASC"] = "old";
   for (const char* own : {"bilans.ASC.new", "z1.ASC.staged", "erg.txt.undo", "commit.intent.new", "info.ASC.new"})
@@ -406,11 +410,12 @@ TEST_F(CommitTest, ARecordNamingAPathOrADeviceChangesNothing) {
     const std::string staged = std::string(name) + ".staged";
     Files left = {{"bilans.ASC", "old"}, {"bilans.ASC.staged", "new"},
                   {"commit.intent", std::string("commit\r\nreplace bilans.ASC\r\nremove ") + name + "\r\nend\r\n"}};
+    // Where the system allows such a name at all.
     if (std::string(name).find('/') == std::string::npos && std::string(name) != "..") left[staged] = "";
     put(left);
-    EXPECT_TRUE(recoverCommits(ann)) << name;
-    Files settled = left;
+    Files settled = files();
     settled.erase("commit.intent");
+    EXPECT_TRUE(recoverCommits(ann)) << name;
     EXPECT_EQ(files(), settled) << name;
   }
   EXPECT_FALSE(pathExists(path("victim")));
@@ -472,31 +477,40 @@ TEST_F(CommitTest, TheOwnTemporaryNameHeldByADirectoryStaysAndIsNamed) {
 TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept) {
   makeDirectory(path("outside"));
   const std::string outside = path("outside") + kPathSeparator;
+  const std::string record = "commit\r\nreplace bilans.ASC\r\nend\r\n";
   write("outside/victim.txt", "victim");
-  write("outside/record", "commit\r\nreplace bilans.ASC\r\nend\r\n");
+  write("outside/record", record);
   struct Link {
     const char* name;
     const char* target;
   };
   const Link links[] = {{"bilans.ASC.staged", "victim.txt"}, {kCommitIntentFile, "record"}, {"z1.ASC.new", "victim.txt"}};
+  int made = 0;
   for (const Link& link : links) {
-    put({{"bilans.ASC", "old"}, {"bilans.ASC.staged", "new"}});
-    if (std::string(link.name) != kCommitIntentFile)
-      put({{"bilans.ASC", "old"}, {"commit.intent", "commit\r\nreplace bilans.ASC\r\nend\r\n"}});
-    if (!makeSymbolicLink(outside + link.target, joinPath(ann, link.name))) GTEST_SKIP() << "no symbolic links here";
-    const Status recovered = recoverCommits(ann, kOwnFiles);
-    EXPECT_EQ(recovered.what(), joinPath(ann, link.name)) << link.name;
+    // A folder of its own for each: a link may not be removable where the test runs.
+    const std::string folder = path(std::string("case-") + std::to_string(made++));
+    makeDirectory(folder);
+    ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC"), "old"));
+    if (std::string(link.name) == kCommitIntentFile)
+      ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC.staged"), "new"));
+    else
+      ASSERT_TRUE(writeFileAtomic(joinPath(folder, kCommitIntentFile), record));
+    if (!makeSymbolicLink(outside + link.target, joinPath(folder, link.name))) GTEST_SKIP() << "no symbolic links here";
+    const Status recovered = recoverCommits(folder, kOwnFiles);
+    EXPECT_EQ(recovered.what(), joinPath(folder, link.name)) << link.name;
     EXPECT_EQ(recovered.why(), kNotMadeByProgram) << link.name;
-    EXPECT_EQ(entryKind(joinPath(ann, link.name)), EntryKind::Link) << link.name;
-    EXPECT_EQ(readFileStart(joinPath(ann, "bilans.ASC"), 100), "old") << link.name;
+    EXPECT_EQ(entryKind(joinPath(folder, link.name)), EntryKind::Link) << link.name;
+    EXPECT_EQ(readFileStart(joinPath(folder, "bilans.ASC"), 100), "old") << link.name;
     EXPECT_EQ(bytes("outside/victim.txt"), "victim") << link.name;
-    EXPECT_EQ(bytes("outside/record"), "commit\r\nreplace bilans.ASC\r\nend\r\n") << link.name;
-    // A commit writes through none of them either.
-    ignoreFailure(commit({{"bilans.ASC", "newer"}, {"z1.ASC", "1."}}), "the link stays in its way or not");
-    ignoreFailure(writeFileAtomic(joinPath(ann, "z1.ASC"), "rewritten"), "the link stays in its way or not");
+    EXPECT_EQ(bytes("outside/record"), record) << link.name;
+    // A commit and a rewrite write through none of them either.
+    FileCommit commit(folder);
+    commit.stage("bilans.ASC", "newer");
+    commit.stage("z1.ASC", "1.");
+    ignoreFailure(commit.apply(), "the link stays in its way or not");
+    ignoreFailure(writeFileAtomic(joinPath(folder, "z1.ASC"), "rewritten"), "the link stays in its way or not");
     EXPECT_EQ(bytes("outside/victim.txt"), "victim") << link.name;
-    EXPECT_EQ(bytes("outside/record"), "commit\r\nreplace bilans.ASC\r\nend\r\n") << link.name;
-    platformFileSystem().remove(joinPath(ann, link.name));
+    EXPECT_EQ(bytes("outside/record"), record) << link.name;
   }
 }
 
