@@ -65,7 +65,7 @@ TEST_F(FolderRecoveryTest, OnlyListedUsersAndTheWorkingDirectorysOwnFilesAreSett
 TEST_F(FolderRecoveryTest, ALinkedUserFolderIsLeftAloneAndNamed) {
   put({{"users.ASC", "carl"}, {"outside/bilans.ASC", "kept"}, {"outside/bilans.ASC.new", "kept too"},
        {"outside/bilans.ASC.staged", "staged"}, {"outside/commit.intent", "commit\r\nreplace bilans.ASC\r\nend\r\n"}});
-  if (!makeSymbolicLink(path("outside"), path("carl"))) GTEST_SKIP() << "no symbolic links here";
+  if (!makeSymbolicLink("outside", path("carl"))) GTEST_SKIP() << "no symbolic links here";
   const Status recovered = recoverWorkingFolder(session, files);
   EXPECT_EQ(recovered.what(), path("carl"));
   EXPECT_EQ(recovered.why(), kNotMadeByProgram);
@@ -73,6 +73,8 @@ TEST_F(FolderRecoveryTest, ALinkedUserFolderIsLeftAloneAndNamed) {
   EXPECT_EQ(bytes(native("outside/bilans.ASC.new")), "kept too");
   EXPECT_EQ(bytes(native("outside/bilans.ASC.staged")), "staged");
   EXPECT_TRUE(present("outside/commit.intent"));
+  // The link goes before the folder is removed, which would follow it.
+  EXPECT_TRUE(removeSymbolicLink(path("carl")));
 }
 
 }  // namespace
