@@ -135,6 +135,12 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
 Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
   const bool made = makeDirectory(directory);
+  // A folder there already may hold what an earlier add left unfinished (the
+  // start settles only the folders of users listed): settled first.
+  if (!made && isDirectory(directory)) {
+    const Status settled = recoverCommits(directory, files.userFiles);
+    if (!settled && settled.why() != kNotMadeByProgram) return settled;
+  }
   std::vector<std::string> listed;
   Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
   if (created) {

@@ -109,4 +109,41 @@ TEST(RecoveryNames, TheStartSettlesOnlyWhatTheProgramWroteAndNothingOutsideTheFo
                            e2e::shellWord(e2e::unixPath(data.file(L"carl")))});
 }
 
+// A directory where the program keeps its record of a change: the login
+// names it and says what to do, and it stays.
+TEST(RecoveryNames, APlantedIntentDirectoryIsNamedAtLoginWithWhatToDo) {
+  const e2e::TempDir data;
+  ASSERT_TRUE(e2e::writeFile(data.file(L"users.ASC"), "anna"));
+  ASSERT_TRUE(e2e::writeFile(data.file(L"anna\\info.ASC"), "30\r\n175\r\nmen\r\nlow\r\nnone"));
+  ASSERT_TRUE(CreateDirectoryW(data.file(L"anna\\commit.intent").c_str(), nullptr));
+  Qiv qiv(e2e::TempDir::Existing{data.path()});
+  ASSERT_TRUE(qiv.window());
+  qiv.command(200);
+  HWND login = qiv.waitForDialog(L"LOGIN");
+  ASSERT_TRUE(login);
+  e2e::selectListItem(login, 700, 0);
+  e2e::pressDialogButton(login, IDOK);
+  // Every message the login shows, each answered.
+  std::vector<std::wstring> told;
+  for (;;) {
+    HWND box = nullptr;
+    e2e::pollUntil(2000, [&] {
+      for (HWND dialog : qiv.dialogs())
+        if (dialog != login && !e2e::messageBoxText(dialog).empty()) box = dialog;
+      return box != nullptr;
+    });
+    if (!box) break;
+    told.push_back(e2e::messageBoxText(box));
+    e2e::pressDialogButton(box, IDOK);
+    e2e::waitDestroyed(box);
+  }
+  const std::wstring named = L"\\anna\\commit.intent was not made by this program: move it out of the folder";
+  bool found = false;
+  for (const std::wstring& text : told)
+    found = found || (text.rfind(L"Your folder could not be settled:\n", 0) == 0 && text.size() > named.size() &&
+                      text.compare(text.size() - named.size(), named.size(), named) == 0);
+  EXPECT_TRUE(found) << testing::PrintToString(told);
+  EXPECT_TRUE(GetFileAttributesW(data.file(L"anna\\commit.intent").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace

@@ -352,6 +352,22 @@ TEST_F(UsersDialogTest, ANameThatWouldNotBeReadBackFromUsersAscIsRefused) {
   EXPECT_FALSE(pathExists(dir("charlie")));
 }
 
+// A kill during an add leaves the folder of a name users.ASC does not list,
+// which the start leaves alone: adding the name again settles it first.
+TEST_F(UsersDialogTest, AddingANameAgainSettlesWhatAnEarlierAddLeft) {
+  const std::string bob = dir("bob");
+  ASSERT_TRUE(makeDirectory(bob));
+  const auto in = [&](const char* name) { return joinPath(bob, name); };
+  EXPECT_TRUE(writeFileAtomic(in("waga.ASC"), ""));
+  EXPECT_TRUE(writeFileAtomic(in("waga.ASC.staged"), "staged before a kill"));  // the add stages no waga.ASC
+  EXPECT_TRUE(writeFileAtomic(in("info.ASC.staged"), ""));
+  EXPECT_TRUE(writeFileAtomic(in("zestaw.ASC.staged"), "left by hand"));
+  EXPECT_TRUE(writeFileAtomic(in(kCommitIntentFile), "commit\r\nreplace info.ASC\r\nend\r\n"));
+  open();
+  add("bob");
+  EXPECT_EQ(entries(bob), kEight);
+}
+
 // ---- removing ----
 
 struct RemovalTest : UsersDialogTest {
