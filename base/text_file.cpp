@@ -174,8 +174,13 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 Status writeFileFlushed(const std::string& path, const std::string& content) {
   FileSystem& files = fileSystem();
+  // The seam writes through no link, and a directory cannot be written: a
+  // temporary file's name taken by one of them is named for the person to move it.
   const std::unique_ptr<File> file = files.open(path, OpenMode::Write);
-  if (!file) return Status::failed(path, kNotWritten);
+  if (!file) {
+    const EntryKind kind = files.entryKind(path);
+    return Status::failed(path, kind == EntryKind::Missing || kind == EntryKind::File ? kNotWritten : kNotMadeByProgram);
+  }
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
   if (written && closed) return Status::ok();
