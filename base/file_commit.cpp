@@ -313,10 +313,12 @@ Status recoverCommits(const std::string& directory) {
 
 Status settleFirst(const std::string& directory) {
   // The listing, not a look at the intent: a look that fails answers
-  // "missing". A directory that is not there holds nothing to settle.
+  // "missing". A directory that is surely not there holds nothing to settle;
+  // one that cannot be listed may hold a record, which new staged files and
+  // a new intent must never meet.
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(directory, names))
-    return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+    return surelyMissing(directory) ? Status::ok() : Status::failed(directory, kNotRead);
   if (!contains(names, kCommitIntentFile)) return Status::ok();
   const Status settled = recoverCommits(directory);
   // Something planted in the record's way waits for the person, not for the folder.

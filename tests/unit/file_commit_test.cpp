@@ -337,6 +337,23 @@ TEST_F(CommitTest, ACommitFinishesTheOneACrashLeftBeforeItsOwn) {
   EXPECT_EQ(files(), (Files{{"bilans.ASC", "newer"}, {"z1.ASC", "1."}, {"z2.ASC", "2."}}));
 }
 
+// A commit whose directory cannot be listed, and cannot be looked at either,
+// may not take it for a directory that is not there: it would write its own
+// intent over the record left there, and that record's change would be lost.
+TEST_F(CommitTest, ACommitThatCannotListItsDirectoryNeverWritesOverTheRecordLeftThere) {
+  const Files left = {{"bilans.ASC", "old"}, {"z1.ASC", "0."}, {"z1.ASC.staged", "1."},
+                      {"commit.intent", "commit\r\nreplace bilans.ASC\r\nreplace z1.ASC\r\nend\r\n"}};
+  for (int calls = 1; calls <= 4; ++calls) {
+    put(left);
+    FaultyFileSystem faulty;
+    faulty.failFrom(1, calls);
+    const Status status = through(faulty, [&] { return commit({{"bilans.ASC", "newer"}, {"z2.ASC", "2."}}); });
+    EXPECT_TRUE(recoverCommits(ann, kOwnFiles));
+    const Files made = {{"bilans.ASC", "newer"}, {"z1.ASC", "1."}, {"z2.ASC", "2."}};
+    EXPECT_EQ(files(), status ? made : Files({{"bilans.ASC", "old"}, {"z1.ASC", "1."}})) << calls << " calls";
+  }
+}
+
 TEST_F(CommitTest, ANameOutsideTheDirectoryIsRefusedBeforeAnythingIsWritten) {
   for (const char* name : {"", "..", "../victim", "a/b", "a\\b", "c:x", "commit.intent", "bilans.ASC.new",
                            "bilans.ASC.staged", "x.undo", "two\r\nlines"}) {

@@ -697,8 +697,9 @@ struct FollowedAction {
   std::string (*screen)(Program& program);
   // The next action, without a fault.
   void (*next)(Program& program);
-  // Whether three calls failing in a row can leave the commit to be completed later.
-  bool laterInThreeCalls = true;
+  // Whether a burst of three or four calls failing in a row can leave the
+  // commit to be completed later.
+  bool laterInABurst = true;
 };
 
 std::string yourList(Program& r) { return joinLines(r.t.controls.items(IDC_YOUR_LIST)); }
@@ -794,22 +795,27 @@ Followed follow(const FollowedAction& followed, bool act_, FileSystem& through) 
 
 class FollowedActions : public ::testing::TestWithParam<FollowedAction> {};
 
-// Every call failing from the nth on, all of them or a run of three (a
-// folder gone for a moment): the action tells the outcome that its screen
-// shows and that the next action, once the folder can be written, builds on.
+// Every call failing from the nth on, all of them or a burst of three or of
+// four (a folder gone for a moment): the action tells the outcome that its
+// screen shows and that the next action, once the folder can be written,
+// builds on. A burst of either length may end anywhere between a failed look
+// and the write it decides, so both lengths are swept.
 TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted) {
   const FollowedAction& followed = GetParam();
   FaultyFileSystem plain;
   const Followed shownBefore = follow(followed, false, plain);
   const Followed made = follow(followed, true, plain);
   ASSERT_TRUE(made.told && !made.later);
-  for (const int calls : {std::numeric_limits<int>::max(), 4}) {
+  constexpr int kLasting = std::numeric_limits<int>::max();
+  int laterInBursts = 0;
+  for (const int calls : {kLasting, 3, 4}) {
     int later = 0, failed = 0;
     sweepFaults([&](FaultyFileSystem& faulty, int n) { faulty.failFrom(n, calls); },
                 [&](FaultyFileSystem& faulty, int n) {
                   const Followed run = follow(followed, true, faulty);
                   const std::string what = "call " + std::to_string(n) + " on failing" +
-                                           (calls == 4 ? ", four calls" : "") + (run.later ? ", told later" : "");
+                                           (calls == kLasting ? "" : ", " + std::to_string(calls) + " calls") +
+                                           (run.later ? ", told later" : "");
                   later += run.later;
                   failed += !run.told;
                   // A fault that came once the commit was done meets the screen's own
@@ -820,9 +826,15 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
                   EXPECT_EQ(run.nextTold, run.told ? made.nextTold : shownBefore.nextTold) << what;
                   EXPECT_EQ(run.nextScreen, run.told ? made.nextScreen : shownBefore.nextScreen) << what;
                 });
-    EXPECT_GT(failed, 0);
-    if (calls != 4 || followed.laterInThreeCalls) EXPECT_GT(later, 0) << "no run completed later: " << calls;
+    EXPECT_GT(failed, 0) << calls;
+    if (calls == kLasting)
+      EXPECT_GT(later, 0) << "no run completed later under a lasting fault";
+    else
+      laterInBursts += later;
   }
+  // Which burst reaches from the failed replace to the put back depends on
+  // how many looks the recovery takes; one of them must.
+  if (followed.laterInABurst) EXPECT_GT(laterInBursts, 0) << "no run completed later after a burst of 3 or 4 calls";
 }
 std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
 INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
