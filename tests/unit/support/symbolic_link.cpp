@@ -20,17 +20,10 @@ std::string unixPath(const std::string& path) { return wine::unixPathOf(toNative
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
-// Runs a Unix command and waits until `path` is there (or gone, when `comes` is false).
-bool runUnixCommand(std::wstring command, const std::string& path, bool comes) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  // Wine's handle of a Unix process may be signalled before that process has run: the result is awaited.
+// Runs a Unix command and awaits its effect: `path` there (or gone, when
+// `comes` is false).
+bool ranAndAwaited(const std::wstring& command, const std::string& path, bool comes) {
+  if (!wine::runUnixCommand(command)) return false;
   for (int tries = 0; tries < 100; ++tries) {
     if ((GetFileAttributesW(toNativePath(path).wstring().c_str()) != INVALID_FILE_ATTRIBUTES) == comes) return true;
     Sleep(20);
