@@ -5,6 +5,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/plain_name.h"
+#include "base/text_file.h"
 #include "users/user_registry.h"
 
 namespace qiv {
@@ -15,8 +16,9 @@ Status recoverUserFolder(const SessionState& session, const std::string& name, c
   switch (entryKind(directory)) {
     case EntryKind::Directory:
       return recoverCommits(directory, files.userFiles);
-    case EntryKind::Missing:  // a user whose folder is gone has nothing to settle
-    case EntryKind::File:     // nor one whose name is a file's
+    case EntryKind::Missing:  // a user whose folder is gone has nothing to settle; a failed look is no proof
+      return surelyMissing(directory) ? Status::ok() : Status::failed(directory, kNotRead);
+    case EntryKind::File:  // nor one whose name is a file's
       return Status::ok();
     default:
       return Status::failed(directory, kNotMadeByProgram);

@@ -14,6 +14,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/faulty_file_system.h"
 #include "support/symbolic_link.h"
 #include "support/temp_dir.h"
 
@@ -60,6 +61,24 @@ TEST_F(FolderRecoveryTest, OnlyListedUsersAndTheWorkingDirectorysOwnFilesAreSett
   for (const auto& entry : settledAway) EXPECT_FALSE(present(entry.first)) << entry.first;
   EXPECT_EQ(bytes(native("ann/bilans.ASC")), "new");
   EXPECT_FALSE(present("ann/commit.intent"));
+}
+
+// A look at the user's folder that fails answers "missing", as a folder that
+// is gone does: the listing of the working directory tells them apart, and a
+// record that could not be reached is told, then settled once it can be.
+TEST_F(FolderRecoveryTest, AUserFolderThatCannotBeLookedAtIsNotTakenForGone) {
+  put({{"ann/bilans.ASC", "old"}, {"ann/bilans.ASC.staged", "new"},
+       {"ann/commit.intent", "commit\r\nreplace bilans.ASC\r\nend\r\n"}});
+  {
+    FaultyFileSystem faulty;
+    faulty.failFrom(1, 2);  // the look at ann/ and the listing of the working directory
+    ScopedFileSystem use(faulty);
+    EXPECT_FALSE(recoverUserFolder(session, "ann", files));
+  }
+  EXPECT_TRUE(present("ann/commit.intent"));
+  EXPECT_TRUE(recoverUserFolder(session, "ann", files));
+  EXPECT_EQ(bytes(native("ann/bilans.ASC")), "new");
+  EXPECT_TRUE(recoverUserFolder(session, "carl", files));  // listed, and surely gone
 }
 
 TEST_F(FolderRecoveryTest, ALinkedUserFolderIsLeftAloneAndNamed) {
