@@ -15,6 +15,7 @@
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
+#include "ui/accessible_names.h"
 #include "ui/backgrounds.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
@@ -60,6 +61,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   }
   w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
+  w.controls.nameBy(&accessibleName);
   w.app.create(currentDirectory());
   return 0;
 }
