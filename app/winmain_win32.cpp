@@ -226,6 +226,7 @@ int runProgram(HINSTANCE instance, int showCommand) {
   if (!registerWindowClass(instance, backgroundBrush)) return 0;
 
   Win32Shell shell(instance);
+  shell.nameDialogInputsBy(&dialogAccessibleName);
   Win32Controls controls;
   Win32Prompts prompts(shell);
   Win32Clock clock;

@@ -46,4 +46,29 @@ const char* accessibleName(int id) {
   return nullptr;
 }
 
+// Where a label stands, its text; the user lists of the login and user
+// dialogs and the search's results have none.
+const DialogAccessibleName kDialogAccessibleNames[] = {
+    {IDD_LOGIN, IDC_USER_LIST, "Users"},
+    {IDD_USERS, IDC_USER_LIST, "Users"},
+    {IDD_USERS, IDC_USER_NAME, "put the name of new user"},  // its label follows it
+    {IDD_PROFILE, IDC_PROFILE_SEX, "Sex"},
+    {IDD_PROFILE, IDC_PROFILE_LIFE_STYLE, "Life style (activity)"},
+    {IDD_PROFILE, IDC_PROFILE_CONDITION, "Other"},
+    {IDD_ADD_PRODUCT, IDC_PRODUCT_MAIN_CATEGORY, "Main category"},
+    {IDD_ADD_PRODUCT, IDC_PRODUCT_SUBCATEGORY, "Subcategory"},
+    {IDD_REMOVE_PRODUCT, IDC_PRODUCT_LIST, "Choose the product You want to remove"},
+    {IDD_PRODUCT_SEARCH, IDC_SEARCH_QUERY, "Looking for"},  // "(lower case)" stands before it
+    {IDD_PRODUCT_SEARCH, IDC_SEARCH_RESULTS, "Products found"},
+    {IDD_RESTORE_BACKUP, IDC_BACKUP_LIST, "Choose the backup to bring back"},
+};
+
+const int kDialogAccessibleNameCount = static_cast<int>(std::size(kDialogAccessibleNames));
+
+const char* dialogAccessibleName(int dialog, int id) {
+  for (const DialogAccessibleName& row : kDialogAccessibleNames)
+    if (row.dialog == dialog && row.id == id) return row.name;
+  return nullptr;
+}
+
 }  // namespace qiv

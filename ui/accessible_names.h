@@ -17,4 +17,20 @@ extern const int kAccessibleNameCount;
 // the one Windows gives it (a button its caption).
 const char* accessibleName(int id);
 
+// The dialogs' labels are real statics, and Windows names an edit by the
+// static just before it. A list or combo box it names by its selected item
+// under Wine, and a field with no label just before it by whatever stands
+// there: those are named here.
+struct DialogAccessibleName {
+  int dialog;  // the template
+  int id;
+  const char* name;
+};
+
+extern const DialogAccessibleName kDialogAccessibleNames[];
+extern const int kDialogAccessibleNameCount;
+
+// The name of control `id` of dialog template `dialog`, or nullptr.
+const char* dialogAccessibleName(int dialog, int id);
+
 }  // namespace qiv

@@ -19,10 +19,12 @@ constexpr wchar_t kProperty[] = L"QIV accessible name";
 using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
+using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
 
 struct Oleacc {
   CreateStdAccessibleObjectFn createStdAccessibleObject = nullptr;
   LresultFromObjectFn lresultFromObject = nullptr;
+  SysAllocStringLenFn sysAllocStringLen = nullptr;
 };
 
 // A function of one of the system's own DLLs, loaded from the system folder only.
@@ -42,6 +44,7 @@ const Oleacc& oleacc() {
       coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     o.createStdAccessibleObject = systemProc<CreateStdAccessibleObjectFn>(L"oleacc.dll", "CreateStdAccessibleObject");
     o.lresultFromObject = systemProc<LresultFromObjectFn>(L"oleacc.dll", "LresultFromObject");
+    o.sysAllocStringLen = systemProc<SysAllocStringLenFn>(L"oleaut32.dll", "SysAllocStringLen");
     return o;
   }();
   return loaded;
@@ -90,7 +93,7 @@ class NamedAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!isSelf(child)) return inner_->get_accName(child, name);
     if (!name) return E_POINTER;
-    *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
+    *name = oleacc().sysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
     return *name ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return inner_->get_accParent(parent); }
@@ -148,7 +151,7 @@ struct Named {
 
 LRESULT answerWithName(HWND control, const Named& named, WPARAM wParam) {
   const Oleacc& o = oleacc();
-  if (!o.createStdAccessibleObject || !o.lresultFromObject) return -1;
+  if (!o.createStdAccessibleObject || !o.lresultFromObject || !o.sysAllocStringLen) return -1;
   IAccessible* standard = nullptr;
   if (FAILED(o.createStdAccessibleObject(control, OBJID_CLIENT, kIidAccessible, reinterpret_cast<void**>(&standard))) ||
       !standard)

@@ -4,8 +4,9 @@
 // here; all else the wrapped object answers. The control is subclassed for it
 // and lets go when it is destroyed.
 //
-// oleacc.dll and ole32.dll are loaded at the first question a screen reader
-// asks, so a start that nobody reads costs nothing.
+// oleacc.dll, ole32.dll and oleaut32.dll are loaded at the first question a
+// screen reader asks, so a start that nobody reads costs nothing and the
+// program imports no more DLLs than it did.
 #pragma once
 
 #include <windows.h>

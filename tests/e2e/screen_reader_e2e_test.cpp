@@ -100,4 +100,106 @@ TEST(ScreenReader, EveryInputOfEveryScreenIsNamedByItsLabel) {
   }
 }
 
+// Every input of every dialog is named by its label: a list or combo box too,
+// not by its selected item, and the fields with no label just before them
+// (the user lists, the new user's name, the search's query and results).
+struct DialogFields {
+  const wchar_t* title;
+  std::vector<Field> fields;
+};
+
+// Windows takes an edit's name from the label before it as the label reads,
+// colon and spaces included ("Date: "); a screen reader says them alike.
+std::wstring withoutColon(std::wstring name) {
+  while (!name.empty() && (name.back() == L' ' || name.back() == L':')) name.pop_back();
+  return name;
+}
+
+void expectNames(HWND dialog, const DialogFields& expected) {
+  for (const Field& field : expected.fields) {
+    HWND control = e2e::control(dialog, field.id);
+    ASSERT_TRUE(control) << expected.title << ": control " << field.id;
+    EXPECT_EQ(withoutColon(accessibleName(control)), field.name) << expected.title << ": control " << field.id;
+  }
+}
+
+HWND openAndCheck(Qiv& qiv, const DialogFields& expected) {
+  HWND dialog = qiv.waitForDialog(expected.title);
+  if (!dialog) {
+    ADD_FAILURE() << "no dialog " << expected.title;
+    return nullptr;
+  }
+  expectNames(dialog, expected);
+  return dialog;
+}
+
+void checkAndCancel(Qiv& qiv, const DialogFields& expected) {
+  if (HWND dialog = openAndCheck(qiv, expected)) {
+    e2e::pressDialogButton(dialog, IDCANCEL);
+    EXPECT_TRUE(qiv.waitNoDialog()) << expected.title;
+  }
+}
+
+TEST(ScreenReader, EveryInputOfEveryDialogIsNamedByItsLabel) {
+  ComApartment com;
+  Qiv qiv(e2e::userWithHistory());
+  HWND window = qiv.window();
+  ASSERT_TRUE(window);
+
+  qiv.command(200);
+  HWND login = openAndCheck(qiv, {L"LOGIN", {{700, L"Users"}}});
+  ASSERT_TRUE(login);
+  e2e::selectListItem(login, 700, 0);
+  e2e::pressDialogButton(login, IDOK);
+  ASSERT_TRUE(qiv.waitNoDialog());
+
+  qiv.command(202);
+  checkAndCancel(qiv, {L"ADD/REMOVE USER", {{700, L"Users"}, {701, L"put the name of new user"}}});
+  qiv.command(204);
+  checkAndCancel(qiv, {L"YOUR PROFILE",
+                       {{704, L"Age"}, {705, L"Height[cm]"}, {706, L"Sex"}, {707, L"Life style (activity)"},
+                        {708, L"Other"}}});
+  qiv.command(240);
+  checkAndCancel(qiv, {L"DATABASE - ADD PRODUCT",
+                       {{734, L"Name"}, {732, L"Main category"}, {733, L"Subcategory"}, {735, L"Mass[g]"},
+                        {740, L"Calories[kcal]"}, {736, L"Proteins[g]"}, {737, L"Fat[g]"},
+                        {738, L"Carbohydrates[g]"}}});
+  qiv.command(241);
+  checkAndCancel(qiv, {L"DATABASE - REMOVE PRODUCT", {{739, L"Choose the product You want to remove"}}});
+
+  qiv.command(231);
+  e2e::clickButton(window, 149);
+  checkAndCancel(qiv, {L"WHERE TO LOOK FOR", {{728, L"Looking for"}, {729, L"Products found"}}});
+  e2e::clickButton(window, 145);
+  checkAndCancel(qiv, {L"SAVE REPORT - CALORIES",
+                       {{709, L"Date"}, {721, L"MAss"}, {722, L"Calories"}, {717, L"Proteins"}, {718, L"Fats"},
+                        {719, L"Carbohydrates"}, {746, L"Carb Exch"}, {747, L"Prot.-Fat Exch"}, {723, L"Other"}}});
+  e2e::clickButton(window, 147);
+  checkAndCancel(qiv, {L"SAVE RECIPE", {{709, L"Date"}, {724, L"Name"}, {725, L"Recipe"}}});
+
+  qiv.command(221);
+  e2e::typeText(window, 101, L"67");
+  e2e::clickButton(window, 102);
+  e2e::clickButton(window, 103);
+  checkAndCancel(qiv, {L"SAVE REPORT - BODY WEIGHT",
+                       {{709, L"Date"}, {710, L"Body Weight"}, {711, L"BMI"}, {716, L"Other"}}});
+
+  qiv.command(224);
+  e2e::typeText(window, 104, L"70");
+  e2e::typeText(window, 105, L"90");
+  e2e::clickButton(window, 106);
+  e2e::clickButton(window, 107);
+  checkAndCancel(qiv, {L"SAVE REPORT - WHR",
+                       {{709, L"Data"}, {713, L"Waist"}, {714, L"Hip"}, {715, L"WHR"}, {716, L"Other"}}});
+
+  qiv.command(238);
+  e2e::selectListItem(window, 159, 0);
+  e2e::typeText(window, 160, L"30");
+  e2e::clickButton(window, 161);
+  e2e::clickButton(window, 162);
+  checkAndCancel(qiv, {L"REPORT - BURNED CALORIES",
+                       {{709, L"Date"}, {741, L"activity"}, {742, L"time[min]"}, {743, L"calories[kcal]"},
+                        {744, L"fat[g]"}, {745, L"Other"}}});
+}
+
 }  // namespace

@@ -61,3 +61,22 @@ TEST(AccessibleNames, ScrollButtonsAreNamedInWords) {
 
 }  // namespace
 }  // namespace qiv
+
+namespace qiv {
+namespace {
+
+TEST(AccessibleNames, DialogNamesAreWordsOncePerField) {
+  for (int i = 0; i < kDialogAccessibleNameCount; ++i) {
+    const DialogAccessibleName& row = kDialogAccessibleNames[i];
+    EXPECT_TRUE(hasLetter(row.name)) << row.dialog << "/" << row.id;
+    EXPECT_EQ(std::string(row.name).find_first_of("&:"), std::string::npos) << row.name;
+    EXPECT_STREQ(dialogAccessibleName(row.dialog, row.id), row.name);
+    for (int j = i + 1; j < kDialogAccessibleNameCount; ++j)
+      EXPECT_FALSE(row.dialog == kDialogAccessibleNames[j].dialog && row.id == kDialogAccessibleNames[j].id);
+  }
+  // The same id in another dialog is another field.
+  EXPECT_EQ(dialogAccessibleName(IDD_ABOUT, IDC_USER_LIST), nullptr);
+}
+
+}  // namespace
+}  // namespace qiv
