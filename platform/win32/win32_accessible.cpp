@@ -50,13 +50,17 @@ const Oleacc& oleacc() {
   return loaded;
 }
 
+LONG live = 0;
+
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // Windows' object of the control with the name replaced. It holds the
 // wrapped object and releases it with its last reference.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* inner, const std::wstring& name) : inner_(inner), name_(name) {}
+  NamedAccessible(IAccessible* inner, const std::wstring& name) : inner_(inner), name_(name) {
+    InterlockedIncrement(&live);
+  }
 
   // IUnknown. The other interfaces of Windows' object (the enumeration of a
   // list's items, the window) are its own.
@@ -136,7 +140,10 @@ class NamedAccessible final : public IAccessible {
   }
 
  private:
-  ~NamedAccessible() { inner_->Release(); }
+  ~NamedAccessible() {
+    inner_->Release();
+    InterlockedDecrement(&live);
+  }
 
   LONG references_ = 1;
   IAccessible* inner_;
@@ -183,6 +190,8 @@ LRESULT CALLBACK namedProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+int liveAccessibleWrappers() { return static_cast<int>(InterlockedCompareExchange(&live, 0, 0)); }
 
 void giveAccessibleName(HWND control, const std::wstring& name) {
   if (!control || GetPropW(control, kProperty)) return;

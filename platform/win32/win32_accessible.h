@@ -17,4 +17,8 @@ namespace qiv {
 
 void giveAccessibleName(HWND control, const std::wstring& name);
 
+// How many of the wrapped objects live now (each is freed with its last
+// reference), for the tests.
+int liveAccessibleWrappers();
+
 }  // namespace qiv
