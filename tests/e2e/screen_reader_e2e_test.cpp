@@ -5,6 +5,9 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +203,47 @@ TEST(ScreenReader, EveryInputOfEveryDialogIsNamedByItsLabel) {
   checkAndCancel(qiv, {L"REPORT - BURNED CALORIES",
                        {{709, L"Date"}, {741, L"activity"}, {742, L"time[min]"}, {743, L"calories[kcal]"},
                         {744, L"fat[g]"}, {745, L"Other"}}});
+}
+
+// The DLLs the executable imports, read from its import table, upper case.
+std::set<std::string> importedDlls(const std::string& image) {
+  std::set<std::string> dlls;
+  auto at = [&](size_t offset, size_t size) { return offset + size <= image.size() ? image.data() + offset : nullptr; };
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
+  if (!dos) return dlls;
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS64)));
+  if (!nt) return dlls;
+  const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
+      at(dos->e_lfanew + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader,
+         sizeof(IMAGE_SECTION_HEADER) * nt->FileHeader.NumberOfSections));
+  if (!sections) return dlls;
+  auto fileOffset = [&](DWORD rva) -> size_t {
+    for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i)
+      if (rva >= sections[i].VirtualAddress && rva < sections[i].VirtualAddress + sections[i].Misc.VirtualSize)
+        return rva - sections[i].VirtualAddress + sections[i].PointerToRawData;
+    return image.size();
+  };
+  const DWORD imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+  for (size_t offset = fileOffset(imports);; offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(offset, sizeof(IMAGE_IMPORT_DESCRIPTOR)));
+    if (!entry || entry->Name == 0) break;
+    const char* name = at(fileOffset(entry->Name), 1);
+    if (!name) break;
+    std::string dll(name, strnlen(name, static_cast<size_t>(image.data() + image.size() - name)));
+    std::transform(dll.begin(), dll.end(), dll.begin(), [](unsigned char c) { return static_cast<char>(toupper(c)); });
+    dlls.insert(dll);
+  }
+  return dlls;
+}
+
+// The accessible objects load their DLLs when first asked: the program
+// imports the DLLs the README lists and no more.
+TEST(ScreenReader, TheProgramImportsNoMoreDllsThanItDid) {
+  const std::optional<std::string> image = e2e::readFile(e2e::qivUnderTest());
+  ASSERT_TRUE(image);
+  const std::set<std::string> expected = {"ADVAPI32.DLL", "GDI32.DLL", "KERNEL32.DLL",
+                                          "MSVCRT.DLL",   "SHELL32.DLL", "USER32.DLL"};
+  EXPECT_EQ(importedDlls(*image), expected);
 }
 
 }  // namespace
