@@ -16,6 +16,7 @@
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_window_place.h"
+#include "ui/accessible_names.h"
 #include "ui/backgrounds.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
@@ -62,6 +63,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   fitToClientArea(window, kClientSize, w.scale);
   w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
+  w.controls.nameBy(&accessibleName);
   w.app.create(currentDirectory());
   return 0;
 }
@@ -244,6 +246,7 @@ int runProgram(HINSTANCE instance, int showCommand) {
   if (!registerWindowClass(instance, backgroundBrush)) return 0;
 
   Win32Shell shell(instance);
+  shell.nameDialogInputsBy(&dialogAccessibleName);
   Win32Controls controls;
   Win32Prompts prompts(shell);
   Win32Clock clock;
