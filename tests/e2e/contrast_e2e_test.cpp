@@ -1,11 +1,13 @@
-// Windows' colours changed while the program runs: SetSysColors broadcasts
-// WM_SYSCOLORCHANGE, and the program draws again in the new colours. Wine
-// cannot switch high contrast on, so what is watched is what the normal
-// colours take from the system: the text of the screens' edits is in the
-// system's window text colour, as the program last heard of it.
+// Windows' colours changed while the program runs: WM_SYSCOLORCHANGE and
+// WM_SETTINGCHANGE make the program read the colours again and draw
+// everything again, and a real SetSysColors leaves its screen drawn.
 //
-// SetSysColors changes the colours of the whole session of the Wine prefix;
-// the test gives the old ones back however it ends.
+// Wine cannot switch high contrast on, and a colour that SetSysColors sets
+// reaches only the process that set it (the others keep the colours they
+// read first), so the new colours themselves cannot be watched in qiv.exe
+// here: what is watched is that each message has the whole window drawn
+// again. SetSysColors changes the colours of the Wine prefix's session; the
+// test gives the old ones back however it ends.
 #include <gtest/gtest.h>
 
 #include "qiv_driver.h"
@@ -15,7 +17,6 @@ namespace {
 using e2e::Qiv;
 
 constexpr int kWeight = 101;
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 // The system's window text colour for as long as it lives.
 class WindowTextColour {
@@ -33,26 +34,59 @@ class WindowTextColour {
   COLORREF old_;
 };
 
-// Reddish-purple pixels, as the text's antialiased edges are too; and dark ones.
-bool magentaish(COLORREF c) { return GetRValue(c) > 150 && GetBValue(c) > 150 && GetGValue(c) < 90; }
-bool dark(COLORREF c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; }
-
-// Waits until the edit's inside has at least 10 pixels of text that `is`
-// and none that `isNot`.
-template <typename Is, typename IsNot>
-bool waitForEditText(HWND window, HWND edit, Is is, IsNot isNot) {
+// Waits until the edit's inside shows at least 10 pixels of dark text.
+bool waitForDarkText(HWND window, HWND edit) {
   RECT place{};
   GetWindowRect(edit, &place);
   MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
   return e2e::waitForPixels(window, place.left + 3, place.top + 3, place.right - place.left - 6,
-                            place.bottom - place.top - 6, [&](const e2e::Pixels& p) {
-                              int yes = 0, no = 0;
-                              for (COLORREF c : p.colours) yes += is(c), no += isNot(c);
-                              return yes >= 10 && no == 0;
+                            place.bottom - place.top - 6, [](const e2e::Pixels& p) {
+                              int dark = 0;
+                              for (COLORREF c : p.colours)
+                                dark += GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60;
+                              return dark >= 10;
                             });
 }
 
-TEST(Contrast, AChangeOfTheSystemColoursRepaintsTheScreenInTheNewOnes) {
+// The patch: a magenta square in a part of the BMI screen that holds no
+// control and no magenta.
+constexpr RECT kPatch{600, 250, 640, 290};
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+bool waitForPatch(HWND window, bool shown) {
+  return e2e::waitForPixels(
+      window, kPatch.left, kPatch.top, kPatch.right - kPatch.left, kPatch.bottom - kPatch.top,
+      [&](const e2e::Pixels& p) {
+        int magenta = 0;
+        for (COLORREF c : p.colours) magenta += c == kMagenta;
+        return shown ? magenta == static_cast<int>(p.colours.size()) : magenta == 0;
+      },
+      3000);
+}
+
+// Draws the patch over the window's client area and waits until it shows.
+bool scribble(HWND window) {
+  HDC dc = GetDC(window);
+  HBRUSH brush = CreateSolidBrush(kMagenta);
+  FillRect(dc, &kPatch, brush);
+  GdiFlush();
+  DeleteObject(brush);
+  ReleaseDC(window, dc);
+  return waitForPatch(window, true);
+}
+
+struct Message {
+  UINT message;
+  WPARAM wParam;
+  const char* name;
+};
+
+const Message kColourMessages[] = {
+    {WM_SYSCOLORCHANGE, 0, "WM_SYSCOLORCHANGE"},
+    {WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, "WM_SETTINGCHANGE"},
+};
+
+TEST(Contrast, AChangeOfTheColoursHasTheWholeWindowDrawnAgain) {
   Qiv qiv(e2e::userWithHistory());
   HWND window = qiv.window();
   ASSERT_TRUE(window);
@@ -61,12 +95,28 @@ TEST(Contrast, AChangeOfTheSystemColoursRepaintsTheScreenInTheNewOnes) {
   e2e::typeText(window, kWeight, L"88888");
   HWND edit = e2e::control(window, kWeight);
   ASSERT_TRUE(edit);
-  ASSERT_TRUE(waitForEditText(window, edit, dark, magentaish)) << "the weight is not drawn in black first";
-  {
-    const WindowTextColour magenta(kMagenta);
-    EXPECT_TRUE(waitForEditText(window, edit, magentaish, dark)) << "the weight keeps its old colour";
+  qiv.sync();
+  ASSERT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+
+  for (const Message& m : kColourMessages) {
+    // A patch drawn over the window from here stays on the screen until the
+    // program draws the window again.
+    ASSERT_TRUE(scribble(window)) << "no patch can be drawn over the window";
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(window, m.message, m.wParam, 0, SMTO_NORMAL, e2e::kTimeoutMs, &result));
+    qiv.sync();
+    EXPECT_TRUE(waitForPatch(window, false)) << m.name << " is not drawn again";
+    EXPECT_TRUE(waitForDarkText(window, edit)) << m.name << ": the weight is not drawn";
   }
-  EXPECT_TRUE(waitForEditText(window, edit, dark, magentaish)) << "the old colour is not drawn again";
+
+  {
+    const WindowTextColour magenta(RGB(255, 0, 255));
+    qiv.sync();
+    EXPECT_TRUE(waitForDarkText(window, edit)) << "the weight is gone after SetSysColors";
+  }
+  qiv.sync();
+  EXPECT_TRUE(waitForDarkText(window, edit)) << "the weight is gone once the colours are given back";
+  EXPECT_TRUE(IsWindow(window));
 }
 
 }  // namespace
