@@ -16,6 +16,7 @@
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_window_place.h"
+#include "ui/accessible_names.h"
 #include "ui/backgrounds.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
@@ -45,7 +46,31 @@ struct MainWindow {
   Win32Bitmaps& bitmaps;
   DpiScale scale = DpiScale();  // the window's DPI
   bool firstPaintDone = false;
+  // Windows' colours as the window last heard of them: the paints' palette,
+  // the controls' text colour and, in high contrast, their background.
+  Palette palette = normalPalette();
+  COLORREF controlText = 0;
+  HBRUSH contrastBrush = nullptr;
 };
+
+// Reads Windows' colours again: at the start and whenever they change.
+void takeSystemColors(MainWindow& w) {
+  w.palette = Win32Canvas::systemPalette();
+  w.controlText = GetSysColor(COLOR_WINDOWTEXT);
+  if (w.contrastBrush) DeleteObject(w.contrastBrush);
+  const Color window = w.palette.window;
+  w.contrastBrush = w.palette.highContrast ? CreateSolidBrush(RGB(window.r, window.g, window.b)) : nullptr;
+}
+
+HBRUSH controlBrush(const MainWindow& w) { return w.contrastBrush ? w.contrastBrush : w.backgroundBrush; }
+
+// The system colours or the high-contrast setting changed: everything is
+// drawn again in the new colours, the controls too.
+LRESULT onColorsChanged(MainWindow& w, HWND window) {
+  takeSystemColors(w);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+  return 0;
+}
 
 // The scale of the window's paints and of its controls.
 void setDpi(MainWindow& w, int dpi) {
@@ -54,6 +79,7 @@ void setDpi(MainWindow& w, int dpi) {
 }
 
 LRESULT onCreate(MainWindow& w, HWND window) {
+  takeSystemColors(w);
   w.shell.attachMainWindow(window);
   w.controls.attach(window);
   SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
@@ -62,6 +88,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   fitToClientArea(window, kClientSize, w.scale);
   w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
+  w.controls.nameBy(&accessibleName);
   w.app.create(currentDirectory());
   return 0;
 }
@@ -80,9 +107,11 @@ LRESULT onDpiChanged(MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) {
 
 // The user changed the caption or menu font (Windows' text size): the client
 // area keeps its size, the window grows or shrinks around it.
+// A setting changed: the caption and menu fonts (the client area keeps its
+// size), or the colours and high contrast (the window is drawn anew in them).
 LRESULT onSettingChange(MainWindow& w, HWND window, WPARAM wParam) {
   if (wParam == SPI_SETNONCLIENTMETRICS) fitToClientArea(window, kClientSize, w.scale);
-  return 0;
+  return onColorsChanged(w, window);
 }
 
 // A normal close: the next start opens where this window stands.
@@ -94,6 +123,7 @@ LRESULT onClose(HWND window) {
 
 LRESULT onPaint(MainWindow& w, HWND window) {
   Win32Canvas canvas(window, w.bitmaps, w.backgroundBrush, w.scale);
+  canvas.setPalette(w.palette);
   // The paint hides every control and shows the screen's: only the difference reaches them.
   w.controls.holdVisibility();
   w.app.paint(canvas);  // invalidates the whole window first ...
@@ -117,10 +147,13 @@ LRESULT onCommand(MainWindow& w, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-// Control texts lie on the grey of the window.
+// Control texts lie on the grey of the window, in high contrast on the
+// window colour; they are in the system's window text colour.
 LRESULT onControlColor(MainWindow& w, WPARAM wParam) {
-  SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-  return reinterpret_cast<LRESULT>(w.backgroundBrush);
+  const HDC dc = reinterpret_cast<HDC>(wParam);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, w.controlText);
+  return reinterpret_cast<LRESULT>(controlBrush(w));
 }
 
 struct MessageHandler {
@@ -130,7 +163,9 @@ struct MessageHandler {
 
 const MessageHandler kMessageHandlers[] = {
     {WM_CREATE, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onCreate(w, window); }},
-    {WM_DESTROY, [](MainWindow&, HWND, WPARAM, LPARAM) -> LRESULT {
+    {WM_DESTROY, [](MainWindow& w, HWND, WPARAM, LPARAM) -> LRESULT {
+       if (w.contrastBrush) DeleteObject(w.contrastBrush);
+       w.contrastBrush = nullptr;
        PostQuitMessage(0);
        return 0;
      }},
@@ -145,6 +180,7 @@ const MessageHandler kMessageHandlers[] = {
     {WM_CTLCOLOREDIT, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
     {WM_CTLCOLORLISTBOX, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
     {WM_CTLCOLORSTATIC, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
+    {WM_SYSCOLORCHANGE, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onColorsChanged(w, window); }},
     {kCreateRemainingControls, [](MainWindow& w, HWND, WPARAM, LPARAM) -> LRESULT {
        w.controls.createRemaining();
        return 0;
@@ -244,6 +280,7 @@ int runProgram(HINSTANCE instance, int showCommand) {
   if (!registerWindowClass(instance, backgroundBrush)) return 0;
 
   Win32Shell shell(instance);
+  shell.nameDialogInputsBy(&dialogAccessibleName);
   Win32Controls controls;
   Win32Prompts prompts(shell);
   Win32Clock clock;

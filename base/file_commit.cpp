@@ -76,15 +76,11 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The directory may end with its separator, as the working directory does.
-std::string pathIn(const std::string& directory, const std::string& name) {
-  return !directory.empty() && directory.back() == kPathSeparator ? directory + name : joinPath(directory, name);
-}
 
 std::string stagedName(const Change& change, Way way) { return change.name + texts(way).suffix; }
 
 Status failedChange(const std::string& directory, const Change& change) {
-  return Status::failed(pathIn(directory, change.name), change.removal ? "could not be removed" : "could not be replaced");
+  return Status::failed(joinPath(directory, change.name), change.removal ? "could not be removed" : "could not be replaced");
 }
 
 std::string intentRecord(Way way, const Changes& changes) {
@@ -122,7 +118,7 @@ bool readIntentRecord(const std::string& record, Way& way, Changes& changes) {
 // Removes the staged files of changes [from, to); one that stays is removed
 // by the next recovery.
 void removeStaged(const std::string& directory, Way way, const Changes& changes, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) removeFile(pathIn(directory, stagedName(changes[i], way)));
+  for (std::size_t i = from; i < to; ++i) removeFile(joinPath(directory, stagedName(changes[i], way)));
 }
 
 // Writes every change's staged file, a removal's empty, each pushed to the
@@ -131,11 +127,11 @@ void removeStaged(const std::string& directory, Way way, const Changes& changes,
 // replaced: it is named, for the person to move it.
 Status stageAll(const std::string& directory, Way way, const Changes& changes) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
-    const std::string staged = pathIn(directory, stagedName(changes[i], way));
+    const std::string staged = joinPath(directory, stagedName(changes[i], way));
     const Status written = writeFileFlushed(staged, changes[i].bytes);
     if (written) continue;
     removeStaged(directory, way, changes, 0, i);
-    return written.why() == kNotMadeByProgram ? written : Status::failed(pathIn(directory, changes[i].name), kNotWritten);
+    return written.why() == kNotMadeByProgram ? written : Status::failed(joinPath(directory, changes[i].name), kNotWritten);
   }
   return Status::ok();
 }
@@ -155,8 +151,8 @@ std::size_t carryOut(const std::string& directory, Way way, const Changes& chang
   for (std::size_t i = 0; i < changes.size(); ++i) {
     const std::string name = stagedName(changes[i], way);
     if (!pending(name)) continue;
-    const std::string staged = pathIn(directory, name);
-    const std::string file = pathIn(directory, changes[i].name);
+    const std::string staged = joinPath(directory, name);
+    const std::string file = joinPath(directory, changes[i].name);
     if (!changes[i].removal) {
       if (!replaceFile(staged, file)) return i;
     } else {
@@ -177,7 +173,7 @@ bool allPending(const std::string&) { return true; }
 Status putBack(const std::string& directory, const Changes& changes, const Changes& before, std::size_t made) {
   const Status failure = failedChange(directory, changes[made]);
   const Changes undo(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(made));
-  const std::string intent = pathIn(directory, kCommitIntentFile);
+  const std::string intent = joinPath(directory, kCommitIntentFile);
   if (!stageAll(directory, Way::Back, undo) || !writeFileAtomic(intent, intentRecord(Way::Back, undo))) {
     removeStaged(directory, Way::Back, undo, 0, undo.size());
     const Status finished = recoverCommits(directory);
@@ -198,8 +194,8 @@ Status checkPending(const std::string& directory, Way way, const Changes& change
   for (const Change& change : changes) {
     const std::string staged = stagedName(change, way);
     if (!contains(names, staged)) continue;
-    if (const Status file = isFileOfProgram(pathIn(directory, staged)); !file) return file;
-    const std::string target = pathIn(directory, change.name);
+    if (const Status file = isFileOfProgram(joinPath(directory, staged)); !file) return file;
+    const std::string target = joinPath(directory, change.name);
     const EntryKind kind = entryKind(target);
     if (kind != EntryKind::Missing && kind != EntryKind::File) return Status::failed(target, kNotMadeByProgram);
     pending.push_back(staged);
@@ -210,7 +206,7 @@ Status checkPending(const std::string& directory, Way way, const Changes& change
 // Carries out the intent of the directory, whose entries are `names`, and
 // removes it. An intent that is no file stays, and so do its changes.
 Status settleIntent(const std::string& directory, const std::vector<std::string>& names) {
-  const std::string intent = pathIn(directory, kCommitIntentFile);
+  const std::string intent = joinPath(directory, kCommitIntentFile);
   if (const Status file = isFileOfProgram(intent); !file) return file;
   std::string record;
   if (!tryReadFileStart(intent, kIntentBytesMax, record)) return Status::failed(intent, kNotRead);
@@ -243,7 +239,7 @@ Status removeTemporaries(const std::string& directory, const std::vector<std::st
   Status swept;
   for (const std::string& name : names) {
     if (!isOwnTemporary(name, ownNames)) continue;
-    const std::string path = pathIn(directory, name);
+    const std::string path = joinPath(directory, name);
     if (const Status file = isFileOfProgram(path); !file)
       swept.andThen(file);
     else if (!removeFile(path))
@@ -273,9 +269,9 @@ Status FileCommit::apply() {
   const Changes changes = std::move(changes_);
   changes_.clear();
   for (const Change& change : changes)
-    if (!isStageableName(change.name)) return Status::failed(pathIn(directory_, change.name), "is no plain file name");
+    if (!isStageableName(change.name)) return Status::failed(joinPath(directory_, change.name), "is no plain file name");
   if (changes.empty()) return Status::ok();
-  const std::string intent = pathIn(directory_, kCommitIntentFile);
+  const std::string intent = joinPath(directory_, kCommitIntentFile);
   // An intent left behind is settled first, so that it never meets these staged files.
   if (const Status settled = settleFirst(directory_); !settled) return settled;
 
@@ -284,7 +280,7 @@ Status FileCommit::apply() {
   for (const Change& change : changes) {
     Change old{change.name, {}, false};
     bool present = false;
-    const std::string path = pathIn(directory_, change.name);
+    const std::string path = joinPath(directory_, change.name);
     if (!readWholeFile(path, old.bytes, present)) return Status::failed(path, kNotRead);
     old.removal = !present;
     before.push_back(std::move(old));

@@ -102,9 +102,11 @@ inline bool removeDirectory(const std::string& path) { return fileSystem().remov
 inline std::string currentDirectory() { return fileSystem().currentDirectory(); }
 inline EntryKind entryKind(const std::string& path) { return fileSystem().entryKind(path); }
 
-// directory + separator + name.
+// directory + separator + name; a directory that ends with its separator, as
+// the working directory does, keeps just the one.
 inline std::string joinPath(const std::string& directory, const std::string& name) {
-  return directory + kPathSeparator + name;
+  return !directory.empty() && directory.back() == kPathSeparator ? directory + name
+                                                                  : directory + kPathSeparator + name;
 }
 // The last part of a path: the file's name.
 inline std::string fileNameOf(const std::string& path) {

@@ -24,12 +24,8 @@ constexpr FontSpec kRomanFont{12, 0, true};
 constexpr FontSpec kObesityFont{13, 0, true};
 constexpr FontSpec kOutOfScaleFont{22, kBold, true};
 
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kBrown{183, 101, 20};
 constexpr Color kScaleGrey{79, 79, 79};
 constexpr Color kMarkerGrey{205, 205, 205};
-constexpr Color kOutOfScaleRed{200, 0, 0};
 
 // The fields a refused number is told by.
 constexpr const char* kWeightField = "Put Your weight [kg]";
@@ -73,20 +69,20 @@ struct ScaleLabel {
   const char* text;
   int x[2];
   int y;
-  Color color;
+  Ink ink;
   FontSpec font;
 };
 
 const ScaleLabel kScaleLabels[] = {
-    {"DANGER", {135, 135}, 460, kRed, kLabelFont},
-    {"underweight", {258, 248}, 460, kBlack, kLabelFont},
-    {"standard", {320, 305}, 460, kGreen, kLabelFont},
-    {"overweight", {380, 382}, 460, kBlack, kLabelFont},
-    {"OBESITY", {515, 515}, 470, kBlack, kObesityFont},
-    {"I", {440, 440}, 460, kBlack, kRomanFont},
-    {"II", {500, 500}, 460, kBlack, kRomanFont},
-    {"III", {573, 573}, 460, kBlack, kRomanFont},
-    {"DANGER", {680, 680}, 460, kRed, kLabelFont},
+    {"DANGER", {135, 135}, 460, Ink::Warning, kLabelFont},
+    {"underweight", {258, 248}, 460, Ink::Text, kLabelFont},
+    {"standard", {320, 305}, 460, Ink::ResultGood, kLabelFont},
+    {"overweight", {380, 382}, 460, Ink::Text, kLabelFont},
+    {"OBESITY", {515, 515}, 470, Ink::Text, kObesityFont},
+    {"I", {440, 440}, 460, Ink::Text, kRomanFont},
+    {"II", {500, 500}, 460, Ink::Text, kRomanFont},
+    {"III", {573, 573}, 460, Ink::Text, kRomanFont},
+    {"DANGER", {680, 680}, 460, Ink::Warning, kLabelFont},
 };
 
 // From a BMI of 57 on, for both sexes, the scale has no marker but the
@@ -97,80 +93,80 @@ struct VerdictLine {
   BmiClass bmiClass;
   int y;
   const char* text;
-  Color color;
+  Ink ink;
 };
 
 const VerdictLine kVerdictLines[] = {
-    {BMI_VERY_LOW, 50, "ATTENTION!", kRed},
-    {BMI_VERY_LOW, 75, "That is very LOW value!!!", kRed},
-    {BMI_VERY_LOW, 90, "Result may presage anorexia.", kRed},
-    {BMI_VERY_LOW, 115, "You should examine your fatty tissue and health", kRed},
-    {BMI_VERY_LOW, 130, "in a specialistic surgery, or consult e.g. dietician.", kRed},
-    {BMI_VERY_LOW, 145, "It can be a very serious problem!", kRed},
-    {BMI_VERY_LOW, 160, "They`ll help You define proper relation between fat and body weight.", kRed},
-    {BMI_UNDERWEIGHT, 50, "RESULT: UNDERWEIGHT", kBlack},
-    {BMI_UNDERWEIGHT, 75, "Result may presage underweight.", kBlack},
-    {BMI_UNDERWEIGHT, 90, "You should check your body weight regularly.", kBlack},
-    {BMI_UNDERWEIGHT, 105, "If your body weight will still decrease", kBlack},
-    {BMI_UNDERWEIGHT, 120, "You should consult dietician.", kBlack},
-    {BMI_UNDERWEIGHT, 135, "Weight decrease can provide to serious", kBlack},
-    {BMI_UNDERWEIGHT, 150, "health problems, e.g. anorexia.", kBlack},
-    {BMI_UNDERWEIGHT, 165, "Remember, that only specialist like dietician", kBlack},
-    {BMI_UNDERWEIGHT, 180, "can precisely define relation", kBlack},
-    {BMI_UNDERWEIGHT, 195, "between fat and body weight.", kBlack},
-    {BMI_STANDARD, 50, "RESULT: STANDARD", kGreen},
-    {BMI_STANDARD, 75, "Seems your body weight is ok!", kBlack},
-    {BMI_STANDARD, 90, "Keep working!!", kBlack},
-    {BMI_STANDARD, 115, "However only specialist like dietician", kBlack},
-    {BMI_STANDARD, 130, "can precisely define relation", kBlack},
-    {BMI_STANDARD, 145, "between fat and body weight.", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, 50, "RESULT: LITTLE OVERWEIGHT", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, 75, "Little overweight is not a big problem,", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, 90, "but You should START thinking about your health.", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, 105, "Remember, that only specialist like dietician", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, 120, "can precisely define relation", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, 135, "between fat and body weight.", kBlack},
-    {BMI_OVERWEIGHT, 50, "RESULT: OVERWEIGHT", kBlack},
-    {BMI_OVERWEIGHT, 75, "Result presage overweight!", kBlack},
-    {BMI_OVERWEIGHT, 90, "You should immediately change your diet,", kBlack},
-    {BMI_OVERWEIGHT, 105, "and consult specialist - e.g. dietician.", kBlack},
-    {BMI_HEAVY_OVERWEIGHT, 50, "RESULT: HAVY OVERWEIGHT", kBrown},
-    {BMI_HEAVY_OVERWEIGHT, 75, "Warrning, it`s not good...", kBlack},
-    {BMI_HEAVY_OVERWEIGHT, 90, "Result presage havy overweight (obesity)!!", kBlack},
-    {BMI_HEAVY_OVERWEIGHT, 105, "One of the reasons of obesity can be diet, however", kBlack},
-    {BMI_HEAVY_OVERWEIGHT, 135, "there maight be many reasons of that...", kBlack},
-    {BMI_HEAVY_OVERWEIGHT, 150, "That`s why You should immediately consult doctor.", kBlack},
-    {BMI_HEAVY_OBESITY, 50, "RESULT: HAVY OBESITY", kBrown},
-    {BMI_HEAVY_OBESITY, 75, "It`s last warning for You!", kBrown},
-    {BMI_HEAVY_OBESITY, 90, "More fat may be very dangerous!", kBrown},
-    {BMI_HEAVY_OBESITY, 105, "Remember that probability of civilization diseases", kBrown},
-    {BMI_HEAVY_OBESITY, 135, "is now 3 times bigger!", kBrown},
-    {BMI_HEAVY_OBESITY, 150, "You should immediately consult doctor!", kBrown},
-    {BMI_OBESITY_3RD, 50, "SCORE: 3rd LEVEL OBESITY", kRed},
-    {BMI_OBESITY_3RD, 75, "WARNING!!! It`s high time to start thinking about Your life!", kBlack},
-    {BMI_OBESITY_3RD, 90, "You`ve got a havy obesity!", kBlack},
-    {BMI_OBESITY_3RD, 105, "It provides to many civilization diseases.", kBlack},
-    {BMI_OBESITY_3RD, 120, "The most dangerous of them are:", kBlack},
-    {BMI_OBESITY_3RD, 135, "- heart attack,", kBlack},
-    {BMI_OBESITY_3RD, 150, "- coronary arterial disease,", kBlack},
-    {BMI_OBESITY_3RD, 165, "- cancer(!)", kBlack},
-    {BMI_OBESITY_3RD, 190, "Ask yourself: do You want live longer?", kBlack},
-    {BMI_OBESITY_3RD, 205, "If the answer is positive - stop eating so much from NOW!", kBlack},
-    {BMI_OUT_OF_SCALE, 50, "SCORE: OUT OF SCALE!!! - IT`S NOT ENOUGHT TO SAY YOU`RE FAT...!!!", kRed},
-    {BMI_OUT_OF_SCALE, 75, "The score means that Your life is in real dangerous!", kRed},
-    {BMI_OUT_OF_SCALE, 90, "It`s not a joke and nobody want`s to scare You...", kRed},
-    {BMI_OUT_OF_SCALE, 105, "If You want to stay alive start thinking about diet!!!", kRed},
-    {BMI_OUT_OF_SCALE, 120, "Of course there might be many reasons of your obesity...", kRed},
-    {BMI_OUT_OF_SCALE, 135, "That`s why You SHOULD IMMEDIATELY consult doctor!", kRed},
+    {BMI_VERY_LOW, 50, "ATTENTION!", Ink::Warning},
+    {BMI_VERY_LOW, 75, "That is very LOW value!!!", Ink::Warning},
+    {BMI_VERY_LOW, 90, "Result may presage anorexia.", Ink::Warning},
+    {BMI_VERY_LOW, 115, "You should examine your fatty tissue and health", Ink::Warning},
+    {BMI_VERY_LOW, 130, "in a specialistic surgery, or consult e.g. dietician.", Ink::Warning},
+    {BMI_VERY_LOW, 145, "It can be a very serious problem!", Ink::Warning},
+    {BMI_VERY_LOW, 160, "They`ll help You define proper relation between fat and body weight.", Ink::Warning},
+    {BMI_UNDERWEIGHT, 50, "RESULT: UNDERWEIGHT", Ink::Text},
+    {BMI_UNDERWEIGHT, 75, "Result may presage underweight.", Ink::Text},
+    {BMI_UNDERWEIGHT, 90, "You should check your body weight regularly.", Ink::Text},
+    {BMI_UNDERWEIGHT, 105, "If your body weight will still decrease", Ink::Text},
+    {BMI_UNDERWEIGHT, 120, "You should consult dietician.", Ink::Text},
+    {BMI_UNDERWEIGHT, 135, "Weight decrease can provide to serious", Ink::Text},
+    {BMI_UNDERWEIGHT, 150, "health problems, e.g. anorexia.", Ink::Text},
+    {BMI_UNDERWEIGHT, 165, "Remember, that only specialist like dietician", Ink::Text},
+    {BMI_UNDERWEIGHT, 180, "can precisely define relation", Ink::Text},
+    {BMI_UNDERWEIGHT, 195, "between fat and body weight.", Ink::Text},
+    {BMI_STANDARD, 50, "RESULT: STANDARD", Ink::ResultGood},
+    {BMI_STANDARD, 75, "Seems your body weight is ok!", Ink::Text},
+    {BMI_STANDARD, 90, "Keep working!!", Ink::Text},
+    {BMI_STANDARD, 115, "However only specialist like dietician", Ink::Text},
+    {BMI_STANDARD, 130, "can precisely define relation", Ink::Text},
+    {BMI_STANDARD, 145, "between fat and body weight.", Ink::Text},
+    {BMI_LITTLE_OVERWEIGHT, 50, "RESULT: LITTLE OVERWEIGHT", Ink::Text},
+    {BMI_LITTLE_OVERWEIGHT, 75, "Little overweight is not a big problem,", Ink::Text},
+    {BMI_LITTLE_OVERWEIGHT, 90, "but You should START thinking about your health.", Ink::Text},
+    {BMI_LITTLE_OVERWEIGHT, 105, "Remember, that only specialist like dietician", Ink::Text},
+    {BMI_LITTLE_OVERWEIGHT, 120, "can precisely define relation", Ink::Text},
+    {BMI_LITTLE_OVERWEIGHT, 135, "between fat and body weight.", Ink::Text},
+    {BMI_OVERWEIGHT, 50, "RESULT: OVERWEIGHT", Ink::Text},
+    {BMI_OVERWEIGHT, 75, "Result presage overweight!", Ink::Text},
+    {BMI_OVERWEIGHT, 90, "You should immediately change your diet,", Ink::Text},
+    {BMI_OVERWEIGHT, 105, "and consult specialist - e.g. dietician.", Ink::Text},
+    {BMI_HEAVY_OVERWEIGHT, 50, "RESULT: HAVY OVERWEIGHT", Ink::Serious},
+    {BMI_HEAVY_OVERWEIGHT, 75, "Warrning, it`s not good...", Ink::Text},
+    {BMI_HEAVY_OVERWEIGHT, 90, "Result presage havy overweight (obesity)!!", Ink::Text},
+    {BMI_HEAVY_OVERWEIGHT, 105, "One of the reasons of obesity can be diet, however", Ink::Text},
+    {BMI_HEAVY_OVERWEIGHT, 135, "there maight be many reasons of that...", Ink::Text},
+    {BMI_HEAVY_OVERWEIGHT, 150, "That`s why You should immediately consult doctor.", Ink::Text},
+    {BMI_HEAVY_OBESITY, 50, "RESULT: HAVY OBESITY", Ink::Serious},
+    {BMI_HEAVY_OBESITY, 75, "It`s last warning for You!", Ink::Serious},
+    {BMI_HEAVY_OBESITY, 90, "More fat may be very dangerous!", Ink::Serious},
+    {BMI_HEAVY_OBESITY, 105, "Remember that probability of civilization diseases", Ink::Serious},
+    {BMI_HEAVY_OBESITY, 135, "is now 3 times bigger!", Ink::Serious},
+    {BMI_HEAVY_OBESITY, 150, "You should immediately consult doctor!", Ink::Serious},
+    {BMI_OBESITY_3RD, 50, "SCORE: 3rd LEVEL OBESITY", Ink::Warning},
+    {BMI_OBESITY_3RD, 75, "WARNING!!! It`s high time to start thinking about Your life!", Ink::Text},
+    {BMI_OBESITY_3RD, 90, "You`ve got a havy obesity!", Ink::Text},
+    {BMI_OBESITY_3RD, 105, "It provides to many civilization diseases.", Ink::Text},
+    {BMI_OBESITY_3RD, 120, "The most dangerous of them are:", Ink::Text},
+    {BMI_OBESITY_3RD, 135, "- heart attack,", Ink::Text},
+    {BMI_OBESITY_3RD, 150, "- coronary arterial disease,", Ink::Text},
+    {BMI_OBESITY_3RD, 165, "- cancer(!)", Ink::Text},
+    {BMI_OBESITY_3RD, 190, "Ask yourself: do You want live longer?", Ink::Text},
+    {BMI_OBESITY_3RD, 205, "If the answer is positive - stop eating so much from NOW!", Ink::Text},
+    {BMI_OUT_OF_SCALE, 50, "SCORE: OUT OF SCALE!!! - IT`S NOT ENOUGHT TO SAY YOU`RE FAT...!!!", Ink::Warning},
+    {BMI_OUT_OF_SCALE, 75, "The score means that Your life is in real dangerous!", Ink::Warning},
+    {BMI_OUT_OF_SCALE, 90, "It`s not a joke and nobody want`s to scare You...", Ink::Warning},
+    {BMI_OUT_OF_SCALE, 105, "If You want to stay alive start thinking about diet!!!", Ink::Warning},
+    {BMI_OUT_OF_SCALE, 120, "Of course there might be many reasons of your obesity...", Ink::Warning},
+    {BMI_OUT_OF_SCALE, 135, "That`s why You SHOULD IMMEDIATELY consult doctor!", Ink::Warning},
 };
 
 void drawNotes(Canvas& canvas, const UserProfile& profile) {
   const int age = atoi(profile.age);
-  if (age <= 19) drawText(canvas, kAuthoritativeNote, kTextFont, kRed);
-  if (age >= 18 && age <= 19) drawText(canvas, kReliableNote, kTextFont, kRed);
+  if (age <= 19) drawText(canvas, kAuthoritativeNote, kTextFont, Ink::Warning);
+  if (age >= 18 && age <= 19) drawText(canvas, kReliableNote, kTextFont, Ink::Warning);
   const char first = charAt(profile.condition, 0);
-  if (first == 'p' && charAt(profile.condition, 1) == 'r') drawTexts(canvas, kPregnancyNotes, kTextFont, kRed);
-  if (first == 'a') drawTexts(canvas, kAthleteNotes, kTextFont, kRed);
+  if (first == 'p' && charAt(profile.condition, 1) == 'r') drawTexts(canvas, kPregnancyNotes, kTextFont, Ink::Warning);
+  if (first == 'a') drawTexts(canvas, kAthleteNotes, kTextFont, Ink::Warning);
 }
 
 void drawScale(Canvas& canvas, int scale, float bmi) {
@@ -186,14 +182,14 @@ void drawScale(Canvas& canvas, int scale, float bmi) {
       canvas.line({x, 447}, {x, 453}, Pen{1, kScaleGrey});
   }
   for (const ScaleLabel& label : kScaleLabels)
-    canvas.text(label.x[scale], label.y, label.text, label.font, label.color);
+    canvas.text(label.x[scale], label.y, label.text, label.font, label.ink);
 
   if (bmi < kScaleEnd) {
     // The tip touches the axis from above.
     const int x = 50 + static_cast<int>(std::ceil(single(bmi * 12.0)));
     canvas.polyline({{x, 450}, {x - 20, 420}, {x + 20, 420}, {x, 450}}, Pen{2, kMarkerGrey});
   } else {
-    canvas.text(630, 415, "OUT OF SCALE", kOutOfScaleFont, kOutOfScaleRed);
+    canvas.text(630, 415, "OUT OF SCALE", kOutOfScaleFont, Ink::OutOfScale);
   }
 }
 
@@ -251,7 +247,7 @@ void BmiScreen::paint(Canvas& canvas) {
   }
 
   for (const VerdictLine& line : kVerdictLines)
-    if (line.bmiClass == result_.bmiClass) canvas.text(350, line.y, line.text, kTextFont, line.color);
+    if (line.bmiClass == result_.bmiClass) canvas.text(350, line.y, line.text, kTextFont, line.ink);
 }
 
 }  // namespace qiv

@@ -20,7 +20,6 @@ namespace {
 
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr FontSpec kValueFont{22, 0, true};
-constexpr Color kRed{255, 0, 0};
 
 // The fields a refused number is told by.
 constexpr const char* kWaistField = "Waist circumference [cm]";
@@ -93,7 +92,7 @@ void WhrScreen::paint(Canvas& canvas) {
   canvas.line({5, 315}, {300, 315}, kDefaultPen);
 
   if (charAt(profile_.condition, 1) == 'r')
-    canvas.text(10, 515, "For pregnant woman WHR coefficient is useless!", kTextFont, kRed);
+    canvas.text(10, 515, "For pregnant woman WHR coefficient is useless!", kTextFont, Ink::Warning);
 
   canvas.text(10, 350, "WHR = ", kValueFont);
   // A waist over an empty hip is no ratio to show.

@@ -18,7 +18,6 @@ constexpr Color kNormColor{0, 205, 0};
 constexpr Color kToleranceColor{229, 171, 31};
 constexpr Color kOutsideColor{205, 205, 205};
 constexpr Color kOutOfScaleColor{255, 0, 0};
-constexpr Color kExchangeColor{246, 255, 86};
 
 constexpr FontSpec kExchangeFont{12, kBold, false};
 constexpr FontSpec kTickFont{10, 0, true};
@@ -118,15 +117,15 @@ void drawOutOfScale(Canvas& canvas, const Scale& scale) {
   canvas.line({750, a - 20}, {730, a - 30}, pen);
   canvas.line({750, a - 20}, {730, a - 10}, pen);
   canvas.line({750, a - 30}, {750, a - 10}, pen);
-  canvas.text(650, a - 35, "OUT OF SCALE", kScaleFont, kOutOfScaleColor);
+  canvas.text(650, a - 35, "OUT OF SCALE", kScaleFont, Ink::OutOfScale);
 }
 
 void drawLegend(Canvas& canvas, const Scale& scale) {
   const int l = scale.legendY;
   canvas.line({50, l}, {60, l}, {3, kNormColor});
-  canvas.text(65, l - 5, "NORM", kScaleFont, kNormColor);
+  canvas.text(65, l - 5, "NORM", kScaleFont, Ink::Norm);
   canvas.line({110, l}, {120, l}, {1, kToleranceColor});
-  canvas.text(125, l - 5, scale.legend, kScaleFont, kToleranceColor);
+  canvas.text(125, l - 5, scale.legend, kScaleFont, Ink::Tolerance);
 }
 
 // The difference to the nearer bound, or "NORM" inside the range.
@@ -171,11 +170,11 @@ void DailyBalanceScreen::paint(Canvas& canvas) {
   DayStore day(session_);
   const bool loggedIn = !session_.userName.empty();
   Status checked = loggedIn ? day.read() : Status::ok();
-  drawTexts(canvas, kExchangeLabels, kExchangeFont, kExchangeColor);
+  drawTexts(canvas, kExchangeLabels, kExchangeFont, Ink::Exchange);
   canvas.text(kCarbExchangesX, kExchangeY, shownExchange(day, ExchangeFile::Carbohydrate), kExchangeFont,
-              kExchangeColor);
+              Ink::Exchange);
   canvas.text(kProteinFatExchangesX, kExchangeY, shownExchange(day, ExchangeFile::ProteinFat), kExchangeFont,
-              kExchangeColor);
+              Ink::Exchange);
 
   // A balance of another day is started anew on disk; this paint still shows
   // what it read. A day that could not be read is not taken for an old one.

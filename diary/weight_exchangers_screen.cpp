@@ -8,7 +8,6 @@ namespace {
 
 constexpr FontSpec kTableFont{14, 0, false};
 constexpr FontSpec kAttentionFont{18, kBold, true};
-constexpr Color kRed{255, 0, 0};
 
 const ScreenText kAttentionTexts[] = {
     {330, 50, "ATTENTION!!"},
@@ -69,7 +68,7 @@ const PortionWeight kPortionWeights[kPortionCount] = {
 };
 
 void WeightExchangersScreen::paint(Canvas& canvas) {
-  drawTexts(canvas, kAttentionTexts, kAttentionFont, kRed);
+  drawTexts(canvas, kAttentionTexts, kAttentionFont, Ink::Warning);
   for (const PortionWeight& row : kPortionWeights) {
     const PortionColumn& column = kPortionColumns[row.column];
     canvas.text(column.portionX, row.y, row.portion, kTableFont);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr FontSpec kLabelFont{14, 0, false};
 constexpr FontSpec kWeightLabelFont{15, kBold, false};
-constexpr Color kRed{255, 0, 0};
 
 struct Label {
   int x, y;
@@ -72,7 +71,7 @@ void ComposerScreen::paint(Canvas& canvas) {
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   for (const Label& label : kLabels) canvas.text(label.x, label.y, label.text, kLabelFont);
   canvas.line({25, 230}, {305, 230}, kDefaultPen);
-  canvas.text(25, 240, "Food weight[g]:", kWeightLabelFont, kRed);
+  canvas.text(25, 240, "Food weight[g]:", kWeightLabelFont, Ink::Warning);
   for (const Label& label : kValueLabels) canvas.text(label.x, label.y, label.text, kLabelFont);
   Controls& controls = ports_.controls;
   if (controls.itemCount(IDC_MAIN_CATEGORY) == 0)

@@ -1,19 +1,17 @@
-// What a screen's paint asks of the platform. Stateless: every call carries
-// its own pen or font and colour, so a recorded paint reads like the layout it
-// draws. The Win32 backend creates, caches and releases the GDI objects.
+// What a screen's paint asks of the platform. Stateless but for its palette:
+// every call carries its own pen or font and the role of its text's colour,
+// so a recorded paint reads like the layout it draws. The palette turns the
+// roles into colours and, in high contrast, leaves out the background
+// pictures and draws every line in one colour. The Win32 backend creates,
+// caches and releases the GDI objects.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace qiv {
-
-struct Color {
-  unsigned char r = 0, g = 0, b = 0;
-  bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-inline constexpr Color kBlack{0, 0, 0};
 
 struct Point {
   int x = 0, y = 0;
@@ -35,9 +33,7 @@ struct FontSpec {
   int height = 14;
   int weight = 0;
   bool italic = false;
-  bool operator==(const FontSpec& o) const {
-    return height == o.height && weight == o.weight && italic == o.italic;
-  }
+  bool operator==(const FontSpec& o) const { return height == o.height && weight == o.weight && italic == o.italic; }
 };
 
 inline constexpr int kBold = 700;
@@ -45,12 +41,31 @@ inline constexpr int kBold = 700;
 class Canvas {
  public:
   virtual ~Canvas() = default;
-  // Blits the whole named background bitmap with its top left at (x, y).
-  virtual void blitBitmap(const std::string& name, int x, int y) = 0;
-  virtual void line(Point from, Point to, const Pen& pen) = 0;
-  virtual void polyline(const std::vector<Point>& points, const Pen& pen) = 0;
-  // Transparent text, top left at (x, y). `text` is Windows-1250.
-  virtual void text(int x, int y, const std::string& text, const FontSpec& font, Color color = kBlack) = 0;
+  void setPalette(const Palette& palette) { palette_ = palette; }
+  const Palette& palette() const { return palette_; }
+
+  // Blits the whole named background bitmap with its top left at (x, y);
+  // nothing in high contrast.
+  void blitBitmap(const std::string& name, int x, int y) {
+    if (!palette_.highContrast) drawBitmap(name, x, y);
+  }
+  void line(Point from, Point to, const Pen& pen) { drawLine(from, to, shown(pen)); }
+  void polyline(const std::vector<Point>& points, const Pen& pen) { drawPolyline(points, shown(pen)); }
+  // Transparent text, top left at (x, y), in the palette's colour of `ink`.
+  // `text` is Windows-1250.
+  void text(int x, int y, const std::string& text, const FontSpec& font, Ink ink = Ink::Text) {
+    drawText(x, y, text, font, ink, palette_.of(ink));
+  }
+
+ protected:
+  virtual void drawBitmap(const std::string& name, int x, int y) = 0;
+  virtual void drawLine(Point from, Point to, const Pen& pen) = 0;
+  virtual void drawPolyline(const std::vector<Point>& points, const Pen& pen) = 0;
+  virtual void drawText(int x, int y, const std::string& text, const FontSpec& font, Ink ink, Color color) = 0;
+
+ private:
+  Pen shown(const Pen& pen) const { return palette_.highContrast ? Pen{pen.width, palette_.lines} : pen; }
+  Palette palette_ = normalPalette();
 };
 
 }  // namespace qiv

@@ -50,7 +50,6 @@ constexpr Color kEatenColor{250, 160, 156};
 constexpr Color kAverageColor{165, 40, 40};
 constexpr Color kNormColor{0, 165, 0};
 constexpr Color kBurnedColor{70, 130, 180};
-constexpr Color kNoteColor{90, 90, 90};
 constexpr Pen kGridPen{1, {178, 178, 178}};
 constexpr Pen kMarkerPen{2, {0, 0, 165}};
 
@@ -109,20 +108,21 @@ void drawFrame(Canvas& canvas, const ChartPlace& place, const ValueScale& scale,
                   kDefaultPen);
 }
 
-// The caption and the legend: each entry in the colour of what it names.
+// The caption and the legend: each entry in the hue of what it names, dark
+// enough to read on the picture.
 void drawCaption(Canvas& canvas, const ChartPlace& place, const char* caption,
-                 std::initializer_list<std::pair<const char*, Color>> legend) {
+                 std::initializer_list<std::pair<const char*, Ink>> legend) {
   canvas.text(10, place.captionY, caption, kCaptionFont);
   int x = 140;
-  for (const auto& [text, color] : legend) {
-    canvas.text(x, place.captionY + 1, text, kLegendFont, color);
+  for (const auto& [text, ink] : legend) {
+    canvas.text(x, place.captionY + 1, text, kLegendFont, ink);
     x += 12 + 6 * static_cast<int>(std::string(text).size());
   }
 }
 
 // A note in place of a chart's data.
 void drawNote(Canvas& canvas, const ChartPlace& place, const std::string& text) {
-  canvas.text(kPlotLeft + 20, (place.top + place.bottom) / 2 - 8, text, kNoteFont, kNoteColor);
+  canvas.text(kPlotLeft + 20, (place.top + place.bottom) / 2 - 8, text, kNoteFont, Ink::Note);
 }
 
 // A horizontal line at the value, when it lies on the axis.
@@ -149,7 +149,7 @@ void drawBmiLabels(Canvas& canvas, const ValueScale& scale, const std::vector<st
   for (const auto& [bmi, weight] : limits) {
     const int y = scale.y(weight);
     canvas.text(kPlotRight - 52, y - 13 < kWeightPlace.top + 1 ? y + 1 : y - 13, "BMI " + roundedText(bmi, 1),
-                kAxisFont, kBmiColor);
+                kAxisFont, Ink::BmiLimits);
   }
 }
 
@@ -221,9 +221,9 @@ void TrendsScreen::paint(Canvas& canvas) {
   const DaySeries average = sevenDayAverage(data.eaten, span);
   const DaySeries burned = valuesIn(data.burned, span);
   if (weights.empty() && eaten.empty() && burned.empty() && data.unread.empty()) {
-    canvas.text(kPlotLeft + 20, 250, row.noRecords, kNoteFont, kNoteColor);
+    canvas.text(kPlotLeft + 20, 250, row.noRecords, kNoteFont, Ink::Note);
     canvas.text(kPlotLeft + 20, 275, "Every saved weight, eaten and burned total of a day is kept here for good.",
-                kSummaryFont, kNoteColor);
+                kSummaryFont, Ink::Note);
     return;
   }
   canvas.text(13, kSummaryY, summaryText(summarizeTrends(span, trend, eaten, burned), row, span), kSummaryFont);
@@ -250,10 +250,13 @@ void TrendsScreen::paint(Canvas& canvas) {
   const std::vector<std::pair<double, double>> bmiLimits =
       weights.empty() ? std::vector<std::pair<double, double>>{} : bmiLimitsOnAxis(weightScale, profile_);
   if (bmiLimits.empty())
-    drawCaption(canvas, kWeightPlace, "weight [kg]", {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}});
+    drawCaption(canvas, kWeightPlace, "weight [kg]",
+                {{"weighings", Ink::Weighings}, {"trend (10-day average)", Ink::Trend}});
   else
     drawCaption(canvas, kWeightPlace, "weight [kg]",
-                {{"weighings", kWeightColor}, {"trend (10-day average)", kTrendColor}, {"BMI limits", kBmiColor}});
+                {{"weighings", Ink::Weighings},
+                 {"trend (10-day average)", Ink::Trend},
+                 {"BMI limits", Ink::BmiLimits}});
   for (const auto& limit : bmiLimits) drawLevel(canvas, weightScale, limit.second, Pen{1, kBmiColor});
   drawRuns(canvas, time, weightScale, trend, kTrendLineGap, Pen{2, kTrendColor});
   std::optional<Point> last;
@@ -271,7 +274,7 @@ void TrendsScreen::paint(Canvas& canvas) {
   valueBounds({&eaten, &average}, low, high);
   const ValueScale eatenScale = scaleOf(kEatenPlace, valueAxis(low, high, kEatenPlace.maxSteps, kKcalSpan, true));
   drawCaption(canvas, kEatenPlace, "eaten [kcal]",
-              {{"a day", kEatenColor}, {"7-day average", kAverageColor}, {"daily requirement", kNormColor}});
+              {{"a day", Ink::Eaten}, {"7-day average", Ink::EatenAverage}, {"daily requirement", Ink::Norm}});
   drawFrame(canvas, kEatenPlace, eatenScale, !eaten.empty(), time, ticks);
   if (const std::optional<NormRange> norms = chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_);
       norms && norms->high > 0)
@@ -284,7 +287,7 @@ void TrendsScreen::paint(Canvas& canvas) {
   low = high = 0;
   valueBounds({&burned}, low, high);
   const ValueScale burnedScale = scaleOf(kBurnedPlace, valueAxis(low, high, kBurnedPlace.maxSteps, kKcalSpan, true));
-  drawCaption(canvas, kBurnedPlace, "burned [kcal]", {{"a day", kBurnedColor}});
+  drawCaption(canvas, kBurnedPlace, "burned [kcal]", {{"a day", Ink::Burned}});
   drawFrame(canvas, kBurnedPlace, burnedScale, !burned.empty(), time, ticks);
   drawBars(canvas, time, burnedScale, burned, kBurnedColor);
   note(LifetimeKind::Burned, kBurnedPlace, burned.empty(), "Nothing burned recorded in this range.");

@@ -12,13 +12,13 @@ struct ScreenText {
   const char* text;
 };
 
-inline void drawText(Canvas& canvas, const ScreenText& t, const FontSpec& font, Color color = kBlack) {
-  canvas.text(t.x, t.y, t.text, font, color);
+inline void drawText(Canvas& canvas, const ScreenText& t, const FontSpec& font, Ink ink = Ink::Text) {
+  canvas.text(t.x, t.y, t.text, font, ink);
 }
 
 template <std::size_t N>
-void drawTexts(Canvas& canvas, const ScreenText (&texts)[N], const FontSpec& font, Color color = kBlack) {
-  for (const ScreenText& t : texts) drawText(canvas, t, font, color);
+void drawTexts(Canvas& canvas, const ScreenText (&texts)[N], const FontSpec& font, Ink ink = Ink::Text) {
+  for (const ScreenText& t : texts) drawText(canvas, t, font, ink);
 }
 
 }  // namespace qiv

@@ -27,9 +27,6 @@ constexpr const char* kUnavailable = " unavailable";
 constexpr FontSpec kTextFont{14, 0, false};
 constexpr FontSpec kSettingsFont{22, kBold, true};
 constexpr FontSpec kSetupsFont{19, kBold, true};
-constexpr Color kSettingsColor{229, 171, 31};
-constexpr Color kWarningColor{255, 0, 0};
-constexpr Color kSetupsColor{0, 0, 165};
 
 const ScreenText kIntroTexts[] = {
     {10, 75, "Below is information about daily demand for:"},
@@ -118,11 +115,11 @@ void DailyRequirementScreen::paint(Canvas& canvas) {
   Controls& controls = ports_.controls;
   const int age = atoi(profile_.age);
 
-  canvas.text(540, 65, "User settings", kSettingsFont, kSettingsColor);
+  canvas.text(540, 65, "User settings", kSettingsFont, Ink::Settings);
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kIntroTexts, kTextFont);
-  if (charAt(profile_.condition, 0) == 'a' && age > 3) drawTexts(canvas, kAthleteTexts, kTextFont, kWarningColor);
-  if (age < 4) drawTexts(canvas, kChildrenTexts, kTextFont, kWarningColor);
+  if (charAt(profile_.condition, 0) == 'a' && age > 3) drawTexts(canvas, kAthleteTexts, kTextFont, Ink::Warning);
+  if (age < 4) drawTexts(canvas, kChildrenTexts, kTextFont, Ink::Warning);
   drawTexts(canvas, kRequirementTexts, kTextFont);
 
   if (!limits_.limitsActive) showRanges(controls, ranges_);
@@ -132,9 +129,9 @@ void DailyRequirementScreen::paint(Canvas& canvas) {
   if (limits_.limitsActive) {
     for (std::size_t i = 0; i < kLimitEdits.size(); ++i) controls.setText(kLimitEdits[i], limits_.texts[i]);
     showUnavailable(controls);
-    canvas.text(590, 515, "Active setups", kSetupsFont, kSetupsColor);
+    canvas.text(590, 515, "Active setups", kSetupsFont, Ink::Setups);
   } else {
-    canvas.text(580, 515, "Unactive setups", kSetupsFont, kSetupsColor);
+    canvas.text(580, 515, "Unactive setups", kSetupsFont, Ink::Setups);
     if (!keepTypedLimits_)
       for (int id : kLimitEdits) controls.setText(id, "");
   }

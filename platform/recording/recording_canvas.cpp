@@ -4,7 +4,7 @@
 
 namespace qiv {
 
-void RecordingCanvas::blitBitmap(const std::string& name, int x, int y) {
+void RecordingCanvas::drawBitmap(const std::string& name, int x, int y) {
   DrawCall call;
   call.kind = DrawCall::Blit;
   call.text = name;
@@ -13,7 +13,7 @@ void RecordingCanvas::blitBitmap(const std::string& name, int x, int y) {
   calls.push_back(std::move(call));
 }
 
-void RecordingCanvas::line(Point from, Point to, const Pen& pen) {
+void RecordingCanvas::drawLine(Point from, Point to, const Pen& pen) {
   DrawCall call;
   call.kind = DrawCall::Line;
   call.points = {from, to};
@@ -21,7 +21,7 @@ void RecordingCanvas::line(Point from, Point to, const Pen& pen) {
   calls.push_back(std::move(call));
 }
 
-void RecordingCanvas::polyline(const std::vector<Point>& points, const Pen& pen) {
+void RecordingCanvas::drawPolyline(const std::vector<Point>& points, const Pen& pen) {
   DrawCall call;
   call.kind = DrawCall::Polyline;
   call.points = points;
@@ -29,13 +29,14 @@ void RecordingCanvas::polyline(const std::vector<Point>& points, const Pen& pen)
   calls.push_back(std::move(call));
 }
 
-void RecordingCanvas::text(int x, int y, const std::string& text, const FontSpec& font, Color color) {
+void RecordingCanvas::drawText(int x, int y, const std::string& text, const FontSpec& font, Ink ink, Color color) {
   DrawCall call;
   call.kind = DrawCall::Text;
   call.text = text;
   call.x = x;
   call.y = y;
   call.font = font;
+  call.ink = ink;
   call.color = color;
   calls.push_back(std::move(call));
 }

@@ -15,22 +15,24 @@ struct DrawCall {
   std::vector<Point> points;  // Line: from, to; Polyline: all
   Pen pen;
   FontSpec font;
-  Color color;
+  Ink ink = Ink::Text;
+  Color color;  // the palette's colour of `ink`
 };
 
 class RecordingCanvas : public Canvas {
  public:
-  void blitBitmap(const std::string& name, int x, int y) override;
-  void line(Point from, Point to, const Pen& pen) override;
-  void polyline(const std::vector<Point>& points, const Pen& pen) override;
-  void text(int x, int y, const std::string& text, const FontSpec& font, Color color) override;
-
   std::vector<DrawCall> calls;
 
   // The first text call drawing exactly `text`, or nullptr.
   const DrawCall* findText(const std::string& text) const;
   std::vector<const DrawCall*> texts() const;
   std::vector<const DrawCall*> lines() const;
+
+ protected:
+  void drawBitmap(const std::string& name, int x, int y) override;
+  void drawLine(Point from, Point to, const Pen& pen) override;
+  void drawPolyline(const std::vector<Point>& points, const Pen& pen) override;
+  void drawText(int x, int y, const std::string& text, const FontSpec& font, Ink ink, Color color) override;
 };
 
 }  // namespace qiv

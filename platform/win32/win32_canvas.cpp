@@ -13,6 +13,15 @@ namespace {
 
 COLORREF colorRef(Color color) { return RGB(color.r, color.g, color.b); }
 
+}  // namespace
+
+Color systemColor(int index) {
+  const COLORREF c = GetSysColor(index);
+  return Color{GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+namespace {
+
 // The headerFont settings: all but height, weight and italic are fixed.
 LOGFONTW logFont(const FontSpec& font) {
   LOGFONTW settings{};
@@ -114,6 +123,15 @@ size_t pixelBytes(const Win32Bitmaps::Bitmap& bitmap) {
 
 }  // namespace
 
+Palette Win32Canvas::systemPalette() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof contrast;
+  if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) ||
+      !(contrast.dwFlags & HCF_HIGHCONTRASTON))
+    return normalPalette();
+  return highContrastPalette({systemColor(COLOR_WINDOW), systemColor(COLOR_WINDOWTEXT), systemColor(COLOR_HIGHLIGHT)});
+}
+
 void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (bitmaps_.count(name)) continue;
@@ -202,7 +220,10 @@ HDC Win32Canvas::target(const RECT* covered) {
   originalBuffer_ = SelectObject(memory_, buffer_);
   const int saved = SaveDC(memory_);
   if (covered) ExcludeClipRect(memory_, covered->left, covered->top, covered->right, covered->bottom);
-  FillRect(memory_, &client, background_);
+  // In high contrast the window's own colour of the palette, not its grey.
+  HBRUSH fill = palette().highContrast ? CreateSolidBrush(colorRef(palette().window)) : background_;
+  FillRect(memory_, &client, fill ? fill : background_);
+  if (fill && fill != background_) DeleteObject(fill);
   RestoreDC(memory_, saved);
   SetBkMode(memory_, TRANSPARENT);
   return memory_;
@@ -271,7 +292,7 @@ void Win32Canvas::selectFont(const FontSpec& font) {
 
 // The picture is scaled, when it must be, before the off-screen picture is
 // made, so that the original is given back before that memory is taken.
-void Win32Canvas::blitBitmap(const std::string& name, int x, int y) {
+void Win32Canvas::drawBitmap(const std::string& name, int x, int y) {
   const Win32Bitmaps::Bitmap* original = bitmaps_.find(name);
   const Rect place = original ? scale_.rect(Rect{x, y, original->size.cx, original->size.cy}) : Rect{};
   const Win32Bitmaps::Bitmap* bitmap =
@@ -283,14 +304,14 @@ void Win32Canvas::blitBitmap(const std::string& name, int x, int y) {
                     bitmap->info, DIB_RGB_COLORS);
 }
 
-void Win32Canvas::line(Point from, Point to, const Pen& pen) {
+void Win32Canvas::drawLine(Point from, Point to, const Pen& pen) {
   selectPen(pen);
   const Point a = scale_.point(from), b = scale_.point(to);
   MoveToEx(target(), a.x, a.y, nullptr);
   LineTo(target(), b.x, b.y);
 }
 
-void Win32Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
+void Win32Canvas::drawPolyline(const std::vector<Point>& points, const Pen& pen) {
   if (points.size() < 2) return;
   selectPen(pen);
   std::vector<POINT> gdiPoints;
@@ -302,7 +323,7 @@ void Win32Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
   Polyline(target(), gdiPoints.data(), static_cast<int>(gdiPoints.size()));
 }
 
-void Win32Canvas::text(int x, int y, const std::string& text, const FontSpec& font, Color color) {
+void Win32Canvas::drawText(int x, int y, const std::string& text, const FontSpec& font, Ink, Color color) {
   selectFont(font);
   HDC dc = target();
   SetTextColor(dc, colorRef(color));

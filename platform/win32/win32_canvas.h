@@ -28,6 +28,9 @@
 
 namespace qiv {
 
+// The system colour GetSysColor(index) (COLOR_WINDOW, ...).
+Color systemColor(int index);
+
 class Win32Bitmaps {
  public:
   Win32Bitmaps() = default;
@@ -94,10 +97,14 @@ class Win32Canvas : public Canvas {
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
 
-  void blitBitmap(const std::string& name, int x, int y) override;
-  void line(Point from, Point to, const Pen& pen) override;
-  void polyline(const std::vector<Point>& points, const Pen& pen) override;
-  void text(int x, int y, const std::string& text, const FontSpec& font, Color color) override;
+  // The palette of Windows' colours now: the system's in high contrast.
+  static Palette systemPalette();
+
+ protected:
+  void drawBitmap(const std::string& name, int x, int y) override;
+  void drawLine(Point from, Point to, const Pen& pen) override;
+  void drawPolyline(const std::vector<Point>& points, const Pen& pen) override;
+  void drawText(int x, int y, const std::string& text, const FontSpec& font, Ink ink, Color color) override;
 
  private:
   // The off-screen device context, made on first use and filled with the

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win32/text_conversion.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/control_codes.h"
 #include "platform/control_spec.h"
 
@@ -368,6 +369,7 @@ HWND Win32Controls::create(int index) const {
   if (!made) return nullptr;
   windows_[index] = made;
   if (control.kind == ControlClass::Edit) addSelectAll(made);
+  if (const char* name = nameOf_ ? nameOf_(control.id) : nullptr) giveAccessibleName(made, toWide(name));
   if (font_) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   HWND above = HWND_TOP;
   for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)

@@ -43,6 +43,9 @@ class Win32Controls : public Controls {
   void attach(HWND parent);
   // The controls of the `rows` (hidden, in this order) belong to the window, made on first use.
   void createFrom(HINSTANCE instance, const ControlSpec* rows, int count);
+  // The names screen readers hear for the table's controls (nullptr: the
+  // control keeps Windows' own), given to each as it is made.
+  void nameBy(const char* (*nameOf)(int id)) { nameOf_ = nameOf; }
   // Makes every control of the table not made yet.
   void createRemaining();
   // The DPI of the window: the controls made so far move to their places at
@@ -101,6 +104,7 @@ class Win32Controls : public Controls {
   HINSTANCE instance_ = nullptr;
   const ControlSpec* rows_ = nullptr;
   int count_ = 0;
+  const char* (*nameOf_)(int id) = nullptr;
   mutable std::vector<HWND> windows_;  // by row of the table; nullptr: not made yet
   enum class Wanted : char { Unchanged, Hidden, Shown };
   // What a vertical scroll bar shows, if there is one.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/text_conversion.h"
+#include "platform/win32/win32_accessible.h"
 
 namespace qiv {
 
@@ -145,6 +146,10 @@ void Win32Shell::initDialog(OpenDialog& dialog, HWND window) {
   dialog.window = window;
   dialog.controls.attach(window);
   centreOverOwner(window, main_);
+  if (nameOf_)
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (const char* name = nameOf_(dialog.handler->templateId(), GetDlgCtrlID(child)))
+        giveAccessibleName(child, toWide(name));
   asDialog(active_, window, [&] { dialog.handler->init(dialog.controls); });
 }
 

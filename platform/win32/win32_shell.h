@@ -19,6 +19,9 @@ class Win32Shell : public Shell {
   Win32Shell(const Win32Shell&) = delete;
   Win32Shell& operator=(const Win32Shell&) = delete;
 
+  // The names screen readers hear for the inputs of the dialogs (by template
+  // and control id; nullptr: the one Windows gives), given as each opens.
+  void nameDialogInputsBy(const char* (*nameOf)(int dialog, int id)) { nameOf_ = nameOf; }
   // Called at the start of WM_CREATE, before anything asks for the window.
   void attachMainWindow(HWND window) { main_ = window; }
   HWND mainWindow() const { return main_; }
@@ -66,6 +69,7 @@ class Win32Shell : public Shell {
   HWND main_ = nullptr;
   HWND active_ = nullptr;
   bool invalidateAfterPaint_ = false;
+  const char* (*nameOf_)(int dialog, int id) = nullptr;
   std::vector<std::unique_ptr<OpenDialog>> open_;
   std::vector<std::unique_ptr<OpenDialog>> closed_;
 };

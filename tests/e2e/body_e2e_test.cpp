@@ -23,7 +23,7 @@ constexpr int kCountBmr = 176;
 constexpr int kDate = 709, kReportWeight = 710, kReportBmi = 711;
 constexpr int kReportWaist = 713, kReportHip = 714, kReportWhr = 715, kOther = 716;
 
-constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kGreen = RGB(0, 131, 0);  // the colour of a good result
 constexpr COLORREF kMarkerGrey = RGB(205, 205, 205);
 
 // A man of 19 years and 180 cm, an athlete: the BMI screen shows all its notes.

@@ -161,7 +161,7 @@ TEST(WeightExchangers, OpenWhileNobodyIsLoggedIn) {
   EXPECT_EQ(e2e::waitForHeaderLine(window, 20), "");
   // "ATTENTION!!" in red.
   EXPECT_TRUE(e2e::waitForPixels(window, 330, 50, 110, 20, [](const e2e::Pixels& p) {
-    return std::count(p.colours.begin(), p.colours.end(), RGB(255, 0, 0)) > 20;
+    return std::count(p.colours.begin(), p.colours.end(), RGB(232, 0, 0)) > 20;
   })) << "no red warning";
   e2e::screenshot(window, "screenshot-weight-exchangers");
 }

@@ -21,9 +21,10 @@ namespace {
 
 constexpr FontSpec kText{14, 0, false};
 constexpr FontSpec kValue{17, 0, true};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kBrown{183, 101, 20};
+// The texts' colours, by their roles.
+const Color kRed = normalPalette().of(Ink::Warning);
+const Color kGreen = normalPalette().of(Ink::ResultGood);
+const Color kBrown = normalPalette().of(Ink::Serious);
 constexpr Color kScaleGrey{79, 79, 79};
 
 const UserProfile kMan{"30", "180", "men", "medium", "none"};
@@ -103,7 +104,7 @@ TEST_P(BmiCountTest, ClassValueScaleAndMarker) {
     EXPECT_EQ(label->x, 630);
     EXPECT_EQ(label->y, 415);
     EXPECT_EQ(label->font, (FontSpec{22, kBold, true}));
-    EXPECT_EQ(label->color, (Color{200, 0, 0}));
+    EXPECT_EQ(label->ink, Ink::OutOfScale);
   }
 }
 

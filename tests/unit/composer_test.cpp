@@ -111,7 +111,7 @@ TEST_F(Composer, PaintDrawsItsLabelsAndFillsTheMainCategoriesOnce) {
   ASSERT_NE(weight, nullptr);
   EXPECT_EQ(Point({weight->x, weight->y}), Point({25, 240}));
   EXPECT_EQ(weight->font, (FontSpec{15, kBold, false}));
-  EXPECT_EQ(weight->color, (Color{255, 0, 0}));
+  EXPECT_EQ(weight->ink, Ink::Warning);
   const DrawCall* title = canvas.findText("build, count or check food");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->font, (FontSpec{18, kBold, true}));

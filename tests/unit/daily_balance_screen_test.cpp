@@ -16,7 +16,7 @@ namespace qiv {
 namespace {
 
 constexpr Color kAxis{79, 79, 79}, kNorm{0, 205, 0}, kTolerance{229, 171, 31}, kGrey{205, 205, 205},
-    kRed{255, 0, 0}, kExchange{246, 255, 86};
+    kRed{255, 0, 0};
 constexpr FontSpec kScaleFont{12, 0, false}, kTickFont{10, 0, true}, kExchangeFont{12, kBold, false};
 constexpr int kEnergyAxis = 110, kProteinAxis = 240, kFatAxis = 370, kCarbAxis = 500;
 constexpr int kCarbExchangesX = 370, kProteinFatExchangesX = 556;
@@ -44,11 +44,11 @@ class DailyBalanceScreen : public LoggedInTest {
   }
 };
 
-// The text drawn at (x, y), which must have the colour.
-std::string textIn(const RecordingCanvas& canvas, int x, int y, Color color) {
+// The text drawn at (x, y), which must have the colour of `ink`.
+std::string textIn(const RecordingCanvas& canvas, int x, int y, Ink ink) {
   const DrawCall* call = textAt(canvas, x, y);
   if (!call) return "<none>";
-  EXPECT_EQ(call->color, color) << call->text;
+  EXPECT_EQ(call->ink, ink) << call->text;
   return call->text;
 }
 
@@ -78,9 +78,9 @@ TEST_F(DailyBalanceScreen, AnEmptyDayPutsEveryMarkerAtZeroAndTheEnergyShortfallI
   const RecordingCanvas canvas = t.paint();
   for (int axis : {kEnergyAxis, kProteinAxis, kFatAxis, kCarbAxis}) EXPECT_EQ(markerOn(canvas, axis).x, 50) << axis;
   EXPECT_EQ(markerOn(canvas, kEnergyAxis).pen, (Pen{1, kGrey}));
-  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
-  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "0");
-  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, 210, 145, Ink::Text), "-1400.");
+  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, Ink::Exchange), "0");
+  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, Ink::Exchange), "0");
   for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC"}) EXPECT_TRUE(exists(name)) << name;
   EXPECT_TRUE(t.controls.visible(165));
 }
@@ -95,11 +95,11 @@ TEST_F(DailyBalanceScreen, AHugeNegativeTotalPutsItsMarkerFarLeftOfTheWindow) {
 TEST_F(DailyBalanceScreen, ATotalBeyondSinglePrecisionHasNoVerdict) {
   eaten("1e400", "-1e39", "55.", "200.");
   const RecordingCanvas canvas = t.paint();
-  EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "1e400");
-  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "<none>");
-  EXPECT_EQ(textIn(canvas, 210, 270, kBlack), "<none>");
-  EXPECT_EQ(textIn(canvas, 210, 402, kBlack), "NORM");
-  EXPECT_EQ(textIn(canvas, 210, 530, kBlack), "NORM");
+  EXPECT_EQ(textIn(canvas, 118, 145, Ink::Text), "1e400");
+  EXPECT_EQ(textIn(canvas, 210, 145, Ink::Text), "<none>");
+  EXPECT_EQ(textIn(canvas, 210, 270, Ink::Text), "<none>");
+  EXPECT_EQ(textIn(canvas, 210, 402, Ink::Text), "NORM");
+  EXPECT_EQ(textIn(canvas, 210, 530, Ink::Text), "NORM");
 }
 
 TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
@@ -120,7 +120,7 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
   for (const Expected& e : {Expected{220, 23, "Factors +/- 0.1"}, Expected{310, 23, "Carb Exch: "},
                             Expected{kCarbExchangesX, 23, "21.05"}, Expected{460, 23, "Protein-Fat Exch: "},
                             Expected{kProteinFatExchangesX, 23, "5.7e-002"}}) {
-    EXPECT_EQ(textIn(canvas, e.x, e.y, kExchange), e.text);
+    EXPECT_EQ(textIn(canvas, e.x, e.y, Ink::Exchange), e.text);
     EXPECT_EQ(textAt(canvas, e.x, e.y)->font, kExchangeFont) << e.text;
   }
 
@@ -148,17 +148,17 @@ TEST_F(DailyBalanceScreen, DrawsTheFrameExchangesAndEveryScaleAtItsPlace) {
     for (int x : {50, 750}) EXPECT_TRUE(hasLine(canvas, {x, r.axis + 5}, {x, r.axis - 5}, {3, kAxis})) << x;
     for (int x = 150; x <= 650; x += 100) EXPECT_TRUE(hasLine(canvas, {x, r.axis + 5}, {x, r.axis - 5}, {2, kAxis}));
     for (const auto& [x, label] : r.ticks) {
-      EXPECT_EQ(textIn(canvas, x, r.axis + 7, kBlack), label);
+      EXPECT_EQ(textIn(canvas, x, r.axis + 7, Ink::Text), label);
       EXPECT_EQ(textAt(canvas, x, r.axis + 7)->font, kTickFont);
     }
     EXPECT_TRUE(hasLine(canvas, {50, r.legendY}, {60, r.legendY}, {3, kNorm}));
-    EXPECT_EQ(textIn(canvas, 65, r.legendY - 5, kNorm), "NORM");
+    EXPECT_EQ(textIn(canvas, 65, r.legendY - 5, Ink::Norm), "NORM");
     EXPECT_TRUE(hasLine(canvas, {110, r.legendY}, {120, r.legendY}, {1, kTolerance}));
-    EXPECT_EQ(textIn(canvas, 125, r.legendY - 5, kTolerance), r.legend);
-    EXPECT_EQ(textIn(canvas, 60, r.textY, kBlack), r.label);
-    EXPECT_EQ(textIn(canvas, r.storedX, r.textY, kBlack), r.stored);
-    EXPECT_EQ(textIn(canvas, 160, r.textY, kBlack), "balance:");
-    EXPECT_EQ(textIn(canvas, 210, r.textY, kBlack), r.verdict);
+    EXPECT_EQ(textIn(canvas, 125, r.legendY - 5, Ink::Tolerance), r.legend);
+    EXPECT_EQ(textIn(canvas, 60, r.textY, Ink::Text), r.label);
+    EXPECT_EQ(textIn(canvas, r.storedX, r.textY, Ink::Text), r.stored);
+    EXPECT_EQ(textIn(canvas, 160, r.textY, Ink::Text), "balance:");
+    EXPECT_EQ(textIn(canvas, 210, r.textY, Ink::Text), r.verdict);
     EXPECT_EQ(textAt(canvas, 210, r.textY)->font, kScaleFont);
   }
   // The bands of the energy scale, 1400 to 1700 kcal with 10 pixels beside,
@@ -190,12 +190,12 @@ TEST_P(EnergyMarker, TakesThePenOfItsBandAndTheVerdictOfItsDistance) {
   if (c.markerX >= 0) {
     EXPECT_EQ(marker.pen, c.pen);
   }
-  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), c.verdict);
+  EXPECT_EQ(textIn(canvas, 210, 145, Ink::Text), c.verdict);
   const bool outOfScale = c.markerX < 0;
   EXPECT_EQ(canvas.findText("OUT OF SCALE") != nullptr, outOfScale);
   EXPECT_EQ(hasLine(canvas, {750, 90}, {700, 90}, {3, kRed}), outOfScale);
   if (outOfScale) {
-    EXPECT_EQ(textIn(canvas, 650, 75, kRed), "OUT OF SCALE");
+    EXPECT_EQ(textIn(canvas, 650, 75, Ink::OutOfScale), "OUT OF SCALE");
     for (auto [to, from] : {std::pair<Point, Point>{{730, 80}, {750, 90}}, {{730, 100}, {750, 90}},
                             {{750, 100}, {750, 80}}})
       EXPECT_TRUE(hasLine(canvas, from, to, {3, kRed}));
@@ -233,7 +233,7 @@ TEST_F(DailyBalanceScreen, TheLastValuesOnEachNutrientScaleAreDrawnAndAboveThemT
   EXPECT_EQ(markerOn(canvas, kProteinAxis).x, 750);
   EXPECT_EQ(markerOn(canvas, kFatAxis).x, -1);
   EXPECT_TRUE(hasLine(canvas, {750, kFatAxis - 20}, {700, kFatAxis - 20}, {3, kRed}));
-  EXPECT_EQ(textIn(canvas, 650, kFatAxis - 35, kRed), "OUT OF SCALE");
+  EXPECT_EQ(textIn(canvas, 650, kFatAxis - 35, Ink::OutOfScale), "OUT OF SCALE");
   EXPECT_EQ(markerOn(canvas, kCarbAxis).x, 750);
 }
 
@@ -248,16 +248,16 @@ TEST_F(DailyBalanceScreen, WithEveryBoundZeroTheBandsCollapseAtZeroAndEveryValue
   EXPECT_EQ(markerOn(canvas, kProteinAxis).pen, (Pen{1, kGrey}));
   EXPECT_EQ(markerOn(canvas, kFatAxis).pen, (Pen{2, kTolerance}));
   EXPECT_EQ(markerOn(canvas, kCarbAxis).pen, (Pen{2, kTolerance}));
-  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "+100.");
-  EXPECT_EQ(textIn(canvas, 210, 270, kBlack), "+10.5");
-  EXPECT_EQ(textIn(canvas, 210, 402, kBlack), "NORM");
+  EXPECT_EQ(textIn(canvas, 210, 145, Ink::Text), "+100.");
+  EXPECT_EQ(textIn(canvas, 210, 270, Ink::Text), "+10.5");
+  EXPECT_EQ(textIn(canvas, 210, 402, Ink::Text), "NORM");
 }
 
 TEST_F(DailyBalanceScreen, TheRequirementIsComputedAtEveryPaint) {
   t.paint();
   t.app.profile = kToddler;
   eaten("0", "0", "0", "0");
-  EXPECT_EQ(textIn(t.paint(), 210, 145, kBlack), "NORM");
+  EXPECT_EQ(textIn(t.paint(), 210, 145, Ink::Text), "NORM");
   EXPECT_EQ(t.app.ranges.kcalHigh, 0);
 }
 
@@ -268,8 +268,8 @@ TEST_F(DailyBalanceScreen, TheWidestExchangeTextsOverlapNothing) {
   put("z1.ASC", carb);
   put("z2.ASC", proteinFat);
   const RecordingCanvas canvas = t.paint();
-  ASSERT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), carb);
-  ASSERT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), proteinFat);
+  ASSERT_EQ(textIn(canvas, kCarbExchangesX, 23, Ink::Exchange), carb);
+  ASSERT_EQ(textIn(canvas, kProteinFatExchangesX, 23, Ink::Exchange), proteinFat);
   const DrawCall* next = canvas.findText("Protein-Fat Exch: ");
   ASSERT_NE(next, nullptr);
   EXPECT_GE(next->x - kCarbExchangesX, 6 * static_cast<int>(carb.size()));
@@ -281,18 +281,18 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
   put("z1.ASC", "30.");
   put("z2.ASC", "25.5");
   RecordingCanvas canvas = t.paint();
-  EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "1500");
-  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "30.");
-  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "25.5");
+  EXPECT_EQ(textIn(canvas, 118, 145, Ink::Text), "1500");
+  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, Ink::Exchange), "30.");
+  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, Ink::Exchange), "25.5");
   EXPECT_EQ(file("bilans.ASC"), "5.2.2009");
   EXPECT_EQ(file("z1.ASC"), "");
   EXPECT_EQ(file("z2.ASC"), "");
 
   canvas = t.paint();
-  EXPECT_EQ(textIn(canvas, 118, 145, kBlack), "");
-  EXPECT_EQ(textIn(canvas, 210, 145, kBlack), "-1400.");
-  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, kExchange), "0");
-  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, kExchange), "0");
+  EXPECT_EQ(textIn(canvas, 118, 145, Ink::Text), "");
+  EXPECT_EQ(textIn(canvas, 210, 145, Ink::Text), "-1400.");
+  EXPECT_EQ(textIn(canvas, kCarbExchangesX, 23, Ink::Exchange), "0");
+  EXPECT_EQ(textIn(canvas, kProteinFatExchangesX, 23, Ink::Exchange), "0");
 }
 
 // A day change that cannot be saved is told once, not at every paint, and
@@ -302,7 +302,7 @@ TEST_F(DailyBalanceScreen, ADayChangeThatCannotBeSavedIsToldOnceAWhile) {
   FaultyFileSystem faulty;
   faulty.makeReadOnly(UserFilePath(t.app.session, "bilans.ASC"));
   ScopedFileSystem use(faulty);
-  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(textIn(t.paint(), 118, 145, kBlack), "1500");
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(textIn(t.paint(), 118, 145, Ink::Text), "1500");
   ASSERT_EQ(t.prompts.shown.size(), 1u);
   EXPECT_EQ(t.prompts.shown[0].text.rfind(kDayNotSavedMessage, 0), 0u) << t.prompts.shown[0].text;
   t.app.menuCommand(233);

@@ -23,7 +23,6 @@ UserLimits limitsOf(const SessionState& session) {
 }
 
 constexpr FontSpec kText{14, 0, false};
-constexpr Color kRed{255, 0, 0};
 constexpr std::array<int, 4> kStatics = {120, 121, 122, 123};
 constexpr std::array<int, 8> kEdits = {166, 167, 168, 169, 170, 171, 172, 173};
 const std::array<std::string, 8> kTyped = {"1500", "2000", "50", "80", "40", "70", "200", "300"};
@@ -71,7 +70,7 @@ struct ExpectedText {
 
 const ExpectedText kFixedTexts[] = {
     {10, 30, "Daily request", {18, kBold, true}, kBlack},
-    {540, 65, "User settings", {22, kBold, true}, {229, 171, 31}},
+    {540, 65, "User settings", {22, kBold, true}, normalPalette().of(Ink::Settings)},
     {10, 75, "Below is information about daily demand for:", kText, kBlack},
     {10, 90, "- calories,", kText, kBlack},
     {10, 105, "- proteins,", kText, kBlack},
@@ -122,7 +121,7 @@ void expectRedLines(const RecordingCanvas& canvas, const std::vector<std::string
     EXPECT_EQ(call->x, 10);
     EXPECT_EQ(call->y, ys[i]);
     EXPECT_EQ(call->font, kText);
-    EXPECT_EQ(call->color, kRed);
+    EXPECT_EQ(call->ink, Ink::Warning);
   }
 }
 
@@ -132,7 +131,7 @@ void expectSetups(const RecordingCanvas& canvas, const char* text, int x) {
   EXPECT_EQ(call->x, x);
   EXPECT_EQ(call->y, 515);
   EXPECT_EQ(call->font, (FontSpec{19, kBold, true}));
-  EXPECT_EQ(call->color, (Color{0, 0, 165}));
+  EXPECT_EQ(call->ink, Ink::Setups);
 }
 
 TEST_F(DailyRequirementScreen, DrawsEveryTextAtItsPlaceWithItsFont) {

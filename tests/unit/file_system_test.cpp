@@ -113,6 +113,14 @@ TEST_F(PlatformFileSystem, NoCallGoesThroughALink) {
   EXPECT_EQ(files.entryKind(path("link")), EntryKind::Link);
 }
 
+// The working directory ends with its separator: a name joined to it makes
+// one path of the folder, as a file system that compares paths as texts holds it.
+TEST(FileSystemSeam, AJoinedPathHasOneSeparator) {
+  const std::string sep(1, kPathSeparator);
+  EXPECT_EQ(joinPath("data", "users.ASC"), "data" + sep + "users.ASC");
+  EXPECT_EQ(joinPath("data" + sep, "users.ASC"), "data" + sep + "users.ASC");
+}
+
 TEST(FileSystemSeam, AScopedFileSystemTakesEveryCallWhileItLives) {
   FaultyFileSystem outer, inner;
   {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr FontSpec kTable{14, 0, false};
 constexpr FontSpec kBig{18, kBold, true};
-constexpr Color kRed{255, 0, 0};
+const Color kRed = normalPalette().of(Ink::Warning);
 
 struct Row {
   int portionX, weightX, y;

@@ -21,7 +21,6 @@ namespace qiv {
 namespace {
 
 constexpr FontSpec kText{14, 0, false};
-constexpr Color kRed{255, 0, 0};
 
 // A logged-in user.
 struct BodyScreenTest : LoggedInTest {
@@ -175,7 +174,7 @@ TEST_F(BodyScreenTest, ThePregnancyNoteDependsOnTheConditionAlone) {
     ASSERT_EQ(note != nullptr, c.note) << c.sex << "/" << c.condition;
     if (!note) continue;
     EXPECT_EQ(note->text, "For pregnant woman WHR coefficient is useless!");
-    EXPECT_EQ(note->color, kRed);
+    EXPECT_EQ(note->ink, Ink::Warning);
     EXPECT_EQ(note->font, kText);
   }
 }

@@ -20,8 +20,11 @@ TestApp::TestApp() {
 
 TestApp::~TestApp() { removeTempDirectory(dir); }
 
-RecordingCanvas TestApp::paint() {
+RecordingCanvas TestApp::paint() { return paint(normalPalette()); }
+
+RecordingCanvas TestApp::paint(const Palette& palette) {
   RecordingCanvas canvas;
+  canvas.setPalette(palette);
   app.paint(canvas);
   return canvas;
 }

@@ -29,6 +29,7 @@ class TestApp {
 
   // Paints the current screen into a fresh recording canvas and returns it.
   RecordingCanvas paint();
+  RecordingCanvas paint(const Palette& palette);
   // A path in the working directory.
   std::string path(const std::string& name) const { return dir + name; }
 
