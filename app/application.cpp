@@ -4,7 +4,6 @@
 
 #include "app/menu_commands.h"
 #include "app/screen_table.h"
-#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/today.h"
 #include "food/composer_panel.h"
@@ -12,6 +11,7 @@
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
 #include "ui/screen_layouts.h"
+#include "users/folder_recovery.h"
 
 namespace qiv {
 
@@ -33,7 +33,7 @@ Application::~Application() = default;
 
 void Application::create(const std::string& currentDirectory) {
   session.workingDir = currentDirectory.substr(0, kWorkingDirMax) + kPathSeparator;
-  ignoreFailure(recoverCommitsBelow(session.workingDir), "what stays unsettled is tried again at the user's login");
+  ignoreFailure(recoverWorkingFolder(session, dataFiles), "what stays unsettled is tried again at the user's login");
   applyMenuState(MENU_LOGGED_OUT);
   rebuildToday();
   session.currentScreen = SCREEN_START;

@@ -27,9 +27,11 @@ DataFileNames dataFileNames() {
                      kBurnedTotalFile};
   for (const LifetimeHistory& history : kLifetimeHistories) names.userFiles.push_back(history.file);
   names.sharedFiles = {kUserListFile, kUserProductsFile};
+  names.workingFolderFiles = {kUserListFile, kUserProductsFile, kLockFileName};
   names.recentHistories = {kDayHistoryFile, kWeightHistoryFile, kBurnedTotalFile};
   // A file or folder the program makes in the working directory is named here.
-  names.workingDirEntries = {kUserListFile, kUserProductsFile, kLockFileName, kBackupsFolder, kExportFolder};
+  names.workingDirEntries = names.workingFolderFiles;
+  names.workingDirEntries.insert(names.workingDirEntries.end(), {kBackupsFolder, kExportFolder});
   return names;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/file_system.h"
+#include "base/plain_name.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
 
@@ -42,13 +43,33 @@ bool isTemporary(const std::string& name) {
                      [&](const char* suffix) { return endsWith(name, suffix); });
 }
 
-// A file of the directory itself that a record line can hold: no path, no
-// control character, neither the intent nor a temporary file.
+// A file of the directory itself that a record line can hold: one plain name
+// of the folder, neither the intent nor a temporary file.
 bool isStageableName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name != kCommitIntentFile && !isTemporary(name) &&
-         std::none_of(name.begin(), name.end(), [](char c) {
-           return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32;
-         });
+  return isPlainName(name) && name != kCommitIntentFile && !isTemporary(name);
+}
+
+// A temporary file of one of `ownNames`, by its exact name.
+bool isOwnTemporary(const std::string& name, const std::vector<std::string>& ownNames) {
+  return std::any_of(ownNames.begin(), ownNames.end(), [&](const std::string& own) {
+    return name.size() > own.size() && startsWith(name, own) &&
+           std::any_of(std::begin(kTemporarySuffixes), std::end(kTemporarySuffixes),
+                       [&](const char* suffix) { return name.compare(own.size(), std::string::npos, suffix) == 0; });
+  });
+}
+
+// Ok when the listed entry `path` is a file, which recovery may read,
+// replace or remove; a directory, a link or a device there was put by
+// somebody else and is left alone.
+Status isFileOfProgram(const std::string& path) {
+  switch (entryKind(path)) {
+    case EntryKind::File:
+      return Status::ok();
+    case EntryKind::Missing:  // listed, yet cannot be told
+      return Status::failed(path, kNotRead);
+    default:
+      return Status::failed(path, kNotMadeByProgram);
+  }
 }
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
@@ -70,7 +91,8 @@ std::string intentRecord(Way way, const Changes& changes) {
 }
 
 // The way and the changes (names only) of a record; false for a record that
-// is not whole, which never committed anything.
+// is not whole, which never committed anything, and for one that names
+// anything but a plain file of the directory, which no commit wrote.
 bool readIntentRecord(const std::string& record, Way& way, Changes& changes) {
   const std::vector<std::string> lines = splitLines(record);
   // The heading, the changes, "end", and the empty piece after its line end.
@@ -86,6 +108,8 @@ bool readIntentRecord(const std::string& record, Way& way, Changes& changes) {
     const std::string word = change.removal ? kRemoveWord : kReplaceWord;
     if (!startsWith(lines[i], word)) return false;
     change.name = lines[i].substr(word.size());
+    // A name no commit of the program writes: the record is none of its own.
+    if (!isStageableName(change.name)) return false;
     changes.push_back(std::move(change));
   }
   return true;
@@ -98,12 +122,16 @@ void removeStaged(const std::string& directory, Way way, const Changes& changes,
 }
 
 // Writes every change's staged file, a removal's empty, each pushed to the
-// disk. When one fails, the ones written go again.
+// disk. When one fails, the ones written go again. A staged file's name that
+// holds something else (a directory, a link) is neither written through nor
+// replaced: it is named, for the person to move it.
 Status stageAll(const std::string& directory, Way way, const Changes& changes) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
-    if (writeFileFlushed(joinPath(directory, stagedName(changes[i], way)), changes[i].bytes)) continue;
+    const std::string staged = joinPath(directory, stagedName(changes[i], way));
+    const Status written = writeFileFlushed(staged, changes[i].bytes);
+    if (written) continue;
     removeStaged(directory, way, changes, 0, i);
-    return Status::failed(joinPath(directory, changes[i].name), kNotWritten);
+    return written.why() == kNotMadeByProgram ? written : Status::failed(joinPath(directory, changes[i].name), kNotWritten);
   }
   return Status::ok();
 }
@@ -158,10 +186,28 @@ Status putBack(const std::string& directory, const Changes& changes, const Chang
   return failure;
 }
 
+// The changes of the record still to be made are those whose staged file the
+// listing `names` holds; each staged file must be a file, and each file it
+// goes to a file or none, before any change is made.
+Status checkPending(const std::string& directory, Way way, const Changes& changes,
+                    const std::vector<std::string>& names, std::vector<std::string>& pending) {
+  for (const Change& change : changes) {
+    const std::string staged = stagedName(change, way);
+    if (!contains(names, staged)) continue;
+    if (const Status file = isFileOfProgram(joinPath(directory, staged)); !file) return file;
+    const std::string target = joinPath(directory, change.name);
+    const EntryKind kind = entryKind(target);
+    if (kind != EntryKind::Missing && kind != EntryKind::File) return Status::failed(target, kNotMadeByProgram);
+    pending.push_back(staged);
+  }
+  return Status::ok();
+}
+
 // Carries out the intent of the directory, whose entries are `names`, and
-// removes it.
+// removes it. An intent that is no file stays, and so do its changes.
 Status settleIntent(const std::string& directory, const std::vector<std::string>& names) {
   const std::string intent = joinPath(directory, kCommitIntentFile);
+  if (const Status file = isFileOfProgram(intent); !file) return file;
   std::string record;
   if (!tryReadFileStart(intent, kIntentBytesMax, record)) return Status::failed(intent, kNotRead);
   Way way;
@@ -171,23 +217,33 @@ Status settleIntent(const std::string& directory, const std::vector<std::string>
   // changes whose staged file the listing holds are made, so no name of a
   // record reaches out of the directory.
   if (readIntentRecord(record, way, changes)) {
+    std::vector<std::string> pending;
+    if (const Status checked = checkPending(directory, way, changes, names, pending); !checked) return checked;
     const std::size_t made =
-        carryOut(directory, way, changes, [&](const std::string& staged) { return contains(names, staged); });
+        carryOut(directory, way, changes, [&](const std::string& staged) { return contains(pending, staged); });
     if (made < changes.size()) return failedChange(directory, changes[made]);
   }
   return Status::from(removeFile(intent), intent, "could not be removed");
 }
 
-Status recoverListed(const std::string& directory, std::vector<std::string> names) {
-  if (contains(names, kCommitIntentFile)) {
-    const Status settled = settleIntent(directory, names);
-    if (!settled) return settled;
-    if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
-  }
+// Settles the listed intent, if any; `names` then lists the directory after it.
+Status settleListed(const std::string& directory, std::vector<std::string>& names) {
+  if (!contains(names, kCommitIntentFile)) return Status::ok();
+  if (const Status settled = settleIntent(directory, names); !settled) return settled;
+  return Status::from(fileSystem().listDirectory(directory, names), directory, kNotRead);
+}
+
+// Removes the listed temporary files of `ownNames`; what is no file stays.
+Status removeTemporaries(const std::string& directory, const std::vector<std::string>& names,
+                         const std::vector<std::string>& ownNames) {
   Status swept;
   for (const std::string& name : names) {
+    if (!isOwnTemporary(name, ownNames)) continue;
     const std::string path = joinPath(directory, name);
-    if (isTemporary(name) && !removeFile(path)) swept.andThen(Status::failed(path, "could not be removed"));
+    if (const Status file = isFileOfProgram(path); !file)
+      swept.andThen(file);
+    else if (!removeFile(path))
+      swept.andThen(Status::failed(path, "could not be removed"));
   }
   return swept;
 }
@@ -248,31 +304,37 @@ bool isCommitFile(const std::string& name) { return name == kCommitIntentFile ||
 Status recoverCommits(const std::string& directory) {
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
-  return recoverListed(directory, std::move(names));
+  return settleListed(directory, names);
 }
 
 Status settleFirst(const std::string& directory) {
   // The listing, not a look at the intent: a look that fails answers
-  // "missing". A directory that is not there holds nothing to settle.
+  // "missing". A directory that is surely not there holds nothing to settle;
+  // one that cannot be listed may hold a record, which new staged files and
+  // a new intent must never meet.
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(directory, names))
-    return pathExists(directory) ? Status::failed(directory, kNotRead) : Status::ok();
+    return surelyMissing(directory) ? Status::ok() : Status::failed(directory, kNotRead);
   if (!contains(names, kCommitIntentFile)) return Status::ok();
   const Status settled = recoverCommits(directory);
-  return settled ? Status::ok() : settled.settlingLater();
+  // Something planted in the record's way waits for the person, not for the folder.
+  return settled || settled.why() == kNotMadeByProgram ? settled : settled.settlingLater();
 }
 
-Status recoverCommitsBelow(const std::string& directory) {
-  std::vector<std::string> entries;
-  if (!fileSystem().listDirectory(directory, entries)) return Status::failed(directory, kNotRead);
-  Status recovered;
-  for (const std::string& entry : entries) {
-    const std::string inner = joinPath(directory, entry);
-    std::vector<std::string> names;
-    // A file lists nothing.
-    if (fileSystem().listDirectory(inner, names)) recovered.andThen(recoverListed(inner, std::move(names)));
-  }
-  return recovered;
+Status recoverCommits(const std::string& directory, const std::vector<std::string>& ownNames) {
+  std::vector<std::string> names;
+  if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
+  // Nothing staged goes while a record may still need it.
+  if (const Status settled = settleListed(directory, names); !settled) return settled;
+  std::vector<std::string> own = ownNames;
+  own.push_back(kCommitIntentFile);
+  return removeTemporaries(directory, names, own);
+}
+
+Status removeUnfinishedWrites(const std::string& directory, const std::vector<std::string>& ownNames) {
+  std::vector<std::string> names;
+  if (!fileSystem().listDirectory(directory, names)) return Status::failed(directory, kNotRead);
+  return removeTemporaries(directory, names, ownNames);
 }
 
 }  // namespace qiv

@@ -74,12 +74,14 @@ class FileCommit {
   std::vector<Change> changes_;
 };
 
-// Settles what a crash left in the directory, before anything reads its
-// files: a recorded commit is finished (or a recorded putting back), staged
-// files without an intent are dropped, and the temporary files of writes that
-// never finished ("*.new", "*.staged", "*.undo") are removed. Ok when nothing
-// is left to do; otherwise names the file that could not be settled, and a
-// later call tries again.
+// Settles the commit recorded in the directory, before anything reads its
+// files: a recorded commit is finished (or a recorded putting back) and its
+// record goes. Only what the record names is touched, and only when each of
+// its names is one plain name of the directory and each staged file it
+// names is a file (no link is followed, no directory put in a file's
+// place). Ok when nothing is left to do; otherwise names the file that could
+// not be settled (kNotMadeByProgram for a planted one), and a later call
+// tries again.
 Status recoverCommits(const std::string& directory);
 
 // recoverCommits when the directory holds an intent: what an action calls
@@ -89,12 +91,19 @@ Status recoverCommits(const std::string& directory);
 // is to write nothing. A missing directory has nothing to settle.
 Status settleFirst(const std::string& directory);
 
-// Whether the name is the intent's or a temporary file's ("*.new", "*.staged",
-// "*.undo"): files that only recovery reads, and no copy should keep.
-bool isCommitFile(const std::string& name);
+// The same, then removes what unfinished writes of the program left of its
+// own files of the directory, `ownNames`, and of the intent: each known by
+// its exact name, the file's name with ".new", ".staged" or ".undo" (a file
+// "notes.new" of somebody else's stays). An entry of such a name that is no
+// file stays too, and the status names it.
+Status recoverCommits(const std::string& directory, const std::vector<std::string>& ownNames);
 
-// recoverCommits for every directory in `directory` (a working directory with
-// the users' directories), all of them even when one fails; the first failure.
-Status recoverCommitsBelow(const std::string& directory);
+// Only that removal, for a directory the program makes no commit in (the
+// working directory with users.ASC and data.txt).
+Status removeUnfinishedWrites(const std::string& directory, const std::vector<std::string>& ownNames);
+
+// Whether the name is the intent's or has a temporary file's suffix ("*.new",
+// "*.staged", "*.undo"): files that no copy of a folder should keep.
+bool isCommitFile(const std::string& name);
 
 }  // namespace qiv

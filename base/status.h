@@ -17,6 +17,10 @@ namespace qiv {
 inline constexpr const char* kNotRead = "could not be read";
 inline constexpr const char* kNotWritten = "could not be written";
 inline constexpr const char* kNotCreated = "could not be created";
+// Why an entry that bears a name of the program's (the intent, a staged or a
+// temporary file) is left alone: it is a directory, a link or anything else
+// but a file, which the program never made; the person is told to move it.
+inline constexpr const char* kNotMadeByProgram = "was not made by this program: move it out of the folder";
 
 class [[nodiscard]] Status {
  public:

@@ -12,17 +12,22 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 4096;
 
-// Whether the listing of the file's folder lacks it: an open and a look that
-// both failed (a share gone for a moment) do not prove a file missing, and a
-// file read as missing would be written anew without its old lines.
-bool listedAsMissing(FileSystem& files, const std::string& path) {
+// Whether the listing of the entry's folder lacks it. A folder that cannot
+// be listed holds nothing only when its own folder's listing lacks it, and so
+// on up to the root: a look that fails answers "missing" (a share gone for a
+// moment), and a file taken for missing would be written anew without its
+// old lines. A name without a folder is taken as missing, as before.
+bool listedAsMissing(FileSystem& files, std::string path, bool top) {
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   const std::size_t separator = path.find_last_of("/\\");
-  if (separator == std::string::npos) return true;
-  const std::string folder = path.substr(0, separator);
+  if (separator == std::string::npos) return top;
+  const std::string folder = separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
   std::vector<std::string> names;
-  // A folder that is not there holds no file.
-  if (!files.listDirectory(folder, names)) return !files.exists(folder);
-  return std::find(names.begin(), names.end(), path.substr(separator + 1)) == names.end();
+  if (files.listDirectory(folder, names))
+    return std::find(names.begin(), names.end(), path.substr(separator + 1)) == names.end();
+  // The root ("/", "C:" or "C:\\") cannot be proved missing.
+  if (separator == 0 || folder.back() == ':' || (folder.size() == 3 && folder[1] == ':')) return false;
+  return listedAsMissing(files, folder, false);
 }
 
 // Hands the file's bytes to `take(chunk, count)` while it returns true and
@@ -32,7 +37,7 @@ template <typename Take>
 bool readChunks(const std::string& path, Take take, bool& present) {
   FileSystem& files = fileSystem();
   const std::unique_ptr<File> file = files.open(path, OpenMode::Read);
-  present = file || files.exists(path) || !listedAsMissing(files, path);
+  present = file || files.exists(path) || !listedAsMissing(files, path, true);
   if (!file) return !present;
   char chunk[kChunkBytes];
   for (std::size_t count;;) {
@@ -107,6 +112,8 @@ class LineCutter {
 
 }  // namespace
 
+bool surelyMissing(const std::string& path) { return listedAsMissing(fileSystem(), path, true); }
+
 Status tryReadLines(const std::string& path, std::size_t maxLines, std::size_t maxChars,
                     std::vector<std::string>& lines) {
   bool present;
@@ -117,7 +124,7 @@ Status tryReadLines(const std::string& path, std::size_t maxLines, std::size_t m
                     std::vector<std::string>& lines, bool& present) {
   lines.clear();
   if (maxLines == 0) {
-    present = fileSystem().exists(path);
+    present = pathExists(path) || !surelyMissing(path);
     return Status::ok();
   }
   LineCutter cutter(maxLines, maxChars, lines);
@@ -174,8 +181,13 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 Status writeFileFlushed(const std::string& path, const std::string& content) {
   FileSystem& files = fileSystem();
+  // The seam writes through no link, and a directory cannot be written: a
+  // temporary file's name taken by one of them is named for the person to move it.
   const std::unique_ptr<File> file = files.open(path, OpenMode::Write);
-  if (!file) return Status::failed(path, kNotWritten);
+  if (!file) {
+    const EntryKind kind = files.entryKind(path);
+    return Status::failed(path, kind == EntryKind::Missing || kind == EntryKind::File ? kNotWritten : kNotMadeByProgram);
+  }
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
   if (written && closed) return Status::ok();

@@ -19,6 +19,12 @@ inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max(
 // The readers and writers name the file's path in the status they return,
 // and why it failed (kNotRead, kNotWritten, ...).
 
+// Whether `path` is surely not there: the listing of its folder lacks it, or
+// that folder is surely not there. A look that fails (an open, an exists, an
+// entryKind) answers "missing" as a file that is not there does; only a
+// listing tells them apart. False when nothing can be listed.
+bool surelyMissing(const std::string& path);
+
 // Up to `maxLines` lines, each cut to `maxChars` characters, CR and LF
 // dropped. A missing or empty file gives no lines. A final line end does not
 // start another line. Failed, and no lines, when the file is there but

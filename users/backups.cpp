@@ -345,7 +345,7 @@ Status putBackupsApart(const SessionState& session, const std::string& user, std
       return Status::ok();
     }
     // Missing must be missing: backups that only seem so would be the next user's.
-    if (kind == EntryKind::Missing && pathExists(folder)) return Status::failed(shown(session, folder), kNotRead);
+    if (kind == EntryKind::Missing && !surelyMissing(folder)) return Status::failed(shown(session, folder), kNotRead);
     if (kind != EntryKind::Directory) return Status::ok();  // no backups to move
   }
   const std::string today = isoDate(session.today);

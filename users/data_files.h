@@ -14,6 +14,7 @@ struct DataFileNames {
   std::vector<std::string> newUserFiles;  // a new user's, created empty in this order
   std::vector<std::string> userFiles;     // deleted with a user
   std::vector<std::string> sharedFiles;   // of the working directory, copied by every backup
+  std::vector<std::string> workingFolderFiles;  // every file the program writes in the working directory
   RecentHistoryFiles recentHistories;     // what a user's lifetime histories are seeded from
   // Every name the program gives a file or folder of its own in the working
   // directory, beside the users' directories: no user may be named so,

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_chars.h"
 #include "users/backups.h"
+#include "users/folder_recovery.h"
 #include "users/user_registry.h"
 
 namespace qiv {
@@ -43,10 +44,10 @@ bool UserSession::login(const std::string& name) {
     return false;
   }
   session_.userName = name;
-  ignoreFailure(recoverCommits(userDirectory(session_, name)), "what stays unsettled is tried again at the next start and login");
   ports_.host.applyMenuState(MENU_LOGGED_IN);
   // A file that cannot be read, written or settled is told once and never
   // stops the login.
+  tellFailure(kFolderNotSettledMessage, recoverUserFolder(session_, name, files_), PromptOwner::Dialog);
   if (tellFailure(kProfileNotReadMessage, loadProfile(session_, profile_), PromptOwner::Dialog) &&
       profileIncomplete(profile_))
     tell(kFillUpProfileMessage, PromptOwner::Dialog);

@@ -167,6 +167,12 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
 Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
   const bool made = makeDirectory(directory);
+  // A folder there already may hold what an earlier add left unfinished (the
+  // start settles only the folders of users listed): settled first.
+  if (!made && isDirectory(directory)) {
+    const Status settled = recoverCommits(directory, files.userFiles);
+    if (!settled && settled.why() != kNotMadeByProgram) return settled;
+  }
   std::vector<std::string> listed;
   Status created = Status::from(fileSystem().listDirectory(directory, listed), directory, kNotCreated);
   // What a removal of the name left unsettled is completed before its files are counted.
@@ -207,7 +213,11 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
     const bool missing = fileSystem().listDirectory(session.workingDir, entries) && listedAmong(entries, {name}).empty();
     return missing ? Status::ok() : Status::failed(directory, kNotRead);
   }
-  if (const Status settled = recoverCommits(directory); !settled) return settled.settlingLater();
+  // What is not the program's (a directory bearing a temporary file's name)
+  // stays, as other files of the person's own do; a commit that cannot be
+  // settled stops the removal at the commit below, naming what stands in the way.
+  if (const Status settled = recoverCommits(directory, files.userFiles); !settled && settled.why() != kNotMadeByProgram)
+    return settled.settlingLater();
   std::vector<std::string> listed;
   if (!fileSystem().listDirectory(directory, listed)) return Status::failed(directory, kNotRead);
   FileCommit commit(directory);
@@ -221,7 +231,8 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
   }
   const Status removed = commit.apply();
   if (!removed.isSettled()) return removed;
-  ignoreFailure(recoverCommits(directory), "a spare file of the commit only keeps the directory, as other files do");
+  ignoreFailure(recoverCommits(directory, files.userFiles),
+                "a spare file of the commit only keeps the directory, as other files do");
   removeDirectory(directory);
   return Status::ok();
 }

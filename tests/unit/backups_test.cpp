@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,6 +190,41 @@ TEST_F(BackupTest, ANewUserOfANameStartsWithoutTheBackupsLeftUnderIt) {
   EXPECT_TRUE(listBackups(t.app.session).empty());
   EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05"), left);
   EXPECT_EQ(dialog.itemCount(kUserListId), 1);
+}
+
+// Two calls failing in a row (a share gone for a moment) from each call of
+// the removal on: a look at the backups that failed is no proof that there
+// are none, so a user removed never leaves her backups to the next user of
+// the name.
+TEST_F(BackupTest, ARemovalNeverTakesBackupsItCouldNotLookAtForNone) {
+  logIn();
+  t.app.userSession.end();
+  const Tree backupsBefore = tree(backups()), annaBefore = tree(t.dir + "anna");
+  for (int n = 1; n < 60; ++n) {
+    fs::remove_all(t.dir + "backups");
+    put(backups(), backupsBefore);
+    fs::remove_all(t.dir + "anna");
+    put(t.dir + "anna", annaBefore);
+    FaultyFileSystem faulty;
+    faulty.failFrom(n, 2);
+    {
+      ScopedFileSystem use(faulty);
+      removeAnna(t);
+    }
+    // Told removed, or to be removed once the folder can be written.
+    const std::vector<std::string> told = t.prompts.texts();
+    Tree anna = tree(t.dir + "anna");
+    for (auto it = anna.begin(); it != anna.end();) it = isCommitFile(it->first) ? anna.erase(it) : std::next(it);
+    const bool removed = anna != annaBefore ||
+                         std::any_of(told.begin(), told.end(), [](const std::string& text) {
+                           return text.find(kCompletedLaterText) != std::string::npos;
+                         });
+    if (removed)
+      EXPECT_FALSE(fs::exists(backups())) << "call " << n << "\n" << ::testing::PrintToString(told);
+    else
+      EXPECT_EQ(tree(backups()), backupsBefore) << "call " << n << "\n" << ::testing::PrintToString(told);
+    t.prompts.shown.clear();
+  }
 }
 
 // The move is a part of the removal: when it fails the user stays with her

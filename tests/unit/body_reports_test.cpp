@@ -234,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReportFileIsADirectoryWithTodaysEntry", "5.2.2009;70;22.85;\r\n", "waga.ASC",
                   "waga.ASC could not be read"},
         FaultCase{"HistoryRewriteCannotBeWritten", history(2) + "5.2.2009;70;22.85;\r\n", "wykwag.txt.staged",
-                  "wykwag.txt could not be written"},
-        FaultCase{"HistoryRestartCannotBeWritten", history(21), "wykwag.txt.staged", "wykwag.txt could not be written"},
+                  std::string("wykwag.txt.staged ") + kNotMadeByProgram},
+        FaultCase{"HistoryRestartCannotBeWritten", history(21), "wykwag.txt.staged",
+                  std::string("wykwag.txt.staged ") + kNotMadeByProgram},
         FaultCase{"UserDirectoryGone", "", "", "waga.ASC could not be written"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     fileOutOfRangeMessage("erg.txt")},
                     InfiniteAddCase{"Sum", "5.2.2009;3e38;", 3e38f, fileOutOfRangeMessage("erg.txt")}));
 
-// erg.txt cannot be replaced while a directory stands where its new copy is staged.
+// erg.txt cannot be replaced while a directory stands where its new copy is staged: it is named.
 TEST_F(BurnedCaloriesScreenTest, AddOrClearThatCannotWriteSaysSoAndChangesNothing) {
   write("erg.txt", "5.2.2009;300.;");
   open();
@@ -409,7 +409,8 @@ TEST_F(BurnedCaloriesScreenTest, AddOrClearThatCannotWriteSaysSoAndChangesNothin
     t.prompts.shown.clear();
     press(button);
     ASSERT_EQ(t.prompts.shown.size(), 1u);
-    EXPECT_EQ(t.prompts.shown[0].text, std::string(kBurnedTotalNotSavedMessage) + "\nerg.txt could not be written");
+    EXPECT_EQ(t.prompts.shown[0].text,
+              std::string(kBurnedTotalNotSavedMessage) + "\nerg.txt.staged " + kNotMadeByProgram);
     EXPECT_EQ(t.prompts.shown[0].caption, "ERROR!");
     EXPECT_EQ(read("erg.txt"), "5.2.2009;300.;");
     EXPECT_EQ(shown(kTotal), "300.");

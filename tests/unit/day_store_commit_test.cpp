@@ -20,6 +20,7 @@
 #include "base/text_file.h"
 #include "food/daily_balance.h"
 #include "platform/control_codes.h"
+#include "users/folder_recovery.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_directory.h"
 #include "support/test_app.h"
@@ -208,7 +209,8 @@ Outcome run(const DayAction& action, FileSystem& through) {
   outcome.files = program.files();
   outcome.told = program.toldNotSaved();
   outcome.composer = program.composer();
-  ignoreFailure(recoverCommitsBelow(program.t.dir), "a directory left unsettled shows in the comparison");
+  ignoreFailure(recoverWorkingFolder(program.t.app.session, program.t.app.dataFiles),
+                "a directory left unsettled shows in the comparison");
   outcome.recovered = program.files();
   return outcome;
 }

@@ -18,6 +18,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "support/faulty_file_system.h"
+#include "support/symbolic_link.h"
 #include "support/temp_dir.h"
 #include "support/test_names.h"
 
@@ -76,6 +77,9 @@ const CommitCase kCommits[] = {
     {"a removal of a missing file", kDay, {{"erg.txt", std::nullopt}, {"bilans.ASC", "5.2.2009"}}},
     {"one file", kDay, {{"bilans.ASC", "5.2.2009"}}},
 };
+
+// The program's files of the directory, whose temporary files recovery removes.
+const std::vector<std::string> kOwnFiles = {"bilans.ASC", "wykoda.txt", "z1.ASC", "z2.ASC", "info.ASC", "erg.txt"};
 
 // The directory "ann" of a fresh temporary directory.
 class CommitTest : public TempDir {
@@ -139,7 +143,7 @@ TEST_P(CommitUnderFaults, TakesEffectWholeExactlyWhenItSaysSo) {
       if (programFiles(now) != now) {
         EXPECT_EQ(faulty.firstFailure(), FileCall::Remove) << run;
       }
-      EXPECT_TRUE(recoverCommits(ann)) << run;
+      EXPECT_TRUE(recoverCommits(ann, kOwnFiles)) << run;
       EXPECT_EQ(files(), status ? after : c.before) << run;
     });
   };
@@ -157,7 +161,7 @@ TEST_P(CommitUnderFaults, ACrashAtAnyCallIsSettledAllOrNothingByTheNextRecovery)
       const std::string run = std::string(crash.name) + ", n = " + std::to_string(n);
       put(c.before);
       ignoreFailure(through(faulty, [&] { return commit(c.edits); }), "the program stopped");
-      EXPECT_TRUE(recoverCommits(ann)) << run;
+      EXPECT_TRUE(recoverCommits(ann, kOwnFiles)) << run;
       const Files now = files();
       EXPECT_TRUE(now == c.before || now == after) << run;
       endedBefore += now == c.before;
@@ -186,7 +190,7 @@ TEST_F(CommitTest, RecoveryMeetingAFaultSettlesTheSameWayWhenTriedAgain) {
       put(c.before);
       ignoreFailure(through(faulty, [&] { return commit(c.edits); }), "the program stopped");
       const Files left = files();
-      ASSERT_TRUE(recoverCommits(ann));
+      ASSERT_TRUE(recoverCommits(ann, kOwnFiles));
       settled[left] = files();
     });
   }
@@ -199,11 +203,11 @@ TEST_F(CommitTest, RecoveryMeetingAFaultSettlesTheSameWayWhenTriedAgain) {
         },
         [&](FaultyFileSystem& faulty, int n) {
           put(left);
-          const Status recovered = through(faulty, [&] { return recoverCommits(ann); });
+          const Status recovered = through(faulty, [&] { return recoverCommits(ann, kOwnFiles); });
           if (recovered) {
             EXPECT_EQ(files(), outcome) << "call " << n << " failing";
           }
-          ASSERT_TRUE(recoverCommits(ann));
+          ASSERT_TRUE(recoverCommits(ann, kOwnFiles));
           EXPECT_EQ(files(), outcome) << "call " << n << " failing";
         });
   }
@@ -236,7 +240,7 @@ TEST_F(CommitTest, ASecondFailureWhilePuttingBackStillEndsAsTold) {
         if (!status && !intentLeft) {
           EXPECT_EQ(programFiles(files()), c.before) << run;
         }
-        ASSERT_TRUE(recoverCommits(ann)) << run;
+        ASSERT_TRUE(recoverCommits(ann, kOwnFiles)) << run;
         EXPECT_EQ(files(), status ? after : c.before) << run;
         firstMet = faulty.faulted();
         bothMet += firstMet && second.faulted();
@@ -316,10 +320,10 @@ TEST_P(LeftByACrash, IsSettledByTheNextRecovery) {
   write("victim", "kept");
   write("victim.staged", "never");
   put(GetParam().left);
-  EXPECT_TRUE(recoverCommits(ann));
+  EXPECT_TRUE(recoverCommits(ann, kOwnFiles));
   EXPECT_EQ(files(), GetParam().settled);
   EXPECT_EQ(bytes("victim"), "kept");
-  EXPECT_TRUE(recoverCommits(ann));  // again: nothing changes
+  EXPECT_TRUE(recoverCommits(ann, kOwnFiles));  // again: nothing changes
   EXPECT_EQ(files(), GetParam().settled);
 }
 
@@ -331,6 +335,23 @@ TEST_F(CommitTest, ACommitFinishesTheOneACrashLeftBeforeItsOwn) {
        {"commit.intent", "commit\r\nreplace bilans.ASC\r\nreplace z1.ASC\r\nend\r\n"}});
   EXPECT_TRUE(commit({{"bilans.ASC", "newer"}, {"z2.ASC", "2."}}));
   EXPECT_EQ(files(), (Files{{"bilans.ASC", "newer"}, {"z1.ASC", "1."}, {"z2.ASC", "2."}}));
+}
+
+// A commit whose directory cannot be listed, and cannot be looked at either,
+// may not take it for a directory that is not there: it would write its own
+// intent over the record left there, and that record's change would be lost.
+TEST_F(CommitTest, ACommitThatCannotListItsDirectoryNeverWritesOverTheRecordLeftThere) {
+  const Files left = {{"bilans.ASC", "old"}, {"z1.ASC", "0."}, {"z1.ASC.staged", "1."},
+                      {"commit.intent", "commit\r\nreplace bilans.ASC\r\nreplace z1.ASC\r\nend\r\n"}};
+  for (int calls = 1; calls <= 4; ++calls) {
+    put(left);
+    FaultyFileSystem faulty;
+    faulty.failFrom(1, calls);
+    const Status status = through(faulty, [&] { return commit({{"bilans.ASC", "newer"}, {"z2.ASC", "2."}}); });
+    EXPECT_TRUE(recoverCommits(ann, kOwnFiles));
+    const Files made = {{"bilans.ASC", "newer"}, {"z1.ASC", "1."}, {"z2.ASC", "2."}};
+    EXPECT_EQ(files(), status ? made : Files({{"bilans.ASC", "old"}, {"z1.ASC", "1."}})) << calls << " calls";
+  }
 }
 
 TEST_F(CommitTest, ANameOutsideTheDirectoryIsRefusedBeforeAnythingIsWritten) {
@@ -360,21 +381,154 @@ TEST_F(CommitTest, TheLastChangeStagedForAFileCounts) {
   EXPECT_EQ(files(), after);
 }
 
-// At start every directory of the working directory is settled; a file there
-// is no directory, and the working directory's own files stay.
-TEST_F(CommitTest, EveryDirectoryOfTheWorkingDirectoryIsSettled) {
-  put({{"bilans.ASC", "old"}, {"bilans.ASC.new", "half"}});
-  makeDirectory(path("bob"));
-  const auto bob = [](const char* name) { return std::string("bob") + kPathSeparator + name; };
-  write(bob("z1.ASC.staged"), "1.");
-  write(bob("commit.intent"), "commit\r\nreplace z1.ASC\r\nend\r\n");
-  write("users.ASC", "ann\r\nbob");
-  write("data.txt.new", "not a user's");
-  EXPECT_TRUE(recoverCommitsBelow(dir_));
-  EXPECT_EQ(files(), (Files{{"bilans.ASC", "old"}}));
-  EXPECT_EQ(bytes(bob("z1.ASC")), "1.");
-  EXPECT_FALSE(pathExists(path(bob("commit.intent"))));
-  EXPECT_EQ(bytes("data.txt.new"), "not a user's");
+// A temporary file is the program's by its exact name only: one of its own
+// files with the suffix. Files of somebody else's that merely end the same
+// way stay, and so do names that would lead out of the folder.
+TEST_F(CommitTest, OnlyTheTemporaryFilesOfTheProgramsOwnFilesAreRemoved) {
+  Files others = {{"notes.new", "mine"},       {"holiday.new", "photo"}, {"draft.staged", "d"},
+                  {"x.undo", "u"},             {"bilans.new", "b"},      {"bilans.ASC.old.new", "o"},
+                  {"commit.intentx.new", "c"}, {"new", "n"},             {".new", "dot"}};
+#ifndef _WIN32
+  // Names only a Unix file system holds apart (under Wine, "\\" would be a separator).
+  others["BILANS.ASC.new"] = "case";
+  others["..\\..\\outside\\keep.new"] = "k";
+#endif
+  Files left = others;
+  left["bilans.ASC"] = "old";
+  for (const char* own : {"bilans.ASC.new", "z1.ASC.staged", "erg.txt.undo", "commit.intent.new", "info.ASC.new"})
+    left[own] = "temporary";
+  put(left);
+  EXPECT_TRUE(recoverCommits(ann, kOwnFiles));
+  Files settled = others;
+  settled["bilans.ASC"] = "old";
+  EXPECT_EQ(files(), settled);
+}
+
+TEST_F(CommitTest, RecoveryWithoutTheOwnNamesTouchesNothingButWhatTheRecordNames) {
+  put({{"bilans.ASC", "old"}, {"bilans.ASC.new", "half"}, {"z1.ASC.staged", "1."}, {"z2.ASC.staged", "2."},
+       {"commit.intent", "commit\r\nreplace z1.ASC\r\nend\r\n"}});
+  EXPECT_TRUE(recoverCommits(ann));
+  EXPECT_EQ(files(), (Files{{"bilans.ASC", "old"}, {"bilans.ASC.new", "half"}, {"z1.ASC", "1."}, {"z2.ASC.staged", "2."}}));
+}
+
+TEST_F(CommitTest, TheUnfinishedWritesOfAFolderWithoutCommitsGoByTheirExactNames) {
+  put({{"users.ASC", "ann"}, {"users.ASC.new", "ann\r\nbob"}, {"data.txt.staged", "d"}, {"notes.new", "mine"},
+       {"commit.intent", "commit\r\nreplace users.ASC\r\nend\r\n"}, {"users.ASC.staged", "eve"}});
+  EXPECT_TRUE(removeUnfinishedWrites(ann, {"users.ASC", "data.txt"}));
+  // No commit is settled there: its record stays, and the record's staged file goes as a temporary.
+  EXPECT_EQ(files(), (Files{{"users.ASC", "ann"}, {"notes.new", "mine"},
+                            {"commit.intent", "commit\r\nreplace users.ASC\r\nend\r\n"}}));
+}
+
+// A record that names anything but a plain file of the folder was written by
+// no commit: none of its changes is made, whichever the other lines are.
+TEST_F(CommitTest, ARecordNamingAPathOrADeviceChangesNothing) {
+  for (const char* name : {"..\\..\\outside\\victim.txt", "../victim", "a\\b", "c:x", "..", "CON", "nul.txt", "x."}) {
+    const std::string staged = std::string(name) + ".staged";
+    Files left = {{"bilans.ASC", "old"}, {"bilans.ASC.staged", "new"},
+                  {"commit.intent", std::string("commit\r\nreplace bilans.ASC\r\nremove ") + name + "\r\nend\r\n"}};
+    // Where the system allows such a name at all.
+    if (std::string(name).find('/') == std::string::npos && std::string(name) != "..") left[staged] = "";
+    put(left);
+    Files settled = files();
+    settled.erase("commit.intent");
+    EXPECT_TRUE(recoverCommits(ann)) << name;
+    EXPECT_EQ(files(), settled) << name;
+  }
+  EXPECT_FALSE(pathExists(path("victim")));
+}
+
+// What stands where the program keeps its record or a staged file but is no
+// file (a directory, a link) was put there by somebody else: it stays, no
+// file is replaced by it, and the status names it and says what to do.
+TEST_F(CommitTest, AnIntentThatIsADirectoryIsNamedAndStopsCommitsWithoutBlockingThemForGood) {
+  put({{"bilans.ASC", "old"}});
+  ASSERT_TRUE(makeDirectory(joinPath(ann, kCommitIntentFile)));
+  const Status recovered = recoverCommits(ann, kOwnFiles);
+  EXPECT_EQ(recovered.what(), joinPath(ann, kCommitIntentFile));
+  EXPECT_EQ(recovered.why(), kNotMadeByProgram);
+  const Status saved = commit({{"bilans.ASC", "new"}});
+  EXPECT_EQ(saved.what(), joinPath(ann, kCommitIntentFile));
+  EXPECT_EQ(saved.why(), kNotMadeByProgram);
+  EXPECT_TRUE(isDirectory(joinPath(ann, kCommitIntentFile)));
+  EXPECT_EQ(bytes("ann" + std::string(1, kPathSeparator) + "bilans.ASC"), "old");
+  // Moved away as told, and the next commit goes through.
+  ASSERT_TRUE(removeDirectory(joinPath(ann, kCommitIntentFile)));
+  EXPECT_TRUE(commit({{"bilans.ASC", "new"}}));
+  EXPECT_EQ(files(), (Files{{"bilans.ASC", "new"}}));
+}
+
+TEST_F(CommitTest, AStagedFileThatIsADirectoryNeverTakesAFilesPlace) {
+  const Files left = {{"waga.ASC", "reports"}, {"bilans.ASC", "old"}, {"bilans.ASC.staged", "new"},
+                      {"commit.intent", "commit\r\nreplace bilans.ASC\r\nreplace waga.ASC\r\nend\r\n"}};
+  put(left);
+  const std::string planted = joinPath(ann, "waga.ASC.staged");
+  ASSERT_TRUE(makeDirectory(planted));
+  const Status recovered = recoverCommits(ann, kOwnFiles);
+  EXPECT_EQ(recovered.what(), planted);
+  EXPECT_EQ(recovered.why(), kNotMadeByProgram);
+  EXPECT_EQ(files().at("waga.ASC"), "reports");
+  EXPECT_EQ(files().at("bilans.ASC"), "old");  // nothing of the commit is made while it stands
+  EXPECT_TRUE(isDirectory(planted));
+  // A commit staging that file names it too, and writes nothing.
+  ASSERT_TRUE(removeFile(joinPath(ann, kCommitIntentFile)));
+  const Status saved = commit({{"waga.ASC", "more reports"}});
+  EXPECT_EQ(saved.what(), planted);
+  EXPECT_EQ(saved.why(), kNotMadeByProgram);
+  EXPECT_EQ(files().at("waga.ASC"), "reports");
+}
+
+TEST_F(CommitTest, TheOwnTemporaryNameHeldByADirectoryStaysAndIsNamed) {
+  put({{"bilans.ASC", "old"}, {"z1.ASC.staged", "1."}});
+  const std::string planted = joinPath(ann, "bilans.ASC.new");
+  ASSERT_TRUE(makeDirectory(planted));
+  const Status recovered = recoverCommits(ann, kOwnFiles);
+  EXPECT_EQ(recovered.what(), planted);
+  EXPECT_EQ(recovered.why(), kNotMadeByProgram);
+  EXPECT_TRUE(isDirectory(planted));
+  EXPECT_EQ(files().count("z1.ASC.staged"), 0u);  // the rest is settled all the same
+}
+
+// No link is followed, written through or removed: the files it leads to,
+// outside the folder, keep every byte.
+TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept) {
+  makeDirectory(path("outside"));
+  const std::string outside = path("outside") + kPathSeparator;
+  const std::string record = "commit\r\nreplace bilans.ASC\r\nend\r\n";
+  write("outside/victim.txt", "victim");
+  write("outside/record", record);
+  struct Link {
+    const char* name;
+    const char* target;
+  };
+  const Link links[] = {{"bilans.ASC.staged", "victim.txt"}, {kCommitIntentFile, "record"}, {"z1.ASC.new", "victim.txt"}};
+  int made = 0;
+  for (const Link& link : links) {
+    // A folder of its own for each: a link may not be removable where the test runs.
+    const std::string folder = path(std::string("case-") + std::to_string(made++));
+    makeDirectory(folder);
+    ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC"), "old"));
+    if (std::string(link.name) == kCommitIntentFile)
+      ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC.staged"), "new"));
+    else
+      ASSERT_TRUE(writeFileAtomic(joinPath(folder, kCommitIntentFile), record));
+    if (!makeSymbolicLink(outside + link.target, joinPath(folder, link.name))) GTEST_SKIP() << "no symbolic links here";
+    const Status recovered = recoverCommits(folder, kOwnFiles);
+    EXPECT_EQ(recovered.what(), joinPath(folder, link.name)) << link.name;
+    EXPECT_EQ(recovered.why(), kNotMadeByProgram) << link.name;
+    EXPECT_EQ(entryKind(joinPath(folder, link.name)), EntryKind::Link) << link.name;
+    EXPECT_EQ(readFileStart(joinPath(folder, "bilans.ASC"), 100), "old") << link.name;
+    EXPECT_EQ(bytes("outside/victim.txt"), "victim") << link.name;
+    EXPECT_EQ(bytes("outside/record"), record) << link.name;
+    // A commit and a rewrite write through none of them either.
+    FileCommit commit(folder);
+    commit.stage("bilans.ASC", "newer");
+    commit.stage("z1.ASC", "1.");
+    ignoreFailure(commit.apply(), "the link stays in its way or not");
+    ignoreFailure(writeFileAtomic(joinPath(folder, "z1.ASC"), "rewritten"), "the link stays in its way or not");
+    EXPECT_EQ(bytes("outside/victim.txt"), "victim") << link.name;
+    EXPECT_EQ(bytes("outside/record"), record) << link.name;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The session: the LOGIN dialog, login in its order, logout.
 #include "users/login.h"
 
+#include "users/folder_recovery.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "base/file_commit.h"
 #include "base/file_system.h"
@@ -195,6 +199,20 @@ TEST_F(LoginTest, AChangeACrashLeftIsSettledBeforeTheFilesAreReadOrBackedUp) {
     ASSERT_TRUE(fileSystem().listDirectory(directory, names));
     for (const std::string& name : names) EXPECT_FALSE(isCommitFile(name)) << directory << ": " << name;
   }
+}
+
+// A directory where the program keeps its record of a change was put there
+// by somebody else: the login names it and says what to do, and goes on.
+TEST_F(LoginTest, APlantedIntentIsNamedWithWhatToDo) {
+  const std::string intent = file("anna", kCommitIntentFile);
+  ASSERT_TRUE(makeDirectory(intent));
+  logInAs("anna");
+  EXPECT_TRUE(t.app.loggedIn());
+  const std::vector<std::string> texts = t.prompts.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      std::string(kFolderNotSettledMessage) + intent + " " + kNotMadeByProgram),
+            texts.end());
+  EXPECT_TRUE(isDirectory(intent));
 }
 
 // A file the login cannot read, or write, is told with what failed; the login

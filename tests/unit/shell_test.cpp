@@ -288,10 +288,11 @@ TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
   EXPECT_FALSE(t.app.loggedIn());
 }
 
-TEST(CreationTest, FirstSettlesWhatACrashLeftInTheUsersDirectories) {
+TEST(CreationTest, FirstSettlesWhatACrashLeftInTheListedUsersDirectories) {
   TestApp t;
   const std::string ann = t.dir + "ann";
   makeDirectory(ann);
+  EXPECT_TRUE(writeFileAtomic(t.dir + "users.ASC", "ann"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC"), "old"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC.staged"), "new"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, kCommitIntentFile), "commit\r\nreplace bilans.ASC\r\nend\r\n"));

@@ -41,6 +41,35 @@ TEST_F(TextFileTest, AFileThatCannotBeReadIsToldFromAMissingOne) {
   EXPECT_FALSE(tryReadFileStart(path("dir"), 100, start));
 }
 
+// A share gone for a moment fails every look: an open, an exists and a
+// listing of the folder that all failed prove nothing, however many of them
+// fail in a row. The file is read whole or not read, never read as missing
+// (which would have it written anew without its old lines); a file that is
+// not there reads as missing once a listing above it shows that.
+TEST_F(TextFileTest, AFileIsTakenForMissingOnlyWhenAListingLacksIt) {
+  ASSERT_TRUE(makeDirectory(path("ann")));
+  write("ann/a.txt", "kept");
+  // The file read while the first `calls` calls fail.
+  const auto readFailing = [&](int calls, const char* name, std::vector<std::string>& lines, bool& present) {
+    FaultyFileSystem faulty;
+    faulty.failFrom(1, calls);
+    ScopedFileSystem use(faulty);
+    return tryReadLines(path(name), 10, 99, lines, present);
+  };
+  std::vector<std::string> lines;
+  bool present = false;
+  for (int calls = 1; calls <= 8; ++calls) {
+    if (readFailing(calls, "ann/a.txt", lines, present)) EXPECT_EQ(lines, std::vector<std::string>{"kept"}) << calls;
+    EXPECT_TRUE(present) << calls << " calls";
+  }
+  // The open, the exists and the listing of gone/ fail: the temporary
+  // directory's listing lacks gone/.
+  for (int calls = 1; calls <= 3; ++calls) {
+    EXPECT_TRUE(readFailing(calls, "gone/a.txt", lines, present)) << calls << " calls";
+    EXPECT_FALSE(present) << calls << " calls";
+  }
+}
+
 TEST_F(TextFileTest, ReadFileStartTakesAtMostTheLimit) {
   write("a.txt", std::string(1500, 'x'));
   EXPECT_EQ(readFileStart(path("a.txt"), 1000).size(), 1000u);

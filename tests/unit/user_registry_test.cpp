@@ -426,6 +426,22 @@ TEST_F(UsersDialogTest, ANameThatWouldNotBeReadBackFromUsersAscIsRefused) {
   EXPECT_FALSE(pathExists(dir("charlie")));
 }
 
+// A kill during an add leaves the folder of a name users.ASC does not list,
+// which the start leaves alone: adding the name again settles it first.
+TEST_F(UsersDialogTest, AddingANameAgainSettlesWhatAnEarlierAddLeft) {
+  const std::string bob = dir("bob");
+  ASSERT_TRUE(makeDirectory(bob));
+  const auto in = [&](const char* name) { return joinPath(bob, name); };
+  EXPECT_TRUE(writeFileAtomic(in("waga.ASC"), ""));
+  EXPECT_TRUE(writeFileAtomic(in("waga.ASC.staged"), "staged before a kill"));  // the add stages no waga.ASC
+  EXPECT_TRUE(writeFileAtomic(in("info.ASC.staged"), ""));
+  EXPECT_TRUE(writeFileAtomic(in("zestaw.ASC.staged"), "left by hand"));
+  EXPECT_TRUE(writeFileAtomic(in(kCommitIntentFile), "commit\r\nreplace info.ASC\r\nend\r\n"));
+  open();
+  add("bob");
+  EXPECT_EQ(entries(bob), kEight);
+}
+
 // ---- removing ----
 
 struct RemovalTest : UsersDialogTest {
@@ -474,6 +490,38 @@ TEST_F(RemovalTest, TheFilesOfAChangeThatNeverFinishedGoWithTheUser) {
   press(IDC_REMOVE_USER);
   EXPECT_FALSE(pathExists(dir("anna")));
   EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+}
+
+// Entries the program never made, though they end like its temporary files
+// (a file of the user's own, a directory, a name that does not convert):
+// they stay, so the folder stays, and the name leaves the list all the same.
+TEST_F(RemovalTest, EntriesOfSomebodyElsesStayWithTheFolderAndTheUserIsRemoved) {
+  EXPECT_TRUE(writeFileAtomic(annaFile("notes.new"), "mine"));
+  EXPECT_TRUE(writeFileAtomic(annaFile("\xD0\xB6.new"), "zhe"));
+  ASSERT_TRUE(makeDirectory(annaFile("old.new")));
+  ASSERT_TRUE(makeDirectory(annaFile("waga.ASC.new")));
+  choose("anna");
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  press(IDC_REMOVE_USER);
+  EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{"Delete user??"});
+  std::vector<std::string> left = entries(dir("anna"));
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"notes.new", "old.new", "waga.ASC.new", "\xD0\xB6.new"}));
+  EXPECT_EQ(list(), std::vector<std::string>{"bob"});
+}
+
+// A record of a change that stands on a directory: the removal names what is
+// in the way and what to do, and keeps every file.
+TEST_F(RemovalTest, AStagedDirectoryUnderARecordIsNamedAndKeepsTheUser) {
+  EXPECT_TRUE(writeFileAtomic(annaFile(kCommitIntentFile), "commit\r\nreplace waga.ASC\r\nend\r\n"));
+  ASSERT_TRUE(makeDirectory(annaFile("waga.ASC.staged")));
+  choose("anna");
+  t.prompts.answers.push_back(PromptAnswer::Yes);
+  press(IDC_REMOVE_USER);
+  EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{"Delete user??", std::string(kFilesNotRemovedMessage) +
+                                                                            "\nwaga.ASC.staged " + kNotMadeByProgram}));
+  EXPECT_EQ(readFileStart(annaFile("waga.ASC"), 100), "data");
+  EXPECT_EQ(list(), (std::vector<std::string>{"anna", "bob"}));
 }
 
 TEST_F(RemovalTest, AUserWhoseFilesCannotBeDeletedKeepsThemAllStaysListedAndIsTold) {

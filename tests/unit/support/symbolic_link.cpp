@@ -20,6 +20,17 @@ std::string unixPath(const std::string& path) { return wine::unixPathOf(toNative
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+// Runs a Unix command and awaits its effect: `path` there (or gone, when
+// `comes` is false).
+bool ranAndAwaited(const std::wstring& command, const std::string& path, bool comes) {
+  if (!wine::runUnixCommand(command)) return false;
+  for (int tries = 0; tries < 100; ++tries) {
+    if ((GetFileAttributesW(toNativePath(path).wstring().c_str()) != INVALID_FILE_ATTRIBUTES) == comes) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool makeSymbolicLink(const std::string& target, const std::string& link) {
@@ -30,15 +41,15 @@ bool makeSymbolicLink(const std::string& target, const std::string& link) {
   if (target.size() > 1 && target[1] == ':') unixTarget = unixPath(target);
   for (char& c : unixTarget)
     if (c == '\\') c = '/';
-  std::wstring command = L"/bin/ln -s " + toNativePath(inQuotes(unixTarget)).wstring() + L" " +
-                         toNativePath(inQuotes(linkPath)).wstring();
-  if (!wine::runUnixCommand(command)) return false;
-  // The link is awaited.
-  for (int tries = 0; tries < 100; ++tries) {
-    if (GetFileAttributesW(toNativePath(link).wstring().c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    Sleep(20);
-  }
-  return false;
+  return ranAndAwaited(L"/bin/ln -s " + toNativePath(inQuotes(unixTarget)).wstring() + L" " +
+                           toNativePath(inQuotes(linkPath)).wstring(),
+                       link, true);
+}
+
+bool removeSymbolicLink(const std::string& link) {
+  const std::string linkPath = unixPath(link);
+  if (linkPath.empty()) return false;
+  return ranAndAwaited(L"/bin/rm -f " + toNativePath(inQuotes(linkPath)).wstring(), link, false);
 }
 
 #else
@@ -46,6 +57,8 @@ bool makeSymbolicLink(const std::string& target, const std::string& link) {
 bool makeSymbolicLink(const std::string& target, const std::string& link) {
   return ::symlink(target.c_str(), link.c_str()) == 0;
 }
+
+bool removeSymbolicLink(const std::string& link) { return ::unlink(link.c_str()) == 0; }
 
 #endif
 

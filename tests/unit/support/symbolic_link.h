@@ -13,4 +13,8 @@ namespace qiv {
 // target that is not there.
 bool makeSymbolicLink(const std::string& target, const std::string& link);
 
+// Removes the link itself (under Wine a Windows program cannot), e.g. before
+// a test's folder is removed, which would follow it.
+bool removeSymbolicLink(const std::string& link);
+
 }  // namespace qiv
