@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_controls.h"
 #include "support/temp_directory.h"
+#include "support/win32_window_paint.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
 
@@ -152,12 +154,7 @@ class Win32DpiTexts : public testing::Test {
       auto paint = [&](std::vector<Win32Canvas::TextBox>* texts) {
         Win32Canvas canvas(window, bitmaps, grey, scale);
         canvas.noteTexts(texts);
-        InvalidateRect(window, nullptr, FALSE);
-        controls.holdVisibility();
-        app.paint(canvas);
-        controls.releaseVisibility();
-        const Win32Controls::Shown shown = controls.shown();
-        canvas.present(shown.kept, shown.covered);
+        paintWindow(window, canvas, controls, app);
       };
       for (int command : kScreens) {
         if (command == IDM_BMI) {
@@ -225,6 +222,7 @@ TEST_F(Win32DpiTexts, NoTextRunsIntoAnotherOrIntoAControlAndEveryValueFitsItsFie
         }
       if (dpi == 192) {
         EXPECT_LT(now.paintMs, 16.0) << where << "the paint";
+        std::printf("screen %d at 192 DPI: painted in %.2f ms\n", kScreens[s], now.paintMs);
       }
     }
   }
