@@ -69,10 +69,12 @@ const ScreenText kLimitsTexts[] = {
     {500, 200, "by pressing the undermentioned button."},
     {515, 340, "lower limit"},
     {645, 340, "upper limit"},
-    {410, 360, "calorie[kcal]"},
-    {410, 400, "proteins[g]"},
-    {410, 435, "fat[g]"},
-    {410, 470, "carbohydrates[g]"},
+    // The row heads stand 5 pixels left of x = 410: from there
+    // "carbohydrates[g]" ended a pixel inside the field beside it.
+    {405, 360, "calorie[kcal]"},
+    {405, 400, "proteins[g]"},
+    {405, 435, "fat[g]"},
+    {405, 470, "carbohydrates[g]"},
 };
 
 // "2100-2300", or "80" when both ends are equal.

@@ -1,7 +1,9 @@
 #include "platform/win32/win32_canvas.h"
 
 #include <cstring>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/picture_scaling.h"
 #include "platform/win32/long_path.h"
@@ -280,14 +282,67 @@ void Win32Canvas::selectPen(const Pen& pen) {
   if (!originalPen_) originalPen_ = previous;
 }
 
-void Win32Canvas::selectFont(const FontSpec& font) {
-  HFONT handle = cached(fonts_, font, [&] {
-    const LOGFONTW settings = logFont(scale_.font(font));
+void Win32Canvas::selectFont(const FontSpec& device) {
+  HFONT handle = cached(fonts_, device, [&] {
+    const LOGFONTW settings = logFont(device);
     return CreateFontIndirectW(&settings);
   });
   if (!handle) return;
   HGDIOBJ previous = SelectObject(target(), handle);
   if (!originalFont_) originalFont_ = previous;
+}
+
+SIZE Win32Canvas::extent(const std::wstring& wide) {
+  SIZE size{};
+  GetTextExtentPoint32W(target(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size;
+}
+
+namespace {
+
+// The font heights fitted to texts, from one paint to the next: a screen
+// draws the same texts at every paint, and each is measured once.
+struct FitKey {
+  int dpi;
+  FontSpec font;
+  std::string text;
+  bool operator<(const FitKey& o) const {
+    return std::tie(dpi, font.height, font.weight, font.italic, text) <
+           std::tie(o.dpi, o.font.height, o.font.weight, o.font.italic, o.text);
+  }
+};
+constexpr size_t kMostFits = 4096;  // changing numbers and dates: the oldest go at once
+
+std::map<FitKey, int>& fittedHeights() {
+  static std::map<FitKey, int> heights;
+  return heights;
+}
+
+}  // namespace
+
+// A font's glyphs do not grow in proportion to its height: hinted to the
+// pixel grid, and under Wine taken from another face at some sizes, a text
+// is up to a tenth wider at 150 % than its 96-DPI width scaled, and runs
+// into what stands next to it. So the height scaled is taken down, a pixel
+// at a time, until the text is no wider than at 96 DPI scaled.
+FontSpec Win32Canvas::fittedFont(const std::string& text, const std::wstring& wide, const FontSpec& font) {
+  FontSpec device = scale_.font(font);
+  if (scale_.isLayoutDpi() || wide.empty()) return device;
+  std::map<FitKey, int>& heights = fittedHeights();
+  FitKey key{scale_.dpi(), font, text};
+  if (auto it = heights.find(key); it != heights.end()) {
+    device.height = it->second;
+    return device;
+  }
+  selectFont(font);
+  const int room = scale_(extent(wide).cx);
+  for (; device.height > font.height; --device.height) {
+    selectFont(device);
+    if (extent(wide).cx <= room) break;
+  }
+  if (heights.size() >= kMostFits) heights.clear();
+  heights.emplace(std::move(key), device.height);
+  return device;
 }
 
 // The picture is scaled, when it must be, before the off-screen picture is
@@ -324,12 +379,20 @@ void Win32Canvas::drawPolyline(const std::vector<Point>& points, const Pen& pen)
 }
 
 void Win32Canvas::drawText(int x, int y, const std::string& text, const FontSpec& font, Ink, Color color) {
-  selectFont(font);
+  const std::wstring wide = toWide(text);
+  selectFont(fittedFont(text, wide, font));
   HDC dc = target();
   SetTextColor(dc, colorRef(color));
-  const std::wstring wide = toWide(text);
   const Point at = scale_.point(Point{x, y});
   TextOutW(dc, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
+  if (notedTexts_) {
+    // The box ends where the last glyph's ink does, not its advance.
+    const SIZE size = extent(wide);
+    ABC last{};
+    const int after = !wide.empty() && GetCharABCWidthsW(dc, wide.back(), wide.back(), &last) && last.abcC > 0
+                          ? last.abcC : 0;
+    notedTexts_->push_back(TextBox{text, RECT{at.x, at.y, at.x + size.cx - after, at.y + size.cy}});
+  }
 }
 
 }  // namespace qiv

@@ -100,6 +100,15 @@ class Win32Canvas : public Canvas {
   // The palette of Windows' colours now: the system's in high contrast.
   static Palette systemPalette();
 
+  // A text as drawn: where it stands and its extent in the font it was drawn
+  // in (GetTextExtentPoint32), in the window's pixels.
+  struct TextBox {
+    std::string text;
+    RECT box;
+  };
+  // From now on every text drawn is noted in `into` (nullptr: none is).
+  void noteTexts(std::vector<TextBox>* into) { notedTexts_ = into; }
+
  protected:
   void drawBitmap(const std::string& name, int x, int y) override;
   void drawLine(Point from, Point to, const Pen& pen) override;
@@ -111,7 +120,12 @@ class Win32Canvas : public Canvas {
   // window's brush but where `covered` (the first thing drawn) lies.
   HDC target(const RECT* covered = nullptr);
   void selectPen(const Pen& pen);
-  void selectFont(const FontSpec& font);
+  // The font of `device`, whose height is in the window's pixels.
+  void selectFont(const FontSpec& device);
+  // The font `text` is drawn in at the window's DPI: `font` scaled, made
+  // smaller where that would be wider than the text at 96 DPI scaled.
+  FontSpec fittedFont(const std::string& text, const std::wstring& wide, const FontSpec& font);
+  SIZE extent(const std::wstring& wide);
 
   HWND window_;
   Win32Bitmaps& bitmaps_;
@@ -125,7 +139,8 @@ class Win32Canvas : public Canvas {
   SIZE size_{};
   bool presented_ = false;
   std::vector<std::pair<Pen, HPEN>> pens_;
-  std::vector<std::pair<FontSpec, HFONT>> fonts_;
+  std::vector<std::pair<FontSpec, HFONT>> fonts_;  // by the font's settings in the window's pixels
+  std::vector<TextBox>* notedTexts_ = nullptr;
 };
 
 }  // namespace qiv

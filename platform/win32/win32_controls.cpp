@@ -1,5 +1,6 @@
 #include "platform/win32/win32_controls.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/win32/text_conversion.h"
@@ -64,14 +65,37 @@ Rect placeAt(const ControlSpec& control, DpiScale scale) {
 // The font of controls that were given none, the system's, made for `scale`.
 // The stock system font is made for the system's DPI alone (and under Wine
 // only its height follows that DPI), so its settings are taken with its cell
-// at 96 DPI, 16 x 7 pixels on Windows and under Wine alike, scaled.
+// at 96 DPI, 16 x 7 pixels on Windows and under Wine alike, scaled. A cell
+// width scaled to the nearest pixel (10.5 to 11 at 150 %) makes the digits
+// wider than their 96-DPI width scaled, and a number that fits in its field at
+// 96 DPI is cut: the width is taken down until the digits fit.
 HFONT scaledSystemFont(DpiScale scale) {
   constexpr int kCellHeight96 = 16, kCellWidth96 = 7;
+  static const std::wstring kDigits = L"0123456789.,-";
   LOGFONTW font{};
   if (!GetObjectW(GetStockObject(SYSTEM_FONT), sizeof font, &font)) return nullptr;
+  HDC screen = GetDC(nullptr);
+  auto widthOfDigits = [&](HFONT made) {
+    HGDIOBJ old = SelectObject(screen, made);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, kDigits.c_str(), static_cast<int>(kDigits.size()), &size);
+    SelectObject(screen, old);
+    return size.cx;
+  };
+  font.lfHeight = kCellHeight96;
+  font.lfWidth = kCellWidth96;
+  HFONT layout = CreateFontIndirectW(&font);
+  const int room = layout ? scale(widthOfDigits(layout)) : 0;
+  if (layout) DeleteObject(layout);
   font.lfHeight = scale(kCellHeight96);
-  font.lfWidth = scale(kCellWidth96);
-  return CreateFontIndirectW(&font);
+  HFONT made = nullptr;
+  for (font.lfWidth = scale(kCellWidth96);; --font.lfWidth) {
+    made = CreateFontIndirectW(&font);
+    if (!made || !room || font.lfWidth <= kCellWidth96 || widthOfDigits(made) <= room) break;
+    DeleteObject(made);
+  }
+  ReleaseDC(nullptr, screen);
+  return made;
 }
 
 // Ctrl+A selects the whole text of every edit of the program, as Windows'
@@ -111,6 +135,16 @@ BOOL CALLBACK addSelectAllToEdit(HWND child, LPARAM) {
   GetClassNameW(child, className, 16);
   if (lstrcmpiW(className, L"Edit") == 0) addSelectAll(child);
   return TRUE;
+}
+
+// The control takes `font` (nullptr: the system's). An edit given a
+// TrueType font sets its margins from the font's characters, 6 pixels a side
+// at 150 %, where the system font at 96 DPI leaves 1: the field would hold
+// fewer digits than at 96 DPI. Its margins are that 1 pixel scaled.
+void giveFont(HWND control, ControlClass kind, HFONT font, DpiScale scale, bool redraw) {
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
+  if (font && kind == ControlClass::Edit)
+    SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(scale(1), scale(1)));
 }
 
 }  // namespace
@@ -286,7 +320,7 @@ void Win32Controls::setDpi(int dpi) {
     if (!control) continue;
     const Rect place = placeAt(rows_[i], scale_);
     SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    giveFont(control, rows_[i].kind, font_.get(), scale_, true);
   }
 }
 
@@ -370,7 +404,7 @@ HWND Win32Controls::create(int index) const {
   windows_[index] = made;
   if (control.kind == ControlClass::Edit) addSelectAll(made);
   if (const char* name = nameOf_ ? nameOf_(control.id) : nullptr) giveAccessibleName(made, toWide(name));
-  if (font_) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  if (font_) giveFont(made, control.kind, font_.get(), scale_, false);
   HWND above = HWND_TOP;
   for (int i = index - 1; i >= 0 && above == HWND_TOP; --i)
     if (windows_[i]) above = windows_[i];

@@ -96,10 +96,10 @@ const ExpectedText kFixedTexts[] = {
     {500, 200, "by pressing the undermentioned button.", kText, kBlack},
     {515, 340, "lower limit", kText, kBlack},
     {645, 340, "upper limit", kText, kBlack},
-    {410, 360, "calorie[kcal]", kText, kBlack},
-    {410, 400, "proteins[g]", kText, kBlack},
-    {410, 435, "fat[g]", kText, kBlack},
-    {410, 470, "carbohydrates[g]", kText, kBlack},
+    {405, 360, "calorie[kcal]", kText, kBlack},
+    {405, 400, "proteins[g]", kText, kBlack},
+    {405, 435, "fat[g]", kText, kBlack},
+    {405, 470, "carbohydrates[g]", kText, kBlack},
 };
 
 const std::vector<std::string> kAthleteLines = {"Only specialist should establish daytime request for athletes",

@@ -23,6 +23,7 @@
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_controls.h"
 #include "support/temp_directory.h"
+#include "support/win32_window_paint.h"
 #include "ui/control_table.h"
 #include "ui/resource_ids.h"
 
@@ -148,12 +149,7 @@ TEST(Win32HighContrast, TheBmiScreenDrawsInTheSchemesColoursWithoutItsPicture) {
     {
       Win32Canvas canvas(window, bitmaps, grey);
       canvas.setPalette(palette);
-      InvalidateRect(window, nullptr, FALSE);
-      controls.holdVisibility();
-      app.paint(canvas);
-      controls.releaseVisibility();
-      const Win32Controls::Shown shown = controls.shown();
-      canvas.present(shown.kept, shown.covered);
+      paintWindow(window, canvas, controls, app);
     }
     DeleteObject(grey);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
