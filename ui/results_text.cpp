@@ -1,6 +1,6 @@
 #include "ui/results_text.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace qiv {
@@ -24,25 +24,21 @@ void ResultsTextCanvas::drawText(int x, int y, const std::string& text, const Fo
 
 void ResultsTextCanvas::heading(const std::string& text) {
   std::string kept = trimmed(text);
-  if (!kept.empty()) drawn_.push_back({0, -kRowTolerance - 1, std::move(kept)});
+  if (!kept.empty()) drawn_.push_back({0, -kRowTolerance - 1, std::move(kept)});  // a line of its own
 }
 
 std::string ResultsTextCanvas::lines() const {
-  std::vector<Drawn> texts = drawn_;
-  std::stable_sort(texts.begin(), texts.end(), [](const Drawn& a, const Drawn& b) { return a.y < b.y; });
-  // Rows from the top; each row's texts from the left.
+  // The screens draw in the order they are read: a text follows on the line
+  // of the one before when it stands on its row, to its right ("BMI = " and
+  // the value), else it starts a line. So a column of notes beside the form
+  // is read as a column, not interleaved with it.
   std::string joined;
-  for (size_t first = 0; first < texts.size();) {
-    size_t end = first + 1;
-    while (end < texts.size() && texts[end].y - texts[first].y <= kRowTolerance) ++end;
-    std::stable_sort(texts.begin() + first, texts.begin() + end,
-                     [](const Drawn& a, const Drawn& b) { return a.x < b.x; });
-    if (!joined.empty()) joined += '\n';
-    for (size_t i = first; i < end; ++i) {
-      if (i > first) joined += ' ';
-      joined += texts[i].text;
-    }
-    first = end;
+  const Drawn* before = nullptr;
+  for (const Drawn& drawn : drawn_) {
+    const bool sameRow = before && drawn.x > before->x && std::abs(drawn.y - before->y) <= kRowTolerance;
+    if (before) joined += sameRow ? ' ' : '\n';
+    joined += drawn.text;
+    before = &drawn;
   }
   return joined;
 }

@@ -1,8 +1,8 @@
 // The results of a screen as text, for those who cannot see the painted ones:
 // a screen reader reads it, a person copies it. It is taken from the screen's
 // own paint, so it says exactly what the screen shows: every text the screen
-// draws, in reading order, one line per row of the screen (texts whose tops
-// lie close together are one row, left to right).
+// draws, in the order it draws them (the order they are read), a text that
+// continues the row of the one before on the same line.
 #pragma once
 
 #include <string>

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "base/number_text.h"
@@ -16,20 +15,24 @@
 namespace qiv {
 namespace {
 
-TEST(ResultsTextCanvas, ReadsRowsFromTheTopAndEachRowFromTheLeft) {
+// In the order drawn; a text right of the one before on its row continues its line.
+TEST(ResultsTextCanvas, ReadsInTheOrderDrawnAndJoinsARowsTexts) {
   RecordingCanvas shown;
   ResultsTextCanvas results(shown);
-  results.text(350, 282, "RESULT: STANDARD", FontSpec{});
-  results.text(65, 280, "20.67", FontSpec{});
+  results.heading("BMI");
+  results.text(10, 45, "(Body Mass Index)", FontSpec{});
+  results.text(350, 48, "RESULT: STANDARD", FontSpec{});  // the column beside it
+  results.text(350, 70, "You should check", FontSpec{});
   results.text(10, 100, "  ", FontSpec{});  // blank: no line
   results.text(10, 280, "BMI =  ", FontSpec{});
-  results.text(10, 40, "(Body Mass Index)", FontSpec{});
-  results.heading("BODY MASS INDEX");
-  EXPECT_EQ(results.lines(), "BODY MASS INDEX\n(Body Mass Index)\nBMI = 20.67 RESULT: STANDARD");
+  results.text(65, 282, "20.67", FontSpec{});
+  results.text(10, 282, "again", FontSpec{});  // on the row, but left: a line of its own
+  EXPECT_EQ(results.lines(),
+            "BMI\n(Body Mass Index) RESULT: STANDARD\nYou should check\nBMI = 20.67\nagain");
   // Everything reached the canvas shown, as it was drawn.
-  ASSERT_EQ(shown.texts().size(), 5u);
-  EXPECT_EQ(shown.texts()[3]->text, "BMI =  ");
-  EXPECT_EQ(shown.texts()[3]->x, 10);
+  ASSERT_EQ(shown.texts().size(), 7u);
+  EXPECT_EQ(shown.texts()[4]->text, "BMI =  ");
+  EXPECT_EQ(shown.texts()[4]->x, 10);
 }
 
 struct ResultsTest : LoggedInTest {
@@ -50,7 +53,7 @@ struct ResultsTest : LoggedInTest {
 TEST_F(ResultsTest, AfterACountTheTextHoldsTheValueAndItsVerdict) {
   count(IDM_BMI, {{IDC_BODY_WEIGHT, "67"}}, IDC_COUNT_BMI);
   EXPECT_TRUE(reads("BMI = 20.67")) << t.app.resultsText();
-  EXPECT_NE(t.app.resultsText().find("underweight"), std::string::npos) << t.app.resultsText();
+  EXPECT_TRUE(reads("RESULT: UNDERWEIGHT")) << t.app.resultsText();
 
   count(IDM_WHR, {{IDC_WAIST, "70"}, {IDC_HIP, "90"}}, IDC_COUNT_WHR);
   EXPECT_NE(t.app.resultsText().find("0.77"), std::string::npos) << t.app.resultsText();
