@@ -91,5 +91,18 @@ TEST_F(ResultsTest, EveryScreenReadsEveryTextItDrawsAndLooksAsItDid) {
   }
 }
 
+// A screen painted again as it was says nothing new: a screen reader is told
+// only of a change.
+TEST_F(ResultsTest, APaintAgainLeavesTheTextAsItWas) {
+  for (int screen = 0; screen < kScreenCount; ++screen) {
+    t.app.session.currentScreen = static_cast<ScreenId>(screen);
+    t.paint();  // a first paint may settle what the screen shows
+    t.paint();
+    const std::string first = t.app.resultsText();
+    t.paint();
+    EXPECT_EQ(t.app.resultsText(), first) << "screen " << screen;
+  }
+}
+
 }  // namespace
 }  // namespace qiv
