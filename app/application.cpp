@@ -10,6 +10,7 @@
 #include "food/daily_balance.h"
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
+#include "ui/results_text.h"
 #include "ui/screen_layouts.h"
 #include "users/folder_recovery.h"
 
@@ -47,13 +48,23 @@ void Application::create(const std::string& currentDirectory) {
 // screen's paint, validates the whole client area at once.
 void Application::paint(Canvas& canvas) {
   shell.invalidate();
+  resultsText_.clear();
   const int focused = controls.focusedControl();
   hideAllControls(controls);
   const ScreenId screen = session.currentScreen;
   const ScreenLayout& layout = screenRow(screen).layout;
   if (layout.background) {  // none: the screen paints nothing
     paintScreenFrame(canvas, session, screen, layout);
-    if (Screen* module = screenModule(screen)) module->paint(canvas);
+    Screen* module = screenModule(screen);
+    if (keepsResultsText) {
+      // The title, then what the screen itself draws: its results.
+      ResultsTextCanvas results(canvas);
+      if (layout.title) results.heading(layout.title);
+      if (module) module->paint(results);
+      resultsText_ = results.lines();
+    } else if (module) {
+      module->paint(canvas);
+    }
     showScreenControls(controls, screen);
   }
   if (entered_)

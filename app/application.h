@@ -44,6 +44,13 @@ class Application : public AppHost {
   // rebuild today. The control that had the focus keeps it; a screen just
   // entered gives it to its first input.
   void paint(Canvas& canvas);
+  // The texts of the screen as last painted: its title, then its results, one
+  // row a line ("\n" between, Windows-1250). Empty before the first paint
+  // and on a screen that paints nothing.
+  const std::string& resultsText() const { return resultsText_; }
+  // True: each paint keeps the results text (the benchmarks turn it off to
+  // measure what it costs).
+  bool keepsResultsText = true;
 
   // WM_COMMAND: a menu command (`fromControl` false) or a control notification.
   void command(int id, int code, bool fromControl);
@@ -123,7 +130,8 @@ class Application : public AppHost {
   std::array<Screen*, kScreenCount> screens_{};  // the module of each screen, or none
   std::vector<Route> routes_;                     // every module's, those naming their control first
   bool entered_ = false;   // a screen was entered from the menu and is not painted yet
-  int focusWhileAway_ = 0;  // the control that had the focus when the window was deactivated
+  int focusWhileAway_ = 0;
+  std::string resultsText_;  // the control that had the focus when the window was deactivated
 };
 
 }  // namespace qiv

@@ -9,7 +9,9 @@
 #include "app/single_instance_win32.h"
 #include "base/file_system.h"
 #include "platform/win32/text_conversion.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_canvas.h"
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_dpi.h"
@@ -51,7 +53,44 @@ struct MainWindow {
   Palette palette = normalPalette();
   COLORREF controlText = 0;
   HBRUSH contrastBrush = nullptr;
+  // The screen's title and results as last painted, lines ended by CR LF:
+  // the client area's accValue and what Copy puts on the clipboard.
+  std::wstring resultsText;
 };
+
+// The results text of the screen just painted; a screen reader is told when
+// it differs from the last one (after "Count BMI", on another screen).
+void takeResultsText(MainWindow& w, HWND window) {
+  std::wstring text;
+  for (const wchar_t c : toWide(w.app.resultsText())) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  if (text == w.resultsText) return;
+  w.resultsText = std::move(text);
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+constexpr UINT kCopyItem = 1;
+constexpr wchar_t kCopyCaption[] = L"&Copy";
+
+// A right click on the screen (not in an edit, which has its own menu), or
+// Shift+F10 / the menu key: a menu with "Copy", which copies the results.
+LRESULT onContextMenu(MainWindow& w, HWND window, LPARAM lParam) {
+  POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  if (lParam == -1) {  // from the keyboard: at the client area's top left
+    at = POINT{0, 0};
+    ClientToScreen(window, &at);
+  }
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return 0;
+  AppendMenuW(menu, MF_STRING | (w.resultsText.empty() ? MF_GRAYED : 0), kCopyItem, kCopyCaption);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window, nullptr));
+  DestroyMenu(menu);
+  if (chosen == kCopyItem) copyToClipboard(window, w.resultsText);
+  return 0;
+}
 
 // Reads Windows' colours again: at the start and whenever they change.
 void takeSystemColors(MainWindow& w) {
@@ -131,6 +170,7 @@ LRESULT onPaint(MainWindow& w, HWND window) {
   const Win32Controls::Shown shown = w.controls.shown();
   canvas.present(shown.kept, shown.covered);  // ... so the BeginPaint in here validates all of it
   w.shell.paintShown();
+  takeResultsText(w, window);
   if (!w.firstPaintDone) {
     w.firstPaintDone = true;
     PostMessageW(window, kCreateRemainingControls, 0, 0);
@@ -180,6 +220,10 @@ const MessageHandler kMessageHandlers[] = {
     {WM_CTLCOLOREDIT, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
     {WM_CTLCOLORLISTBOX, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
     {WM_CTLCOLORSTATIC, [](MainWindow& w, HWND, WPARAM wParam, LPARAM) { return onControlColor(w, wParam); }},
+    {WM_GETOBJECT, [](MainWindow& w, HWND window, WPARAM wParam, LPARAM lParam) {
+       return answerWithValue(window, wParam, lParam, w.resultsText);
+     }},
+    {WM_CONTEXTMENU, [](MainWindow& w, HWND window, WPARAM, LPARAM lParam) { return onContextMenu(w, window, lParam); }},
     {WM_SYSCOLORCHANGE, [](MainWindow& w, HWND window, WPARAM, LPARAM) { return onColorsChanged(w, window); }},
     {kCreateRemainingControls, [](MainWindow& w, HWND, WPARAM, LPARAM) -> LRESULT {
        w.controls.createRemaining();
@@ -256,6 +300,25 @@ bool handledAsScreenKey(Application& app, HWND mainWindow, const MSG& message) {
   return false;
 }
 
+bool hasEditFocus() {
+  wchar_t className[16] = {};
+  const HWND focus = GetFocus();
+  return focus && GetClassNameW(focus, className, 16) && lstrcmpiW(className, L"Edit") == 0;
+}
+
+// Ctrl+C in the main window while no edit has the focus (an edit copies its
+// own selection): the screen's results go onto the clipboard.
+bool handledAsCopy(HWND mainWindow, const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != 'C' || !mainWindow) return false;
+  if (message.hwnd != mainWindow && !IsChild(mainWindow, message.hwnd)) return false;
+  if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
+  if (hasEditFocus()) return false;
+  const auto* w = reinterpret_cast<const MainWindow*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+  if (!w) return false;
+  copyToClipboard(mainWindow, w->resultsText);
+  return true;
+}
+
 // Runs until the quit message; the open modeless dialog gets its keyboard
 // handling first, then the screen's keys, and dialogs closed meanwhile are
 // released after each message.
@@ -266,7 +329,7 @@ int runMessageLoop(Application& app, Win32Shell& shell) {
     if (result == -1) break;
     HWND dialog = shell.dialogWindow(app.session.currentDialog);
     if ((!dialog || !IsDialogMessageW(dialog, &message)) &&
-        !handledAsScreenKey(app, shell.mainWindow(), message)) {
+        !handledAsScreenKey(app, shell.mainWindow(), message) && !handledAsCopy(shell.mainWindow(), message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

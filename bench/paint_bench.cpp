@@ -1,5 +1,5 @@
-// How long the portable part of a paint takes, per screen, and the number texts
-// every paint writes.
+// How long the portable part of a paint takes, per screen (with and without
+// the results text), and the number texts every paint writes.
 #include <benchmark/benchmark.h>
 
 #include "base/number_text.h"
@@ -8,8 +8,11 @@
 namespace qiv {
 namespace {
 
-void BM_PaintScreen(benchmark::State& state) {
+// With and without keeping the results text that screen readers read and
+// Copy copies: what that text costs each paint.
+void BM_PaintScreen(benchmark::State& state, bool keepsResultsText) {
   TestApp t;
+  t.app.keepsResultsText = keepsResultsText;
   t.app.session.currentScreen = static_cast<ScreenId>(state.range(0));
   for (auto _ : state) {
     RecordingCanvas canvas;
@@ -17,7 +20,8 @@ void BM_PaintScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.calls.data());
   }
 }
-BENCHMARK(BM_PaintScreen)->DenseRange(0, kScreenCount - 1);
+BENCHMARK_CAPTURE(BM_PaintScreen, withResultsText, true)->DenseRange(0, kScreenCount - 1);
+BENCHMARK_CAPTURE(BM_PaintScreen, withoutResultsText, false)->DenseRange(0, kScreenCount - 1);
 
 void BM_FormatNumber(benchmark::State& state) {
   double value = 1863.97;

@@ -3,6 +3,8 @@
 #include <oleacc.h>
 
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace qiv {
 
@@ -54,11 +56,18 @@ LONG live = 0;
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// Windows' object of the control with the name replaced. It holds the
-// wrapped object and releases it with its last reference.
+HRESULT answerText(const std::wstring& text, BSTR* answer) {
+  if (!answer) return E_POINTER;
+  *answer = oleacc().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  return *answer ? S_OK : E_OUTOFMEMORY;
+}
+
+// Windows' object of the window with its name or its value replaced. It holds
+// the wrapped object and releases it with its last reference.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* inner, const std::wstring& name) : inner_(inner), name_(name) {
+  NamedAccessible(IAccessible* inner, std::optional<std::wstring> name, std::optional<std::wstring> value)
+      : inner_(inner), name_(std::move(name)), value_(std::move(value)) {
     InterlockedIncrement(&live);
   }
 
@@ -93,19 +102,21 @@ class NamedAccessible final : public IAccessible {
     return inner_->Invoke(id, iid, locale, flags, parameters, result, exception, argument);
   }
 
-  // IAccessible: the name of the control itself is ours; its items keep theirs.
+  // IAccessible: the name or value of the window itself is ours; its items
+  // (and children) keep theirs.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (!isSelf(child)) return inner_->get_accName(child, name);
-    if (!name) return E_POINTER;
-    *name = oleacc().sysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
-    return *name ? S_OK : E_OUTOFMEMORY;
+    if (!isSelf(child) || !name_) return inner_->get_accName(child, name);
+    return answerText(*name_, name);
   }
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return inner_->get_accParent(parent); }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override { return inner_->get_accChildCount(count); }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
     return inner_->get_accChild(child, object);
   }
-  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override { return inner_->get_accValue(child, value); }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    if (!isSelf(child) || !value_) return inner_->get_accValue(child, value);
+    return answerText(*value_, value);
+  }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
     return inner_->get_accDescription(child, text);
   }
@@ -147,7 +158,8 @@ class NamedAccessible final : public IAccessible {
 
   LONG references_ = 1;
   IAccessible* inner_;
-  const std::wstring name_;
+  const std::optional<std::wstring> name_;
+  const std::optional<std::wstring> value_;
 };
 
 // What the subclassed control keeps: its name and the procedure it had.
@@ -156,14 +168,17 @@ struct Named {
   WNDPROC previous;
 };
 
-LRESULT answerWithName(HWND control, const Named& named, WPARAM wParam) {
+// The answer to WM_GETOBJECT(OBJID_CLIENT): Windows' object with the name or
+// value given; -1 when oleacc is not there or makes no object.
+LRESULT answerWrapped(HWND control, WPARAM wParam, std::optional<std::wstring> name,
+                      std::optional<std::wstring> value) {
   const Oleacc& o = oleacc();
   if (!o.createStdAccessibleObject || !o.lresultFromObject || !o.sysAllocStringLen) return -1;
   IAccessible* standard = nullptr;
   if (FAILED(o.createStdAccessibleObject(control, OBJID_CLIENT, kIidAccessible, reinterpret_cast<void**>(&standard))) ||
       !standard)
     return -1;
-  NamedAccessible* wrapper = new (std::nothrow) NamedAccessible(standard, named.name);
+  NamedAccessible* wrapper = new (std::nothrow) NamedAccessible(standard, std::move(name), std::move(value));
   if (!wrapper) {
     standard->Release();
     return -1;
@@ -179,7 +194,7 @@ LRESULT CALLBACK namedProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
   if (!named) return DefWindowProcW(control, message, wParam, lParam);
   const WNDPROC previous = named->previous;
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    const LRESULT answer = answerWithName(control, *named, wParam);
+    const LRESULT answer = answerWrapped(control, wParam, named->name, std::nullopt);
     if (answer > 0) return answer;  // else Windows' own object answers, unnamed
   } else if (message == WM_NCDESTROY) {
     // The procedure stays: a subclass made after this one may still call it.
@@ -190,6 +205,14 @@ LRESULT CALLBACK namedProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+LRESULT answerWithValue(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& value) {
+  if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    const LRESULT answer = answerWrapped(window, wParam, std::nullopt, value);
+    if (answer > 0) return answer;
+  }
+  return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+}
 
 int liveAccessibleWrappers() { return static_cast<int>(InterlockedCompareExchange(&live, 0, 0)); }
 

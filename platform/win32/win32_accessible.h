@@ -17,6 +17,14 @@ namespace qiv {
 
 void giveAccessibleName(HWND control, const std::wstring& name);
 
+// The answer of a window of the program's own to WM_GETOBJECT: for its client
+// area (OBJID_CLIENT) Windows' object with `value` as its accValue, so a
+// screen reader reads what the window shows as text; for anything else, or
+// when oleacc is not there, Windows' own answer. Whoever changes the text
+// tells with NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT,
+// CHILDID_SELF).
+LRESULT answerWithValue(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& value);
+
 // How many of the wrapped objects live now (each is freed with its last
 // reference), for the tests.
 int liveAccessibleWrappers();

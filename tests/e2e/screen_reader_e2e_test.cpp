@@ -11,39 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "msaa_client.h"
 #include "qiv_driver.h"
 
 namespace {
 
 using e2e::Qiv;
 
-// mingw's liboleacc gives IID_IAccessible as a thunk only.
-constexpr IID kIidAccessible = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
-// The name MSAA gives the control (its client object's accName), or "<none>"
-// when it has none, "<no object>" when it answers no object.
-std::wstring accessibleName(HWND control) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, kIidAccessible, reinterpret_cast<void**>(&object))) ||
-      !object)
-    return L"<no object>";
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  const HRESULT read = object->get_accName(self, &name);
-  std::wstring text = SUCCEEDED(read) && name ? std::wstring(name, SysStringLen(name)) : L"<none>";
-  SysFreeString(name);
-  object->Release();
-  return text;
-}
-
-class ComApartment {
- public:
-  ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  ~ComApartment() { CoUninitialize(); }
-};
+using e2e::accessibleName;
+using e2e::ComApartment;
 
 struct Field {
   int id;
