@@ -18,15 +18,6 @@ constexpr int kLogin = 200, kRestoreCommand = 1030, kExportCommand = 1031;
 constexpr int kUserList = 700, kBackupList = 1033, kRestoreButton = 1034;
 const std::wstring kTitle = L"QIV calorie counter";
 
-// Today as the program dates its backups and exports: 2026-12-18.
-std::string isoToday() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
-  return text;
-}
-
 std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 void logIn(Qiv& qiv) {
@@ -54,7 +45,7 @@ TEST(Backup, LoginBacksUpAndTheDialogRestoresAnEarlierDay) {
            {L"backups\\anna\\2000-01-01\\anna\\waga.ASC", kWeightThen}});
   ASSERT_TRUE(qiv.window());
   logIn(qiv);
-  const std::wstring today = wide(isoToday());
+  const std::wstring today = e2e::isoToday();
   EXPECT_EQ(qiv.file(L"backups\\anna\\" + today + L"\\anna\\info.ASC"), kInfoNow);
   EXPECT_EQ(qiv.file(L"backups\\anna\\" + today + L"\\anna\\erg.txt"), std::string("4.2.2009;300;"));
   EXPECT_EQ(qiv.file(L"backups\\anna\\" + today + L"\\users.ASC"), std::string("anna"));
@@ -100,7 +91,7 @@ TEST(Backup, AUserOfTheLongestNameIsBackedUpAndExported) {
   logIn(qiv);
   EXPECT_TRUE(qiv.dialogs().empty()) << "a message at the login";
 
-  const std::wstring today = wide(isoToday());
+  const std::wstring today = e2e::isoToday();
   const std::wstring backup = L"backups\\" + user + L"\\" + today + L"\\";
   EXPECT_GT(qiv.workingDir().file(backup + user + L"\\info.ASC").size(), static_cast<size_t>(MAX_PATH));
   EXPECT_EQ(qiv.file(backup + L"users.ASC"), name);
@@ -165,7 +156,7 @@ TEST(Backup, ExportWritesOneCsvFilePerKind) {
   qiv.command(kExportCommand);
   HWND box = qiv.waitForDialog(kTitle);
   ASSERT_TRUE(box);
-  const std::wstring folder = L"\\export\\anna-" + wide(isoToday());
+  const std::wstring folder = L"\\export\\anna-" + e2e::isoToday();
   const std::wstring text = e2e::messageBoxText(box);
   EXPECT_EQ(text.rfind(L"Your data were exported to the folder\n", 0), 0u) << text.c_str();
   EXPECT_NE(text.find(folder + L"\n\n1 line could not be read as data; it is kept whole in the \"unparsed\" "
@@ -177,7 +168,8 @@ TEST(Backup, ExportWritesOneCsvFilePerKind) {
   qiv.sync();
 
   const std::string bom = "\xEF\xBB\xBF";
-  const std::string today = isoToday();
+  const std::wstring wideToday = e2e::isoToday();
+  const std::string today(wideToday.begin(), wideToday.end());
   const std::pair<const wchar_t*, std::string> expected[] = {
       {L"weight-history.csv", "date,weight [kg],BMI,unparsed\r\n2009-02-04,70,22.85,\r\n"},
       {L"daily-history.csv", "date,energy [kcal],proteins [g],fat [g],carbohydrates [g],unparsed\r\n"

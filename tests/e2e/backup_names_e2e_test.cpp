@@ -26,15 +26,6 @@ const std::wstring kLeftAlone =
     L"These were left alone: they are links, or names\nthat would lead out of their folder:\n";
 const std::string kInfo = "30\r\n170\r\nwomen\r\nlow\r\nnone";
 
-// Today as the program dates its backups.
-std::wstring isoToday() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  wchar_t text[16];
-  swprintf(text, 16, L"%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
-  return text;
-}
-
 // --- Unix names and links, made from under Wine ------------------------------
 
 // The Unix path of a Windows path, "" when there is none (not under Wine).
@@ -117,7 +108,7 @@ TEST(BackupNamesAndLinks, TheDailyBackupCopiesNoNameThatLeadsOutAndNoLink) {
   EXPECT_EQ(e2e::readFile(around.outside(L"private.txt")), std::string("private"));
   EXPECT_EQ(e2e::readFile(around.root.file(L"secret.txt")), std::string("secret"));
   EXPECT_FALSE(qiv.file(L"backups\\secret.txt")) << "a file from above the data folder is in backups";
-  const std::wstring backup = L"backups\\ann\\" + isoToday() + L"\\ann\\";
+  const std::wstring backup = L"backups\\ann\\" + e2e::isoToday() + L"\\ann\\";
   EXPECT_EQ(qiv.file(backup + L"info.ASC"), kInfo);
   EXPECT_EQ(qiv.file(backup + L"waga.ASC"), std::string("70;"));
   EXPECT_FALSE(qiv.file(backup + L"linked.txt")) << "a linked file is copied";
@@ -144,7 +135,7 @@ TEST(BackupNamesAndLinks, PruningDeletesNothingThroughANameThatLeadsOutNorThroug
   EXPECT_TRUE(qiv.waitNoDialog()) << "a second message";
   for (const wchar_t* file : {L"docs\\a.txt", L"docs\\b.txt", L"linked\\c.txt"})
     EXPECT_EQ(e2e::readFile(around.outside(file)), std::string("kept")) << testing::PrintToString(std::wstring(file));
-  EXPECT_TRUE(qiv.file(L"backups\\ann\\" + isoToday() + L"\\ann\\info.ASC"));
+  EXPECT_TRUE(qiv.file(L"backups\\ann\\" + e2e::isoToday() + L"\\ann\\info.ASC"));
   EXPECT_FALSE(qiv.file(L"backups\\ann\\2020-01-03\\ann\\info.ASC")) << "the oldest day was not pruned";
   EXPECT_TRUE(qiv.file(L"backups\\ann\\2020-01-04\\ann\\info.ASC"));
 }
@@ -159,7 +150,7 @@ TEST(BackupNamesAndLinks, ARemovedUsersBackupsAreNotTheNextUsersOfTheName) {
            {L"backups\\ann\\2000-01-01\\ann\\info.ASC", oldDay}});
   ASSERT_TRUE(qiv.window());
   e2e::logInFirstUser(qiv);
-  const std::wstring today = isoToday();
+  const std::wstring today = e2e::isoToday();
   ASSERT_EQ(qiv.file(L"backups\\ann\\" + today + L"\\ann\\info.ASC"), kInfo);
   qiv.command(kLogout);
   e2e::answerMessageBox(qiv, L"BYE, SEE YOU SOON!", kTitle);

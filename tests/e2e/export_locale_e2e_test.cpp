@@ -22,14 +22,6 @@ using e2e::Qiv;
 constexpr int kExportCommand = 1031;
 const std::wstring kTitle = L"QIV calorie counter";
 
-std::string isoToday() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
-  return text;
-}
-
 std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 std::wstring localeText(LCTYPE type) {
@@ -239,7 +231,7 @@ TEST(ExportLocale, APolishSpreadsheetReadsEveryNumberAndText) {
   ASSERT_TRUE(e2e::waitDestroyed(box));
   qiv.sync();
 
-  const std::wstring folder = L"export\\ewa-" + wide(isoToday()) + L"\\";
+  const std::wstring folder = L"export\\ewa-" + e2e::isoToday() + L"\\";
   std::map<std::string, Csv> files;
   for (const char* name : {"weight-history.csv", "daily-history.csv", "burned-history.csv", "todays-balance.csv",
                            "weight-reports.csv", "whr-reports.csv", "eaten-calories-reports.csv",
@@ -306,7 +298,7 @@ TEST(ExportLocale, ALinkedHistoryFileIsLeftOutAndNamed) {
   e2e::pressDialogButton(box, IDNO);
   ASSERT_TRUE(e2e::waitDestroyed(box));
   qiv.sync();
-  const std::wstring folder = L"export\\ewa-" + wide(isoToday()) + L"\\";
+  const std::wstring folder = L"export\\ewa-" + e2e::isoToday() + L"\\";
   EXPECT_FALSE(qiv.file(folder + L"weight-history.csv")) << "the linked history was exported";
   EXPECT_TRUE(qiv.file(folder + L"weight-reports.csv"));
   EXPECT_EQ(e2e::readFile(outside.file(L"secret.txt")), secret);

@@ -774,6 +774,14 @@ std::string clockFile() {
 
 bool hasSettableClock() { return !clockFile().empty(); }
 
+std::wstring isoToday() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  wchar_t text[16];
+  swprintf(text, 16, L"%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+  return text;
+}
+
 void setLocalDate(int year, int month, int day) {
   const std::string file = clockFile();
   if (file.empty()) {

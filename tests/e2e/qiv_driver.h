@@ -262,6 +262,9 @@ bool hasSettableClock();
 void setLocalDate(int year, int month, int day);
 // The day `days` calendar days after `from` (before it when negative), at noon.
 SYSTEMTIME daysAfter(SYSTEMTIME from, int days);
+// Today on this program's clock as the program names its backups and
+// exports: "YYYY-MM-DD".
+std::wstring isoToday();
 
 // --- Pixels -------------------------------------------------------------------
 //
