@@ -315,8 +315,7 @@ Status settleFirst(const std::string& directory) {
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(directory, names))
     return surelyMissing(directory) ? Status::ok() : Status::failed(directory, kNotRead);
-  if (!contains(names, kCommitIntentFile)) return Status::ok();
-  const Status settled = recoverCommits(directory);
+  const Status settled = settleListed(directory, names);
   // Something planted in the record's way waits for the person, not for the folder.
   return settled || settled.why() == kNotMadeByProgram ? settled : settled.settlingLater();
 }
