@@ -7,7 +7,7 @@
 #include "base/file_system.h"
 #include "base/today.h"
 #include "food/composer_panel.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
 #include "ui/results_text.h"

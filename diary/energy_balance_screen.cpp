@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_layouts.h"
 #include "ui/screen_texts.h"

@@ -11,7 +11,7 @@
 
 #include "food/composer.h"
 #include "food/composer_panel.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "food/user_products.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"

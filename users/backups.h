@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/status.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 

@@ -12,7 +12,7 @@
 
 #include "base/status.h"
 #include "ui/session_state.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 

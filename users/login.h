@@ -9,7 +9,7 @@
 #include "base/status.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/status.h"
 #include "ui/resource_ids.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 

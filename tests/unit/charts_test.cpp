@@ -1,6 +1,6 @@
 // The charts: the history drawn as a line from x = 750 leftwards, the axes and
 // norm lines, and the messages that send a chart without data to the start screen.
-#include "reports/charts.h"
+#include "history/charts.h"
 
 #include <gtest/gtest.h>
 

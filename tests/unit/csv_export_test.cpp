@@ -1,6 +1,6 @@
 // Export to CSV: the quoting, the UTF-8 text, ISO dates, each file's reader on
 // good, edited, garbled and empty files, and the export through its menu command.
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "support/canvas_queries.h"
 #include "support/faulty_file_system.h"
 #include "support/logged_in_test.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "app/data_files.h"
+#include "app/gathered_file_names.h"
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"

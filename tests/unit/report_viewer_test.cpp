@@ -1,6 +1,6 @@
 // The report viewers: the file of each screen shown in edit 119, kept while
 // the window repaints, saved back and erased through their buttons.
-#include "reports/report_viewer_screen.h"
+#include "history/report_viewer_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their calendar days, gaps where days have no record, everything within the
 // charts' frames, the range buttons, the text in place of an empty range, and
 // the files read again at every paint.
-#include "reports/trends_screen.h"
+#include "history/trends_screen.h"
 
 #include <gtest/gtest.h>
 

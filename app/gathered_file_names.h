@@ -2,7 +2,7 @@
 // their formats, for the user registry and the backups.
 #pragma once
 
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 

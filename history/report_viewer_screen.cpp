@@ -1,4 +1,4 @@
-#include "reports/report_viewer_screen.h"
+#include "history/report_viewer_screen.h"
 
 #include <algorithm>
 #include <string>

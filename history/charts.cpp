@@ -1,11 +1,11 @@
-#include "reports/charts.h"
+#include "history/charts.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/number_text.h"
 #include "body/body_reports.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 
 namespace qiv {
 

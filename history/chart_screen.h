@@ -3,7 +3,7 @@
 // enough data says so and gives way to the start screen.
 #pragma once
 
-#include "reports/charts.h"
+#include "history/charts.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"

@@ -1,4 +1,4 @@
-#include "reports/trends_screen.h"
+#include "history/trends_screen.h"
 
 #include <algorithm>
 #include <map>
@@ -11,7 +11,7 @@
 #include "base/number_text.h"
 #include "base/today.h"
 #include "body/bmi.h"
-#include "reports/charts.h"
+#include "history/charts.h"
 #include "ui/control_table.h"
 
 namespace qiv {

@@ -1,4 +1,4 @@
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 
 #include <optional>
 #include <string_view>
@@ -14,7 +14,7 @@
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
 #include "diary/meal_reports.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "food/user_products.h"
 
 namespace qiv {

@@ -3,10 +3,10 @@
 // energy a day with its 7-day average and the daily requirement, the burned
 // energy a day; a range of 30 days, 90 days, a year or every day, chosen
 // with four buttons; and a summary line of the range. Every paint reads the
-// histories again (reports/trends.h computes what is drawn).
+// histories again (history/trends.h computes what is drawn).
 #pragma once
 
-#include "reports/trends.h"
+#include "history/trends.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"

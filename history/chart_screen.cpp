@@ -1,4 +1,4 @@
-#include "reports/chart_screen.h"
+#include "history/chart_screen.h"
 
 #include "base/history_file.h"
 #include "base/text_file.h"
