@@ -20,7 +20,7 @@ Status noUser(const char* file) { return Status::failed(file, "there is no user"
 
 // The bytes of the user's file `name` with `text` appended.
 Status appended(const SessionState& session, const char* name, const std::string& text, std::string& bytes) {
-  const Status read = readWholeFile(UserFilePath(session, name), bytes);
+  const Status read = readWholeFile(userFilePath(session, name), bytes);
   bytes += text;
   return namingFile(read);
 }
@@ -49,7 +49,7 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
   const std::string record = historyRecord(session.today, {report.weight, report.bmi});
   std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
-  staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
+  staged.andThen(namingFile(updatedHistory(userFilePath(session, kWeightHistoryFile), session.today, record, history)));
   staged.andThen(namingFile(lifetimeWithRecord(directory, LifetimeKind::Weight, session.today, record, lifetime)));
   if (!staged) return staged;
   FileCommit commit(directory);
@@ -72,13 +72,13 @@ Status saveWhrReport(const SessionState& session, const WhrReport& report) {
 
 Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports) {
   return namingFile(
-      readLabelledLines(UserFilePath(session, kWeightReportFile), kWeightReportForm, reports,
+      readLabelledLines(userFilePath(session, kWeightReportFile), kWeightReportForm, reports,
                         [](const std::vector<std::string>& v) { return WeightReport{v[0], v[1], v[2], v[3]}; }));
 }
 
 Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports) {
   return namingFile(
-      readLabelledLines(UserFilePath(session, kWhrReportFile), kWhrReportForm, reports,
+      readLabelledLines(userFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
 }
 

@@ -91,7 +91,7 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   if (const Status settled = settleFirst(userDirectory(session, session.userName)); !settled)
     return namingFile(settled);
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
     return namingFile(read);
   if (lines.empty()) return Status::ok();
   const TotalLine fields = parseTotalLine(lines[0]);
@@ -105,7 +105,7 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
 BurnedDay readBurnedDay(const SessionState& session) {
   BurnedDay day;
   if (!hasUser(session)) return day;
-  const std::string path = UserFilePath(session, kTotalFile);
+  const std::string path = userFilePath(session, kTotalFile);
   // Files still to be settled, or in a directory that cannot be listed (a
   // share gone), are neither written nor read.
   const std::string directory = userDirectory(session, session.userName);
@@ -136,13 +136,13 @@ std::string burnedReportText(const BurnedReport& r) {
 
 Status appendBurnedReport(const SessionState& session, const BurnedReport& report) {
   if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
-  return namingFile(appendToFile(UserFilePath(session, kReportFile), burnedReportText(report)));
+  return namingFile(appendToFile(userFilePath(session, kReportFile), burnedReportText(report)));
 }
 
 Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {
   reports.clear();
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kReportFile), kWholeFile, kWholeFile, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kReportFile), kWholeFile, kWholeFile, lines); !read)
     return namingFile(read);
   std::vector<std::string> values;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -37,7 +37,7 @@ std::string crlfLineBreaks(const std::string& text) {
 
 Status appendTo(const SessionState& session, const char* file, const std::string& text) {
   if (session.userName.empty()) return Status::failed(file, "there is no user");
-  return namingFile(appendToFile(UserFilePath(session, file), text));
+  return namingFile(appendToFile(userFilePath(session, file), text));
 }
 
 // One recipe from line `i` on ("DATE: " to the rule after the recipe text),
@@ -107,7 +107,7 @@ Status appendRecipe(const SessionState& session, const std::string& date, const 
 }
 
 Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports) {
-  return namingFile(readLabelledLines(UserFilePath(session, kCalorieReportFile), kCalorieReportForm, reports,
+  return namingFile(readLabelledLines(userFilePath(session, kCalorieReportFile), kCalorieReportForm, reports,
                                       [](const std::vector<std::string>& v) {
                                         return CalorieReport{v[0], {v[1], v[2], v[3], v[4], v[5]}, v[6], v[7], v[8]};
                                       }));
@@ -116,7 +116,7 @@ Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport
 Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes) {
   recipes.clear();
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kRecipeFile), kWholeFile, kWholeFile, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kRecipeFile), kWholeFile, kWholeFile, lines); !read)
     return namingFile(read);
   Recipe recipe;
   for (std::size_t i = 0; i < lines.size();) {

@@ -198,7 +198,7 @@ Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
 Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {
   day.clear();
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kDayTotalsFile), kWholeFile, kWholeFile, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kDayTotalsFile), kWholeFile, kWholeFile, lines); !read)
     return namingFile(read);
   if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) return Status::ok();
   day.push_back({joinLines(lines), std::nullopt});

@@ -109,7 +109,7 @@ class DayStore {
     bool changed = false;
   };
   bool hasUser() const { return !session_.userName.empty(); }
-  std::string path(const std::string& file) const { return UserFilePath(session_, file); }
+  std::string path(const std::string& file) const { return userFilePath(session_, file); }
   std::string directory() const { return userDirectory(session_, session_.userName); }
   void setBalance(const std::string& bytes);
   void setExchange(ExchangeFile file, const std::string& text);

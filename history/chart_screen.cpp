@@ -20,7 +20,7 @@ void ChartScreen::paint(Canvas& canvas) {
   // Nobody logged in: there is no history to read.
   if (telling_ || session_.userName.empty()) return;
 
-  const std::string path = UserFilePath(session_, chart->file);
+  const std::string path = userFilePath(session_, chart->file);
   ignoreFailure(createIfMissing(path), "a history that cannot be made is one without data");
   if (readFileStart(path, 1).empty()) return giveWay(chart->noDataMessage, "Caution");
   const std::vector<std::string> lines = readLines(path, kHistoryLinesRead, kHistoryLineChars);

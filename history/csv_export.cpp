@@ -168,12 +168,12 @@ Status userProducts(const SessionState& session, CsvTable& t) {
 // working directory.
 template <LifetimeKind kind>
 std::string lifetimeSource(const SessionState& session) {
-  return UserFilePath(session, lifetimeHistory(kind).file);
+  return userFilePath(session, lifetimeHistory(kind).file);
 }
 
 template <const char* const& file>
 std::string userSource(const SessionState& session) {
-  return UserFilePath(session, file);
+  return userFilePath(session, file);
 }
 
 std::string productsSource(const SessionState& session) { return session.workingDir + kUserProductsFile; }

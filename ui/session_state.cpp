@@ -4,7 +4,7 @@
 
 namespace qiv {
 
-std::string UserFilePath(const SessionState& session, const std::string& file) {
+std::string userFilePath(const SessionState& session, const std::string& file) {
   return session.workingDir + session.userName + kPathSeparator + file;
 }
 

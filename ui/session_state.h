@@ -22,7 +22,7 @@ struct SessionState {
 };
 
 // workingDir + userName + separator + file.
-std::string UserFilePath(const SessionState& session, const std::string& file);
+std::string userFilePath(const SessionState& session, const std::string& file);
 
 // workingDir + userName: the user's directory.
 std::string userDirectory(const SessionState& session, const std::string& userName);

@@ -34,7 +34,7 @@ Status readLimitsFile(const SessionState& session, std::vector<std::string>& lin
   lines.clear();
   Status read;
   if (!session.userName.empty()) {
-    const std::string path = UserFilePath(session, kLimitsFile);
+    const std::string path = userFilePath(session, kLimitsFile);
     read = createIfMissing(path);
     if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
   }
@@ -144,12 +144,12 @@ Status saveActiveLimits(const SessionState& session, const std::array<std::strin
   if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
-  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), text));
+  return namingFile(writeFileAtomic(userFilePath(session, kLimitsFile), text));
 }
 
 Status saveClearedLimits(const SessionState& session) {
   if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
-  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
+  return namingFile(writeFileAtomic(userFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
 }
 
 }  // namespace qiv

@@ -26,7 +26,7 @@ const UserProfile kMan{"30", "175", "men", "low", "none"};
 // A logged-in man of 175 cm; today is 5.2.2009.
 struct BodyReportTest : LoggedInTest {
   BodyReportTest() { t.app.profile = kMan; }
-  std::string file(const std::string& name) const { return UserFilePath(t.app.session, name); }
+  std::string file(const std::string& name) const { return userFilePath(t.app.session, name); }
   std::string read(const std::string& name) const { return readFileStart(file(name), 100000); }
   void write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(file(name), bytes)); }
 

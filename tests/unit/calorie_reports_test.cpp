@@ -42,7 +42,7 @@ class CalorieReports : public LoggedInTest {
     if (opened) opened->init(dialog);
     return opened;
   }
-  std::string path(const std::string& name) const { return UserFilePath(t.app.session, name); }
+  std::string path(const std::string& name) const { return userFilePath(t.app.session, name); }
   std::string file(const std::string& name) const { return readFileStart(path(name), 1 << 16); }
 
   MemoryControls dialog;

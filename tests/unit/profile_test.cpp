@@ -32,7 +32,7 @@ struct ProfileTest : ::testing::Test {
     t.app.applyMenuState(MENU_LOGGED_IN);
     makeDirectory(t.dir + "anna");
   }
-  std::string info() const { return UserFilePath(t.app.session, "info.ASC"); }
+  std::string info() const { return userFilePath(t.app.session, "info.ASC"); }
   void open() {
     dialogControls = MemoryControls();
     t.app.menuCommand(204);

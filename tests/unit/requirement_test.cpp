@@ -32,7 +32,7 @@ struct LoggedInApp {
     t.app.session.userName = "ann";
     makeDirectory(t.dir + "ann");
   }
-  std::string zapot() const { return UserFilePath(t.app.session, "zapot.ASC"); }
+  std::string zapot() const { return userFilePath(t.app.session, "zapot.ASC"); }
   TestApp t;
 };
 
