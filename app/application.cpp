@@ -17,7 +17,7 @@
 namespace qiv {
 
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
-    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(dataFileNames()) {
+    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(gatherDataFileNames()) {
   for (ScreenModule& module : makeScreenModules(*this)) {
     for (const ScreenRow& row : module.screens) {
       screenRows_[row.id] = row;

@@ -15,7 +15,7 @@
 
 namespace qiv {
 
-DataFileNames dataFileNames() {
+DataFileNames gatherDataFileNames() {
   DataFileNames names;
   // Created empty with a user, in this order; the others are made when first needed.
   names.newUserFiles = {kWeightReportFile, kCalorieReportFile, kProfileFile,       kRecipeFile,

@@ -6,6 +6,6 @@
 
 namespace qiv {
 
-DataFileNames dataFileNames();
+DataFileNames gatherDataFileNames();
 
 }  // namespace qiv

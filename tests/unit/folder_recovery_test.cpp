@@ -39,7 +39,7 @@ class FolderRecoveryTest : public TempDir {
   bool present(const std::string& name) const { return pathExists(path(native(name))); }
 
   SessionState session;
-  const DataFileNames files = dataFileNames();
+  const DataFileNames files = gatherDataFileNames();
 };
 
 TEST_F(FolderRecoveryTest, OnlyListedUsersAndTheWorkingDirectorysOwnFilesAreSettled) {
