@@ -35,9 +35,9 @@ Application::~Application() = default;
 void Application::create(const std::string& currentDirectory) {
   session.workingDir = currentDirectory.substr(0, kWorkingDirMax) + kPathSeparator;
   ignoreFailure(recoverWorkingFolder(session, dataFiles), "what stays unsettled is tried again at the user's login");
-  applyMenuState(MENU_LOGGED_OUT);
+  applyMenuState(MenuState::MENU_LOGGED_OUT);
   rebuildToday();
-  session.currentScreen = SCREEN_START;
+  session.currentScreen = ScreenId::SCREEN_START;
   profile = UserProfile{};
   bmiResult.bmi = 0;
   loadUserProducts(session, userProducts);

@@ -81,7 +81,7 @@ const ScreenRow* findScreen(const Application& app, int id) {
 
 void applyReach(Shell& shell, int id, Reach reach, MenuState state) {
   if (id == kNoCommand || reach == Reach::Untouched) return;
-  const bool enabled = reach == Reach::Always || (reach == Reach::LoggedIn) == (state == MENU_LOGGED_IN);
+  const bool enabled = reach == Reach::Always || (reach == Reach::LoggedIn) == (state == MenuState::MENU_LOGGED_IN);
   shell.setMenuItemEnabled(id, enabled);
 }
 

@@ -37,7 +37,7 @@ struct TenYears {
     writeFileAtomic(joinPath(user, "erg_all.txt"), burned);
     t.app.session.userName = "ann";
     t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     t.app.menuCommand(IDM_TRENDS);
     directory = user;
   }

@@ -35,7 +35,7 @@ void ChartScreen::giveWay(const char* text, const char* caption) {
   telling_ = true;
   ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
   telling_ = false;
-  session_.currentScreen = SCREEN_START;
+  session_.currentScreen = ScreenId::SCREEN_START;
   ports_.shell.invalidateAfterPaint();
 }
 

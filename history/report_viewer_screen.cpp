@@ -23,9 +23,9 @@ struct ReportView {
 };
 
 const ReportView kReportViews[] = {
-    {SCREEN_WEIGHT_REPORTS, kWeightReportFile},   {SCREEN_WHR_REPORTS, kWhrReportFile},
-    {SCREEN_CALORIE_REPORTS, kCalorieReportFile}, {SCREEN_RECIPE_REPORTS, kRecipeFile},
-    {SCREEN_BURNED_REPORTS, kBurnedReportFile},
+    {ScreenId::SCREEN_WEIGHT_REPORTS, kWeightReportFile},   {ScreenId::SCREEN_WHR_REPORTS, kWhrReportFile},
+    {ScreenId::SCREEN_CALORIE_REPORTS, kCalorieReportFile}, {ScreenId::SCREEN_RECIPE_REPORTS, kRecipeFile},
+    {ScreenId::SCREEN_BURNED_REPORTS, kBurnedReportFile},
 };
 
 // The scroll buttons: the request each sends to the edit, and how many times.

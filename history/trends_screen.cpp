@@ -276,7 +276,7 @@ void TrendsScreen::paint(Canvas& canvas) {
   drawCaption(canvas, kEatenPlace, "eaten [kcal]",
               {{"a day", Ink::Eaten}, {"7-day average", Ink::EatenAverage}, {"daily requirement", Ink::Norm}});
   drawFrame(canvas, kEatenPlace, eatenScale, !eaten.empty(), time, ticks);
-  if (const std::optional<NormRange> norms = chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_);
+  if (const std::optional<NormRange> norms = chartNorms(*chartOf(ScreenId::SCREEN_CALORIE_CHART), session_, profile_, limits_);
       norms && norms->high > 0)
     for (double norm : {norms->low, norms->high}) drawLevel(canvas, eatenScale, norm, Pen{1, kNormColor});
   drawBars(canvas, time, eatenScale, eaten, kEatenColor);

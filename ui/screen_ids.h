@@ -1,6 +1,6 @@
 // The screens of the main window, by the number each has always had. The
 // control table's screen bits and the screen table (app/screen_table.cpp)
-// name them; a new screen takes the next number, above SCREEN_END.
+// name them; a new screen takes the next number, above ScreenId::SCREEN_END.
 #pragma once
 
 namespace qiv {
@@ -31,6 +31,6 @@ enum ScreenId {
   SCREEN_END  // one past the last screen
 };
 
-inline constexpr int kScreenCount = SCREEN_END;
+inline constexpr int kScreenCount = ScreenId::SCREEN_END;
 
 }  // namespace qiv

@@ -17,7 +17,7 @@ struct SessionState {
   std::string workingDir;  // ends with the path separator
   std::string userName;    // empty: nobody is logged in
   std::string today;       // "5.2.2009"
-  ScreenId currentScreen = SCREEN_START;
+  ScreenId currentScreen = ScreenId::SCREEN_START;
   DialogHandler* currentDialog = nullptr;
 };
 

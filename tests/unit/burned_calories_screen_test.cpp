@@ -283,7 +283,7 @@ TEST_F(BurnedCaloriesScreenTest, AReportThatCannotBeWrittenSaysSoAndTheDialogSta
 }
 
 TEST_F(BurnedCaloriesScreenTest, LogoutClosesTheReportDialog) {
-  t.app.applyMenuState(MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
   open();
   ASSERT_NE(openReport(), nullptr);
   t.app.userSession.end();

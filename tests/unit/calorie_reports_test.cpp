@@ -23,7 +23,7 @@ const std::string kInner = "\t\t\t" + std::string(35, '*') + "\r\n";
 class CalorieReports : public LoggedInTest {
  protected:
   CalorieReports() {
-    t.app.session.currentScreen = SCREEN_NUTRITIONS;
+    t.app.session.currentScreen = ScreenId::SCREEN_NUTRITIONS;
     compose({"frozen plums  150.0g", "apple  100.0g"}, {"250.", "119.5", "1.15", "0.7", "27.05"}, 2.705f, 0.109f);
   }
   void compose(const std::vector<std::string>& items, const std::vector<std::string>& totals, float carbExchanges,

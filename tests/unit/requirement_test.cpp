@@ -132,7 +132,7 @@ TEST(RequirementTest, AProfileTheTableDoesNotCoverClearsTheLastRange) {
   a.t.app.profile = UserProfile{"30", "170", "women", "", "none"};
   a.t.app.menuCommand(232);
   EXPECT_EQ(values(a.t.app.ranges), kNone);
-  EXPECT_EQ(a.t.app.session.currentScreen, SCREEN_DAILY_REQUIREMENT);
+  EXPECT_EQ(a.t.app.session.currentScreen, ScreenId::SCREEN_DAILY_REQUIREMENT);
 }
 
 TEST(RequirementTest, NutritionsCommandComputesTheRangeBeforeSwitching) {
@@ -140,7 +140,7 @@ TEST(RequirementTest, NutritionsCommandComputesTheRangeBeforeSwitching) {
   a.t.app.profile = UserProfile{"70", "170", "men", "high", "none"};
   a.t.app.menuCommand(231);
   EXPECT_EQ(values(a.t.app.ranges), kRow[22]);
-  EXPECT_EQ(a.t.app.session.currentScreen, SCREEN_NUTRITIONS);
+  EXPECT_EQ(a.t.app.session.currentScreen, ScreenId::SCREEN_NUTRITIONS);
 }
 
 struct PersonalCase {

@@ -609,7 +609,7 @@ TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
   MemoryControls listed = dialogControls;
   open();  // a second users dialog, now the current one, holding the unsaved list
   dialogControls = listed;
-  t.app.switchScreen(SCREEN_BMI);
+  t.app.switchScreen(ScreenId::SCREEN_BMI);
   t.prompts.shown.clear();
   t.shell.log.clear();
 
@@ -622,7 +622,7 @@ TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
   EXPECT_FALSE(t.shell.menu[201]);
   EXPECT_FALSE(t.shell.menu[231]);
   EXPECT_EQ(t.app.session.userName, "");
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_EQ(t.shell.log, (std::vector<std::string>{"close 10003", "repaintNow", "invalidate"}));
   EXPECT_NE(t.lastPaint.findText("user: NONE"), nullptr);
   EXPECT_EQ(t.shell.dialogs.size(), 2u);  // the users dialogs write no user file: they stay

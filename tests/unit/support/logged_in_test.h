@@ -12,7 +12,7 @@ namespace qiv {
 struct LoggedInTest : ::testing::Test {
   LoggedInTest() {
     t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     makeDirectory(t.dir + "ann");
   }
   TestApp t;
