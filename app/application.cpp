@@ -20,8 +20,8 @@ Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, 
     : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(gatherDataFileNames()) {
   for (ScreenModule& module : makeScreenModules(*this)) {
     for (const ScreenRow& row : module.screens) {
-      screenRows_[row.id] = row;
-      screens_[row.id] = module.screen.get();
+      screenRows_[screenNumber(row.id)] = row;
+      screens_[screenNumber(row.id)] = module.screen.get();
     }
     if (!module.screen) continue;
     for (Route& route : module.screen->routes()) routes_.push_back(std::move(route));
@@ -171,7 +171,8 @@ void Application::rebuildToday() { session.today = makeToday(clock.localDate());
 
 const ScreenRow& Application::screenRow(ScreenId screen) const {
   static const ScreenRow kNoScreen;  // paints nothing
-  return screen >= 0 && screen < kScreenCount ? screenRows_[screen] : kNoScreen;
+  const int number = screenNumber(screen);
+  return number >= 0 && number < kScreenCount ? screenRows_[number] : kNoScreen;
 }
 
 void Application::focusInput(int id) {
@@ -186,7 +187,8 @@ bool Application::shownNow(int id) const {
 }
 
 Screen* Application::screenModule(ScreenId screen) const {
-  return screen >= 0 && screen < kScreenCount ? screens_[screen] : nullptr;
+  const int number = screenNumber(screen);
+  return number >= 0 && number < kScreenCount ? screens_[number] : nullptr;
 }
 
 }  // namespace qiv

@@ -25,8 +25,6 @@ struct MenuCommand {
   Action action;
 };
 
-constexpr int kNoScreen = -1;
-
 void openLogin(Application& a) {
   if (!a.loggedIn()) a.openModelessDialog(std::make_unique<LoginDialog>(a.ports(), a.session, a.userSession));
 }
@@ -94,9 +92,10 @@ void runMenuCommand(Application& app, int id) {
     app.enterScreen(screen->id);
 }
 
-int screenOfMenuCommand(const Application& app, int id) {
+std::optional<ScreenId> screenOfMenuCommand(const Application& app, int id) {
   const ScreenRow* screen = findScreen(app, id);
-  return screen ? screen->id : kNoScreen;
+  if (!screen) return std::nullopt;
+  return screen->id;
 }
 
 void applyMenuItemStates(Application& app, MenuState state) {

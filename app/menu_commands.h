@@ -2,7 +2,10 @@
 // enter a screen are the screen table's (app/screen_table.cpp).
 #pragma once
 
+#include <optional>
+
 #include "ui/screen.h"
+#include "ui/screen_ids.h"
 
 namespace qiv {
 
@@ -23,8 +26,8 @@ inline constexpr int kNoCommand = -1;
 // table that it names; unknown ids do nothing.
 void runMenuCommand(Application& app, int id);
 
-// The screen a command enters, or -1 for commands that enter none.
-int screenOfMenuCommand(const Application& app, int id);
+// The screen a command enters; none for commands that enter none.
+std::optional<ScreenId> screenOfMenuCommand(const Application& app, int id);
 
 // Enables and grays the items of menu 501 for the state. Item 252 is never touched.
 void applyMenuItemStates(Application& app, MenuState state);

@@ -10,7 +10,7 @@ namespace qiv {
 namespace {
 
 static_assert(kScreenCount <= 32, "a control's screens are the bits of 32");
-constexpr std::uint32_t S(ScreenId screen) { return 1u << screen; }
+constexpr std::uint32_t S(ScreenId screen) { return 1u << screenNumber(screen); }
 
 // The report text and its buttons.
 constexpr std::uint32_t kReportViewerScreens = S(ScreenId::SCREEN_WEIGHT_REPORTS) | S(ScreenId::SCREEN_WHR_REPORTS) |

@@ -5,7 +5,7 @@
 
 namespace qiv {
 
-enum ScreenId {
+enum class ScreenId {
   SCREEN_START = 0,
   SCREEN_BMI = 1,
   SCREEN_WHR = 2,
@@ -31,6 +31,9 @@ enum ScreenId {
   SCREEN_END  // one past the last screen
 };
 
-inline constexpr int kScreenCount = ScreenId::SCREEN_END;
+inline constexpr int kScreenCount = static_cast<int>(ScreenId::SCREEN_END);
+
+// The screen's number: where the tables by screen keep it.
+constexpr int screenNumber(ScreenId screen) { return static_cast<int>(screen); }
 
 }  // namespace qiv

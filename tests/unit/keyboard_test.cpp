@@ -59,7 +59,7 @@ const ScreenKeys kScreens[] = {
 TEST(ScreenKeyboardTest, EveryScreenHasItsTabOrderFirstFocusAndEnterButton) {
   ASSERT_EQ(std::size(kScreens), static_cast<std::size_t>(kScreenCount));
   for (const ScreenKeys& s : kScreens) {
-    SCOPED_TRACE("screen " + std::to_string(s.screen));
+    SCOPED_TRACE("screen " + std::to_string(screenNumber(s.screen)));
     EXPECT_EQ(tabOrder(s.screen), s.tabOrder);
     EXPECT_EQ(firstFocus(s.screen), s.firstFocus);
     for (int id : s.tabOrder) {
@@ -127,7 +127,7 @@ struct KeyboardTest : LoggedInTest {
 TEST_F(KeyboardTest, EnteringAScreenFocusesItsFirstInputWithItsTextSelected) {
   for (const ScreenKeys& s : kScreens) {
     if (s.screen == ScreenId::SCREEN_PRODUCT_OVERVIEW) continue;
-    SCOPED_TRACE("screen " + std::to_string(s.screen));
+    SCOPED_TRACE("screen " + std::to_string(screenNumber(s.screen)));
     t.controls.focus(0);
     enter(s.screen);
     if (t.app.session.currentScreen != s.screen) continue;  // a chart without data goes back to the start

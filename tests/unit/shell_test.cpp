@@ -119,7 +119,7 @@ TEST_P(ScreenControlsTest, PaintShowsExactlyTheScreensControls) {
   TestApp t;
   t.app.session.currentScreen = GetParam().screen;
   t.paint();
-  EXPECT_EQ(t.controls.visibleIds(), GetParam().ids) << "screen " << GetParam().screen;
+  EXPECT_EQ(t.controls.visibleIds(), GetParam().ids) << "screen " << screenNumber(GetParam().screen);
 }
 
 const std::vector<int> kReportControls = concat({{119}, range(151, 158)});
@@ -397,7 +397,7 @@ TEST(ScreenTableTest, ListsEveryScreenOnceAndEveryCommandOnce) {
   std::map<int, int> screens, commands;
   for (const ScreenModule& module : makeScreenModules(t.app))
     for (const ScreenRow& row : module.screens) {
-      ++screens[row.id];
+      ++screens[screenNumber(row.id)];
       if (row.command != kNoCommand) ++commands[row.command];
     }
   for (int screen = 0; screen < kScreenCount; ++screen) EXPECT_EQ(screens[screen], 1) << "screen " << screen;
