@@ -1,30 +1,17 @@
-// Who is logged in, where the data lives, which screen is shown.
+// Who is logged in, where the data live (SessionData, base/session_data.h),
+// which screen is shown and which modeless dialog is open.
 #pragma once
 
-#include <cstddef>
-#include <string>
-
+#include "base/session_data.h"
 #include "ui/screen_ids.h"
 
 namespace qiv {
 
 class DialogHandler;
 
-inline constexpr std::size_t kWorkingDirMax = 300;
-inline constexpr std::size_t kUserNameMax = 99;
-
-struct SessionState {
-  std::string workingDir;  // ends with the path separator
-  std::string userName;    // empty: nobody is logged in
-  std::string today;       // "5.2.2009"
+struct SessionState : SessionData {
   ScreenId currentScreen = ScreenId::SCREEN_START;
   DialogHandler* currentDialog = nullptr;
 };
-
-// workingDir + userName + separator + file.
-std::string userFilePath(const SessionState& session, const std::string& file);
-
-// workingDir + userName: the user's directory.
-std::string userDirectory(const SessionState& session, const std::string& userName);
 
 }  // namespace qiv
