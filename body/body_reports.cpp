@@ -19,7 +19,7 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
 // The bytes of the user's file `name` with `text` appended.
-Status appended(const SessionState& session, const char* name, const std::string& text, std::string& bytes) {
+Status appended(const SessionData& session, const char* name, const std::string& text, std::string& bytes) {
   const Status read = readWholeFile(userFilePath(session, name), bytes);
   bytes += text;
   return namingFile(read);
@@ -42,7 +42,7 @@ std::string whrReportLine(const WhrReport& r) {
   return labelledLine(kWhrReportForm, {r.date, r.waist, r.hip, r.whr, r.other}) + kLineEnd;
 }
 
-Status saveWeightReport(const SessionState& session, const WeightReport& report) {
+Status saveWeightReport(const SessionData& session, const WeightReport& report) {
   if (session.userName.empty()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
@@ -59,7 +59,7 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
   return namingFile(commit.apply());
 }
 
-Status saveWhrReport(const SessionState& session, const WhrReport& report) {
+Status saveWhrReport(const SessionData& session, const WhrReport& report) {
   if (session.userName.empty()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
@@ -70,13 +70,13 @@ Status saveWhrReport(const SessionState& session, const WhrReport& report) {
   return namingFile(commit.apply());
 }
 
-Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports) {
+Status readWeightReports(const SessionData& session, ReadRecords<WeightReport>& reports) {
   return namingFile(
       readLabelledLines(userFilePath(session, kWeightReportFile), kWeightReportForm, reports,
                         [](const std::vector<std::string>& v) { return WeightReport{v[0], v[1], v[2], v[3]}; }));
 }
 
-Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports) {
+Status readWhrReports(const SessionData& session, ReadRecords<WhrReport>& reports) {
   return namingFile(
       readLabelledLines(userFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));

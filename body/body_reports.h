@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -52,14 +52,14 @@ std::string whrReportLine(const WhrReport& report);
 // are written or none. Failed, naming the file, with the files as they were
 // (or put back later: settlesLater()); ok and settlesLater() when the
 // commit is completed later. A commit left unsettled is completed first.
-Status saveWeightReport(const SessionState& session, const WeightReport& report);
+Status saveWeightReport(const SessionData& session, const WeightReport& report);
 
 // Appends the report to whr.ASC, as a commit of its own.
-Status saveWhrReport(const SessionState& session, const WhrReport& report);
+Status saveWhrReport(const SessionData& session, const WhrReport& report);
 
 // Every report, read whole (for the export); lines of another form are kept
 // as they stand.
-Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports);
-Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports);
+Status readWeightReports(const SessionData& session, ReadRecords<WeightReport>& reports);
+Status readWhrReports(const SessionData& session, ReadRecords<WhrReport>& reports);
 
 }  // namespace qiv

@@ -26,13 +26,13 @@ const LabelledLine kReportForm{
     "", {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "}, "  "};
 constexpr const char* kOtherLabel = "other: ";
 
-bool hasUser(const SessionState& session) { return !session.userName.empty(); }
+bool hasUser(const SessionData& session) { return !session.userName.empty(); }
 
 Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 
 // erg.txt holding `line`, today's record of the burned lifetime history
 // `line` too (none: taken out), in one commit.
-Status commitTotalLine(const SessionState& session, const std::string& line) {
+Status commitTotalLine(const SessionData& session, const std::string& line) {
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::optional<std::string> lifetime;
@@ -84,7 +84,7 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
   return result;
 }
 
-Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
+Status tryReadBurnedDay(const SessionData& session, BurnedDay& day) {
   day = BurnedDay();
   if (!hasUser(session)) return Status::ok();
   // erg.txt is read once a commit left unsettled is completed.
@@ -102,7 +102,7 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   return Status::ok();
 }
 
-BurnedDay readBurnedDay(const SessionState& session) {
+BurnedDay readBurnedDay(const SessionData& session) {
   BurnedDay day;
   if (!hasUser(session)) return day;
   const std::string path = userFilePath(session, kTotalFile);
@@ -119,13 +119,13 @@ BurnedDay readBurnedDay(const SessionState& session) {
   return day;
 }
 
-Status storeBurnedTotal(const SessionState& session, float kcal) {
+Status storeBurnedTotal(const SessionData& session, float kcal) {
   if (!hasUser(session)) return noUser();
   if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
   return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
 }
 
-Status clearBurnedTotal(const SessionState& session) {
+Status clearBurnedTotal(const SessionData& session) {
   return hasUser(session) ? commitTotalLine(session, "") : noUser();
 }
 
@@ -134,12 +134,12 @@ std::string burnedReportText(const BurnedReport& r) {
          kLineEnd + std::string(kReportSeparatorLength, '-') + kLineEnd;
 }
 
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report) {
+Status appendBurnedReport(const SessionData& session, const BurnedReport& report) {
   if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
   return namingFile(appendToFile(userFilePath(session, kReportFile), burnedReportText(report)));
 }
 
-Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {
+Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& reports) {
   reports.clear();
   std::vector<std::string> lines;
   if (const Status read = tryReadLines(userFilePath(session, kReportFile), kWholeFile, kWholeFile, lines); !read)

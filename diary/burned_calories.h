@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -53,18 +53,18 @@ struct BurnedDay {
 // missing and emptied when it holds another day's total, then read, once a
 // commit left unsettled is completed. A file that cannot be read, created or
 // emptied has no total; the next look tries again.
-BurnedDay readBurnedDay(const SessionState& session);
+BurnedDay readBurnedDay(const SessionData& session);
 // Today's total without the day check: reads only. Failed, and no total, when
 // erg.txt is there but cannot be read, so that nothing is added to a total
 // that was not read.
-Status tryReadBurnedDay(const SessionState& session, BurnedDay& day);
+Status tryReadBurnedDay(const SessionData& session, BurnedDay& day);
 // erg.txt := today's date and the total, as one line without a line end, and
 // the line today's record of the burned lifetime history, in a commit of
 // their own; a total beyond single precision is not written.
-Status storeBurnedTotal(const SessionState& session, float kcal);
+Status storeBurnedTotal(const SessionData& session, float kcal);
 // erg.txt emptied and today's record taken out of the burned lifetime
 // history, in a commit of their own: no energy burned today.
-Status clearBurnedTotal(const SessionState& session);
+Status clearBurnedTotal(const SessionData& session);
 
 // One report of cwiczenia.ASC: the texts of dialog 10012.
 struct BurnedReport {
@@ -72,9 +72,9 @@ struct BurnedReport {
 };
 // The report's three lines, each ended by CR LF.
 std::string burnedReportText(const BurnedReport& report);
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report);
+Status appendBurnedReport(const SessionData& session, const BurnedReport& report);
 // Every report of cwiczenia.ASC, read whole (for the export): a report line
 // and the "other: " line after it; other lines are kept as they stand.
-Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports);
+Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& reports);
 
 }  // namespace qiv

@@ -35,7 +35,7 @@ std::string crlfLineBreaks(const std::string& text) {
   return out;
 }
 
-Status appendTo(const SessionState& session, const char* file, const std::string& text) {
+Status appendTo(const SessionData& session, const char* file, const std::string& text) {
   if (session.userName.empty()) return Status::failed(file, "there is no user");
   return namingFile(appendToFile(userFilePath(session, file), text));
 }
@@ -79,7 +79,7 @@ std::string calorieReportText(const std::string& date, const CalorieReportValues
   return labelledLine(kCalorieReportForm, fields) + kLineEnd + std::string(kCalorieReportRule, '-') + kLineEnd;
 }
 
-Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
                            const std::string& other) {
   return appendTo(session, kCalorieReportFile, calorieReportText(date, values, other));
 }
@@ -101,19 +101,19 @@ std::string recipeText(const std::string& date, const std::string& name, const R
   return text + crlfLineBreaks(recipe) + kLineEnd + inner + outer + kLineEnd;
 }
 
-Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
                     const RecipeValues& values, const std::string& recipe) {
   return appendTo(session, kRecipeFile, recipeText(date, name, values, recipe));
 }
 
-Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports) {
+Status readCalorieReports(const SessionData& session, ReadRecords<CalorieReport>& reports) {
   return namingFile(readLabelledLines(userFilePath(session, kCalorieReportFile), kCalorieReportForm, reports,
                                       [](const std::vector<std::string>& v) {
                                         return CalorieReport{v[0], {v[1], v[2], v[3], v[4], v[5]}, v[6], v[7], v[8]};
                                       }));
 }
 
-Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes) {
+Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes) {
   recipes.clear();
   std::vector<std::string> lines;
   if (const Status read = tryReadLines(userFilePath(session, kRecipeFile), kWholeFile, kWholeFile, lines); !read)

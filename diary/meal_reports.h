@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -41,14 +41,14 @@ struct RecipeValues {
 // The report as zjadlik.ASC holds it: one line of the date and the values,
 // then a line of 120 hyphens.
 std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other);
-Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
                            const std::string& other);
 
 // The recipe as zestaw.ASC holds it, every line ended by CR LF and the
 // recipe text's own line breaks made CR LF too, closed by an empty line.
 std::string recipeText(const std::string& date, const std::string& name, const RecipeValues& values,
                        const std::string& recipe);
-Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
                     const RecipeValues& values, const std::string& recipe);
 
 // A report and a recipe as the files hold them: the texts, exchanges too.
@@ -65,7 +65,7 @@ struct Recipe {
 
 // Every report and recipe, read whole (for the export); lines that are none
 // are kept as they stand, one by one.
-Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports);
-Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes);
+Status readCalorieReports(const SessionData& session, ReadRecords<CalorieReport>& reports);
+Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes);
 
 }  // namespace qiv

@@ -179,7 +179,7 @@ Status DayStore::save() const {
   return commit.apply();
 }
 
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change) {
+Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change) {
   DayStore day(session);
   Status status = day.read();
   if (status) status = change(day);
@@ -187,7 +187,7 @@ Status changeDayStore(const SessionState& session, const std::function<Status(Da
   return status;
 }
 
-Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
+Status stageBalanceDayCheck(const SessionData& session, FileCommit& commit) {
   DayStore day(session);
   if (Status read = day.read(); !read) return read;
   day.balanceDayCheck();
@@ -195,7 +195,7 @@ Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
   return Status::ok();
 }
 
-Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {
+Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts>& day) {
   day.clear();
   std::vector<std::string> lines;
   if (const Status read = tryReadLines(userFilePath(session, kDayTotalsFile), kWholeFile, kWholeFile, lines); !read)

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -62,7 +62,7 @@ std::string dayPendingMessage(const Status& pending);
 
 class DayStore {
  public:
-  explicit DayStore(const SessionState& session) : session_(session) {}
+  explicit DayStore(const SessionData& session) : session_(session) {}
 
   // Reads bilans.ASC, z1.ASC and z2.ASC, once a commit that a crash or a
   // second failure left is settled. Failed, naming the file, when one is
@@ -115,7 +115,7 @@ class DayStore {
   void setExchange(ExchangeFile file, const std::string& text);
   Status changeExchange(ExchangeFile file, double amount, bool notBelowZero);
 
-  const SessionState& session_;
+  const SessionData& session_;
   std::vector<std::string> balance_ = std::vector<std::string>(kBalanceLines);
   bool balancePresent_ = false;
   std::optional<std::string> newBalance_;  // bilans.ASC's bytes once changed
@@ -129,11 +129,11 @@ class DayStore {
 // the change is refused or the commit fails; the files then stay as they were
 // (or are put back later, settlesLater()). Ok and settlesLater() when the
 // change is made but completed later.
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change);
+Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change);
 
 // The day check staged into a commit of the user's directory beside other
 // files (the login's); failed, staging nothing, when the store cannot be read.
-Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit);
+Status stageBalanceDayCheck(const SessionData& session, FileCommit& commit);
 
 // The store as its files hold it, read whole, for a reader that shows every
 // text (the export). bilans.ASC: its date and up to four totals as texts, none (the lines kept
@@ -142,6 +142,6 @@ struct DayTotalsTexts {
   std::string date;
   std::vector<std::string> totals;
 };
-Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day);
+Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts>& day);
 
 }  // namespace qiv

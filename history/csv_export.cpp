@@ -53,8 +53,8 @@ Status fill(CsvTable& t, const Status& read, const ReadRecords<Record>& records,
 
 // Reads `Record`s with `read` and makes a table of `columns` of them.
 template <typename Record, typename MakeRow>
-Status readTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns,
-                 Status (*read)(const SessionState&, ReadRecords<Record>&), MakeRow row) {
+Status readTable(const SessionData& session, CsvTable& t, std::vector<std::string> columns,
+                 Status (*read)(const SessionData&, ReadRecords<Record>&), MakeRow row) {
   t = table(std::move(columns));
   ReadRecords<Record> records;
   const Status status = read(session, records);
@@ -81,29 +81,29 @@ const std::vector<std::string> kNutrientColumns = {"date", "energy [kcal]", "pro
 
 // Every day of a lifetime history: a row of the date and the kind's fields.
 template <LifetimeKind kind>
-Status readLifetime(const SessionState& session, ReadRecords<std::vector<std::string>>& days) {
+Status readLifetime(const SessionData& session, ReadRecords<std::vector<std::string>>& days) {
   return namingFile(readLifetimeLines(userDirectory(session, session.userName), kind, days));
 }
 
 template <LifetimeKind kind>
-Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns) {
+Status lifetimeTable(const SessionData& session, CsvTable& t, std::vector<std::string> columns) {
   return readTable(session, t, std::move(columns), readLifetime<kind>,
                    [](const std::vector<std::string>& f) { return dayRow(f[0], {f.begin() + 1, f.end()}); });
 }
 
-Status weightHistory(const SessionState& session, CsvTable& t) {
+Status weightHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<LifetimeKind::Weight>(session, t, {"date", "weight [kg]", "BMI"});
 }
 
-Status dailyHistory(const SessionState& session, CsvTable& t) {
+Status dailyHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<LifetimeKind::Eaten>(session, t, kNutrientColumns);
 }
 
-Status burnedHistory(const SessionState& session, CsvTable& t) {
+Status burnedHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<LifetimeKind::Burned>(session, t, {"date", "burned [kcal]"});
 }
 
-Status todaysBalance(const SessionState& session, CsvTable& t) {
+Status todaysBalance(const SessionData& session, CsvTable& t) {
   return readTable(session, t, kNutrientColumns, readDayTotalsTexts, [](const DayTotalsTexts& d) {
     Row totals = d.totals;
     totals.resize(4);
@@ -111,21 +111,21 @@ Status todaysBalance(const SessionState& session, CsvTable& t) {
   });
 }
 
-Status weightReports(const SessionState& session, CsvTable& t) {
+Status weightReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t, {"date", "body weight [kg]", "BMI", "other"}, readWeightReports,
                    [](const WeightReport& r) {
                      return std::optional<Row>({reportDate(r.date), r.weight, r.bmi, r.other});
                    });
 }
 
-Status whrReports(const SessionState& session, CsvTable& t) {
+Status whrReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t, {"date", "waist [cm]", "hip [cm]", "WHR", "other"}, readWhrReports,
                    [](const WhrReport& r) {
                      return std::optional<Row>({reportDate(r.date), r.waist, r.hip, r.whr, r.other});
                    });
 }
 
-Status eatenReports(const SessionState& session, CsvTable& t) {
+Status eatenReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t,
                    {"date", "food weight [g]", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]",
                     "carbohydrate exchanges", "protein-fat exchanges", "other"},
@@ -137,14 +137,14 @@ Status eatenReports(const SessionState& session, CsvTable& t) {
                    });
 }
 
-Status burnedReports(const SessionState& session, CsvTable& t) {
+Status burnedReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t, {"date", "activity", "time [min]", "burned [kcal]", "fat burned [g]", "other"},
                    readBurnedReports, [](const BurnedReport& r) {
                      return std::optional<Row>({reportDate(r.date), r.activity, r.minutes, r.kcal, r.fat, r.other});
                    });
 }
 
-Status recipes(const SessionState& session, CsvTable& t) {
+Status recipes(const SessionData& session, CsvTable& t) {
   return readTable(session, t,
                    {"date", "name", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]", "composition",
                     "recipe"},
@@ -156,7 +156,7 @@ Status recipes(const SessionState& session, CsvTable& t) {
                    });
 }
 
-Status userProducts(const SessionState& session, CsvTable& t) {
+Status userProducts(const SessionData& session, CsvTable& t) {
   return readTable(session, t,
                    {"main category", "subcategory", "name", "mass [g]", "energy [kcal]", "proteins [g]", "fat [g]",
                     "carbohydrates [g]"},
@@ -167,16 +167,16 @@ Status userProducts(const SessionState& session, CsvTable& t) {
 // The files the kinds read: the user's own, and the users' products of the
 // working directory.
 template <LifetimeKind kind>
-std::string lifetimeSource(const SessionState& session) {
+std::string lifetimeSource(const SessionData& session) {
   return userFilePath(session, lifetimeHistory(kind).file);
 }
 
 template <const char* const& file>
-std::string userSource(const SessionState& session) {
+std::string userSource(const SessionData& session) {
   return userFilePath(session, file);
 }
 
-std::string productsSource(const SessionState& session) { return session.workingDir + kUserProductsFile; }
+std::string productsSource(const SessionData& session) { return session.workingDir + kUserProductsFile; }
 
 // A spreadsheet runs a text that starts so as a formula.
 bool startsLikeAFormula(const std::string& field, CsvFormat format) {
@@ -318,7 +318,7 @@ std::string exportReadme(CsvFormat format) {
   return text;
 }
 
-ExportResult exportUserData(const SessionState& session, CsvFormat format) {
+ExportResult exportUserData(const SessionData& session, CsvFormat format) {
   ExportResult result;
   const std::string today = isoDate(session.today);
   if (today.empty()) {
@@ -357,7 +357,7 @@ ExportResult exportUserData(const SessionState& session, CsvFormat format) {
   return result;
 }
 
-void exportToCsv(Ports ports, const SessionState& session, const ListFormat& regional) {
+void exportToCsv(Ports ports, const SessionData& session, const ListFormat& regional) {
   const ExportResult result = exportUserData(session, csvFormatFor(regional));
   if (!result.status) {
     ports.prompts.message(kExportFailedMessage + result.status.text(), kWindowTitle, PromptButtons::Ok,

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/session_data.h"
 #include "base/text_file.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
-Status readProfileFile(const SessionState& session, ProfileLines& lines) {
+Status readProfileFile(const SessionData& session, ProfileLines& lines) {
   std::vector<std::string> read;
   const Status status = tryReadLines(userFilePath(session, kProfileFile), kProfileLines, kProfileLineChars, read);
   lines = ProfileLines();
@@ -16,7 +16,7 @@ Status readProfileFile(const SessionState& session, ProfileLines& lines) {
   return namingFile(status);
 }
 
-Status writeProfileFile(const SessionState& session, const ProfileLines& values) {
+Status writeProfileFile(const SessionData& session, const ProfileLines& values) {
   std::vector<std::string> lines;
   for (const std::string& value : values) lines.push_back(value.empty() ? "0" : value);
   return namingFile(writeFileAtomic(userFilePath(session, kProfileFile), joinLines(lines)));

@@ -6,9 +6,9 @@
 
 #include "base/file_system.h"
 #include "base/number_text.h"
+#include "base/session_data.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
-#include "ui/session_state.h"
 #include "users/user_profile.h"
 
 namespace qiv {
@@ -30,7 +30,7 @@ constexpr float UserLimits::*kLimitFields[8] = {
 // Lines 1 to 9 of zapot.ASC, missing ones empty; the file is created empty
 // when it does not exist. Nobody logged in: nine empty lines. Failed, with
 // nine empty lines, when the file cannot be created or read.
-Status readLimitsFile(const SessionState& session, std::vector<std::string>& lines) {
+Status readLimitsFile(const SessionData& session, std::vector<std::string>& lines) {
   lines.clear();
   Status read;
   if (!session.userName.empty()) {
@@ -114,7 +114,7 @@ bool limitsInRange(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Status loadUserLimits(const SessionState& session, UserLimits& limits) {
+Status loadUserLimits(const SessionData& session, UserLimits& limits) {
   std::vector<std::string> lines;
   const Status read = readLimitsFile(session, lines);
   limits = UserLimits();
@@ -126,7 +126,7 @@ Status loadUserLimits(const SessionState& session, UserLimits& limits) {
   return read;
 }
 
-RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile) {
+RequirementRanges computeRequirement(const SessionData& session, const UserProfile& profile) {
   std::vector<std::string> lines;
   ignoreFailure(readLimitsFile(session, lines), "limits that cannot be read are none: the profile's requirement holds");
   RequirementRanges ranges;
@@ -140,14 +140,14 @@ RequirementRanges computeRequirement(const SessionState& session, const UserProf
   return ranges;
 }
 
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts) {
+Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts) {
   if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
   return namingFile(writeFileAtomic(userFilePath(session, kLimitsFile), text));
 }
 
-Status saveClearedLimits(const SessionState& session) {
+Status saveClearedLimits(const SessionData& session) {
   if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
   return namingFile(writeFileAtomic(userFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
 }

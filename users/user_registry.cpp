@@ -164,7 +164,7 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
 // The directory and the new user's files, created empty in one commit; the
 // files that are there already are kept. A directory made here goes again
 // when the files cannot be made.
-Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
+Status createUserFiles(const SessionData& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
   const bool made = makeDirectory(directory);
   // A folder there already may hold what an earlier add left unfinished (the
@@ -199,7 +199,7 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // until then.
 // A link of the user's, the directory or one of the files, is left alone,
 // noted in `leftAlone`: nothing is deleted through it, nor it.
-Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files,
+Status removeUserFiles(const SessionData& session, const std::string& name, const DataFileNames& files,
                        std::vector<std::string>& leftAlone) {
   const std::string directory = userDirectory(session, name);
   if (const EntryKind kind = entryKind(directory); kind == EntryKind::Link || kind == EntryKind::Other) {
@@ -253,9 +253,9 @@ std::vector<std::string> nameRuleMessages(const std::string& name, const DataFil
   return {};
 }
 
-std::string userListPath(const SessionState& session) { return session.workingDir + kUserListFile; }
+std::string userListPath(const SessionData& session) { return session.workingDir + kUserListFile; }
 
-Status readUserList(const SessionState& session, std::vector<std::string>& names) {
+Status readUserList(const SessionData& session, std::vector<std::string>& names) {
   names.clear();
   // Two bytes more tell whether the last line read ends within the limit.
   std::string text;
@@ -271,14 +271,14 @@ Status readUserList(const SessionState& session, std::vector<std::string>& names
   return Status::ok();
 }
 
-Status loadUserList(const SessionState& session, Controls& controls, int listId) {
+Status loadUserList(const SessionData& session, Controls& controls, int listId) {
   std::vector<std::string> names;
   const Status read = readUserList(session, names);
   for (const std::string& name : names) controls.addItem(listId, name);
   return read;
 }
 
-Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,
+Status saveUserList(const SessionData& session, const std::vector<std::string>& shown, const Controls& controls,
                     int listId) {
   const std::vector<std::string> listed = listItems(controls, listId);
   const std::vector<std::size_t> added = entriesBeyond(listed, shown);
@@ -295,7 +295,7 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
   return saved.about(kUserListFile);
 }
 
-void addUser(Prompts& prompts, const SessionState& session, const DataFileNames& files, Controls& dialog,
+void addUser(Prompts& prompts, const SessionData& session, const DataFileNames& files, Controls& dialog,
              const std::string& name) {
   if (!dialog.textConverts(kUserNameEditId)) {
     showError(prompts, kUnconvertibleNameMessage);
@@ -331,7 +331,7 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
   if (created.settlesLater()) tellCompletedLater(prompts, kAddingPendingStart, created);
 }
 
-void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
+void removeUser(Prompts& prompts, const SessionData& session, UserSession& userSession, const DataFileNames& files,
                 Controls& dialog, const std::string& name) {
   if (prompts.message("Delete user??", kCautionCaption, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
       PromptAnswer::Yes)

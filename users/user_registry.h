@@ -14,7 +14,7 @@ namespace qiv {
 class Controls;
 class Prompts;
 class UserSession;
-struct SessionState;
+struct SessionData;
 
 inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
@@ -53,14 +53,14 @@ inline constexpr const char* kCautionCaption = "CAUTION";
 std::vector<std::string> nameRuleMessages(const std::string& name, const DataFileNames& files);
 
 // workingDir + kUserListFile.
-std::string userListPath(const SessionState& session);
+std::string userListPath(const SessionData& session);
 // The names of users.ASC as the lists show them: the lines of its first 1000
 // bytes that end within them (a line the limit cuts is no name), each up to
 // its first zero byte. An empty line is an empty entry. A missing file has
 // none; failed, with none, when users.ASC cannot be read.
-Status readUserList(const SessionState& session, std::vector<std::string>& names);
+Status readUserList(const SessionData& session, std::vector<std::string>& names);
 // Fills list `listId` with the names of readUserList.
-Status loadUserList(const SessionState& session, Controls& controls, int listId);
+Status loadUserList(const SessionData& session, Controls& controls, int listId);
 // OK of the users dialog: the entries of list `listId` against the names the
 // dialog was `shown`. Only the names added and removed since change users.ASC,
 // as it is on disk now: every other line stays exactly as it stands, however
@@ -71,7 +71,7 @@ Status loadUserList(const SessionState& session, Controls& controls, int listId)
 // matches it. CR LF between the names. Nothing is written without a change; a missing file is
 // created empty. Refused when names were added and the list would no longer
 // be read back whole.
-Status saveUserList(const SessionState& session, const std::vector<std::string>& shown, const Controls& controls,
+Status saveUserList(const SessionData& session, const std::vector<std::string>& shown, const Controls& controls,
                     int listId);
 
 // "add" of the users dialog (list 700, edit 701): refuses a name that breaks
@@ -79,7 +79,7 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
 // before touching any file. The user's directory and new files (`files`) are
 // made in one commit: all of them, or, with kNoDirectoryMessage, none; one
 // completed later is listed and told.
-void addUser(Prompts& prompts, const SessionState& session, const DataFileNames& files, Controls& dialog,
+void addUser(Prompts& prompts, const SessionData& session, const DataFileNames& files, Controls& dialog,
              const std::string& name);
 // "remove": after "Delete user??" the list entry goes; the user's files
 // (`files`) and directory too when the name keeps the name rules, the files
@@ -87,7 +87,7 @@ void addUser(Prompts& prompts, const SessionState& session, const DataFileNames&
 // entry, and kFilesNotRemovedMessage says so. A removal completed later (a
 // folder turning read-only once it is recorded) takes the entry out and says
 // so. Removing the logged-in user ends the session.
-void removeUser(Prompts& prompts, const SessionState& session, UserSession& userSession, const DataFileNames& files,
+void removeUser(Prompts& prompts, const SessionData& session, UserSession& userSession, const DataFileNames& files,
                 Controls& dialog, const std::string& name);
 
 }  // namespace qiv

@@ -17,6 +17,7 @@
 #include "support/faulty_file_system.h"
 #include "support/symbolic_link.h"
 #include "support/temp_dir.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 namespace {
