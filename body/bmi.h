@@ -26,7 +26,7 @@ inline constexpr std::size_t kBodyTextMax = 29;  // weight, waist and hip texts
 // The last count, one for the run: changed only by "Count BMI" (and its
 // weight text by "Count BMR").
 struct BmiResult {
-  std::string weightText;  // edit 101 as last read
+  std::string weightText;  // the weight edit as last read
   float bmi = 0;
   BmiClass bmiClass = BMI_NONE;
 };

@@ -66,7 +66,7 @@ Status storeBurnedTotal(const SessionData& session, float kcal);
 // history, in a commit of their own: no energy burned today.
 Status clearBurnedTotal(const SessionData& session);
 
-// One report of cwiczenia.ASC: the texts of dialog 10012.
+// One report of cwiczenia.ASC: the texts of the burned-calories report dialog.
 struct BurnedReport {
   std::string date, activity, minutes, kcal, fat, other;
 };

@@ -1,6 +1,6 @@
-// The composer's panel on screen 7: "Your list" (134) and the statics that
-// show what it adds up to (the totals 137 to 141, the P:F:C terms 142 to 144,
-// the exchanges 183 and 184), with `ComposerTotals`, the same as numbers.
+// The composer's panel on screen 7: "Your list" and the statics that show
+// what it adds up to (the totals of weight, energy and the three nutrients,
+// the P:F:C terms, the two exchanges), with `ComposerTotals`, the same as numbers.
 // The statics are the store of the totals: Add and Remove read them back.
 // Everything that reads or changes the panel (the composer, its save buttons,
 // the daily balance screen's Clear, login) goes through here.

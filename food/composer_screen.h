@@ -33,7 +33,7 @@ class ComposerScreen : public Screen {
         panel_(ports.controls, totals),
         userProducts_(userProducts) {}
 
-  // Menu command 231: the requirement for the profile, kept for the screens that draw it.
+  // Entered from Calories > Nutritions...: the requirement for the profile, kept for the screens that draw it.
   void enter() override;
   // The labels; the main categories on the first paint.
   void paint(Canvas& canvas) override;

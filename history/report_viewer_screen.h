@@ -1,5 +1,6 @@
 // The report viewers, screens 4, 5, 8, 9 and 11: one of the user's report
-// files as plain text in edit 119, to read, scroll, change and save, or erase.
+// files as plain text in the report edit, to read, scroll, change and save, or
+// erase.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +23,8 @@ class ReportViewerScreen : public Screen {
   // The rule under the title; the file when it is to be loaded. A repaint the
   // system asks for keeps what was typed into the edit.
   void paint(Canvas& canvas) override;
-  // 151 "Clear raport", 152 "Save changes", the scroll buttons 153 to 158,
-  // and the display reset of edit 119.
+  // "Clear raport", "Save changes", the six scroll buttons and the display
+  // reset of the report edit.
   std::vector<Route> routes() override;
   // One wheel notch scrolls the report one line: down when turned towards the user.
   void mouseWheel(int delta) override;

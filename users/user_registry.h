@@ -20,7 +20,7 @@ inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
 inline constexpr int kUserListId = IDC_USER_LIST;    // the list of the users and login dialogs
 inline constexpr int kUserNameEditId = IDC_USER_NAME;  // the name edit of the users dialog
-inline constexpr int kUserNameEditChars = 126;       // edit 701 is read this far
+inline constexpr int kUserNameEditChars = 126;       // the user name edit is read this far
 
 inline constexpr const char* kEmptyNameMessage = "The name of the user must\ncontain at least 1 sign";
 inline constexpr const char* kForbiddenSignsMessage =
@@ -74,8 +74,8 @@ Status loadUserList(const SessionData& session, Controls& controls, int listId);
 Status saveUserList(const SessionData& session, const std::vector<std::string>& shown, const Controls& controls,
                     int listId);
 
-// "add" of the users dialog (list 700, edit 701): refuses a name that breaks
-// the name rules, or an edit 701 holding a character that Windows-1250 lacks,
+// "add" of the users dialog (its list of users and its name edit): refuses a
+// name that breaks the name rules, or a name edit holding a character that Windows-1250 lacks,
 // before touching any file. The user's directory and new files (`files`) are
 // made in one commit: all of them, or, with kNoDirectoryMessage, none; one
 // completed later is listed and told.

@@ -1,4 +1,4 @@
-// The body reports: dialogs 10004 and 10005, waga.ASC, whr.ASC and the weight
+// The body reports: the weight and WHR report dialogs, waga.ASC, whr.ASC and the weight
 // history wykwag.txt, and what happens when they cannot be written.
 #include "body/body_reports.h"
 
@@ -64,7 +64,7 @@ struct BodyReportTest : LoggedInTest {
 
 const std::string kWeightLine = "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n";
 
-// ---- dialog 10004 ----
+// ---- the weight report dialog ----
 
 TEST_F(BodyReportTest, WeightDialogShowsTodayTheWeightAndTheBmi) {
   openWeightReport("70");
@@ -252,7 +252,7 @@ TEST_F(BodyReportTest, ASaveRetriedAfterAFailureWritesOneReportAndOneEntry) {
   EXPECT_TRUE(t.shell.dialogs.empty());
 }
 
-// ---- dialog 10005 ----
+// ---- the WHR report dialog ----
 
 TEST_F(BodyReportTest, WhrDialogShowsTheCountAndSavesTwoDecimals) {
   openWhrReport("72.5", "84.25");
@@ -296,7 +296,7 @@ TEST_F(BodyReportTest, AWaistOverAnEmptyHipOrBeyondSinglePrecisionReportsNoCount
 // single precision all the same, Save names it and writes nothing.
 struct OutOfRangeField {
   const char* name;
-  bool weightReport;  // dialog 10004, else 10005
+  bool weightReport;  // the weight report dialog, else the WHR one
   int id;
   const char* field;
 };

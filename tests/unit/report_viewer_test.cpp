@@ -1,4 +1,4 @@
-// The report viewers: the file of each screen shown in edit 119, kept while
+// The report viewers: the file of each screen shown in the report edit, kept while
 // the window repaints, saved back and erased through their buttons.
 #include "history/report_viewer_screen.h"
 

@@ -329,7 +329,7 @@ TEST_F(UsersDialogTest, OkWithoutAChangeWritesNothing) {
   EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
 }
 
-// Two dialogs of command 202 at once: each OK brings its own additions and
+// Two dialogs of User > Add/Remove... at once: each OK brings its own additions and
 // removals to the list as the other left it.
 TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
   EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "carl\r\ndora"));
