@@ -28,7 +28,7 @@ inline constexpr std::size_t kBodyTextMax = 29;  // weight, waist and hip texts
 struct BmiResult {
   std::string weightText;  // the weight edit as last read
   float bmi = 0;
-  BmiClass bmiClass = BMI_NONE;
+  BmiClass bmiClass = BmiClass::BMI_NONE;
 };
 
 // The square of height [cm] / 100, single precision at every step; nothing

@@ -13,7 +13,7 @@ struct WhrResult {
   std::string waistText;  // the waist edit as last read
   std::string hipText;    // the hip edit as last read
   float whr = 0;
-  WhrClass whrClass = WHR_NONE;
+  WhrClass whrClass = WhrClass::WHR_NONE;
 };
 
 // Waist over hip, each read in single precision, the quotient too; nothing
