@@ -8,7 +8,7 @@
 
 namespace qiv {
 
-enum BmiClass {
+enum class BmiClass {
   BMI_NONE = 0,
   BMI_VERY_LOW = 1,
   BMI_UNDERWEIGHT = 2,

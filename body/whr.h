@@ -6,7 +6,7 @@
 
 namespace qiv {
 
-enum WhrClass { WHR_NONE = 0, WHR_PEAR = 1, WHR_APPLE = 2, WHR_NORM = 3 };
+enum class WhrClass { WHR_NONE = 0, WHR_PEAR = 1, WHR_APPLE = 2, WHR_NORM = 3 };
 
 // The last "Count WHR", one for the run.
 struct WhrResult {
