@@ -58,9 +58,9 @@ Files withoutLifetime(Files files) {
 struct Program {
   explicit Program(const Files& files) {
     putFile(t.path("users.ASC"), "ann");
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
     std::string backup = t.dir;
-    for (const char* folder : {"backups", "ann", "2009-02-05"}) makeDirectory(backup = joinPath(backup, folder));
+    for (const char* folder : {"backups", "ann", "2009-02-05"}) putDirectory(backup = joinPath(backup, folder));
     for (const auto& [name, bytes] : files) put(name, bytes);
   }
   std::string userPath(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
@@ -98,7 +98,7 @@ struct Program {
   // Every entry of the user's directory.
   Files files() const {
     std::vector<std::string> names;
-    platformFileSystem().listDirectory(t.dir + "ann", names);
+    EXPECT_TRUE(platformFileSystem().listDirectory(t.dir + "ann", names));
     Files found;
     for (const std::string& name : names) found[name] = readFileStart(userPath(name), 1 << 20);
     return found;
@@ -157,7 +157,7 @@ const DayAction kAddActions[] = {
      pressAdd},
     {"Add that creates the missing files", day(kToday), [](Program& p) {
        p.openComposer("150");
-       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) removeFile(p.userPath(name));
+       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) EXPECT_TRUE(removeFile(p.userPath(name)));
      },
      pressAdd},
     {"Add below one gram", day(kToday), [](Program& p) { p.openComposer(".5"); }, pressAdd},
