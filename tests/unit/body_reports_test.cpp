@@ -206,7 +206,9 @@ TEST_P(WeightFaultTest, AReportThatCannotBeWrittenIsToldAndWritesNeitherFile) {
     ignoreFailure(removeFile(file("wykwag.txt")), "a case without a history has none: only its absence counts");
     ASSERT_TRUE(removeDirectory(t.dir + "ann"));
   } else {
-    if (c.directory == "waga.ASC") EXPECT_TRUE(removeFile(file("waga.ASC")));
+    if (c.directory == "waga.ASC") {
+      EXPECT_TRUE(removeFile(file("waga.ASC")));
+    }
     ASSERT_TRUE(makeDirectory(file(c.directory)));
   }
   press(IDC_OK);
