@@ -9,11 +9,10 @@ namespace qiv {
 
 namespace {
 
-static_assert(kScreenCount <= 32, "a control's screens are the bits of 32");
-constexpr std::uint32_t S(ScreenId screen) { return 1u << screen; }
+constexpr ScreenSet S(ScreenId screen) { return ScreenSet::of(screen); }
 
 // The report text and its buttons.
-constexpr std::uint32_t kReportViewerScreens = S(SCREEN_WEIGHT_REPORTS) | S(SCREEN_WHR_REPORTS) |
+constexpr ScreenSet kReportViewerScreens = S(SCREEN_WEIGHT_REPORTS) | S(SCREEN_WHR_REPORTS) |
                                                S(SCREEN_CALORIE_REPORTS) | S(SCREEN_RECIPE_REPORTS) |
                                                S(SCREEN_BURNED_REPORTS);
 

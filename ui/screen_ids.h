@@ -3,6 +3,8 @@
 // name them; a new screen takes the next number, above SCREEN_END.
 #pragma once
 
+#include "platform/control_spec.h"
+
 namespace qiv {
 
 enum ScreenId {
@@ -32,5 +34,8 @@ enum ScreenId {
 };
 
 inline constexpr int kScreenCount = SCREEN_END;
+// The control table's screen sets hold the numbers below kMaxScreens (128);
+// raise it there (platform/control_spec.h) for more.
+static_assert(kScreenCount <= kMaxScreens, "more screens than a control's ScreenSet holds");
 
 }  // namespace qiv
