@@ -7,7 +7,8 @@ set(QIV_BITMAP_DIR ${CMAKE_BINARY_DIR}/bitmaps)
 file(GLOB QIV_WIN32_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/win32/win32_*.cpp)
 file(GLOB QIV_WIN32_APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*_win32.cpp)
 file(GLOB QIV_RESOURCE_SCRIPTS CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/ui/*.rc ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.manifest)
+  ${PROJECT_SOURCE_DIR}/ui/*.rc ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.def
+  ${PROJECT_SOURCE_DIR}/ui/*.manifest)
 
 # The Win32 backend of the port, for qiv.exe and the paint measurement of
 # bench/startup. It stands on the port and links with what is below it alone.

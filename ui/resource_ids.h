@@ -1,6 +1,7 @@
 /* Every id of qiv.exe: icon, menu, menu commands, dialog templates, the main
    window's child controls and the controls of the dialogs. Shared by the
-   resource scripts and the C++ code; defines only, so windres can read it. */
+   resource scripts and the C++ code: defines, which windres reads, and the
+   menu commands' names for the C++ code alone (RC_INVOKED is windres). */
 #ifndef QIV_RESOURCE_IDS_H
 #define QIV_RESOURCE_IDS_H
 
@@ -25,44 +26,16 @@
 #define IDD_REMOVE_PRODUCT 10011
 #define IDD_SAVE_BURNED_REPORT 10012
 
-/* Menu commands of menu 501 */
-#define IDM_LOGIN 200
-#define IDM_LOGOUT 201
-#define IDM_USERS 202
-#define IDM_EXIT 203
-#define IDM_PROFILE 204
-#define IDM_WEIGHT_REPORTS 210
-#define IDM_CALORIE_REPORTS 212
-#define IDM_RECIPE_REPORTS 213
-#define IDM_WHR_REPORTS 214
-#define IDM_BURNED_REPORTS 215
-#define IDM_BMI 221
-#define IDM_WHR 224
-#define IDM_BMR 225
-#define IDM_NUTRITIONS 231
-#define IDM_DAILY_REQUIREMENT 232
-#define IDM_DAILY_BALANCE 233
-#define IDM_BURN_CALORIES 238
-#define IDM_ENERGY_BALANCE 239
-#define IDM_ADD_PRODUCT 240
-#define IDM_REMOVE_PRODUCT 241
-#define IDM_ABOUT 250
-#define IDM_WEIGHT_EXCHANGERS 252
-#define IDM_WEIGHT_CHART 270
-#define IDM_CALORIE_CHART 271
-#define IDM_PROTEIN_CHART 272
-#define IDM_FAT_CHART 273
-#define IDM_CARB_CHART 274
-/* Our own commands, beyond the classic menu */
+/* Menu commands of menu 501: IDM_LOGIN and the others are named where the
+   menu is listed, ui/main_menu.def, which the resource script reads for the
+   menu and the C++ code for these names (below). Ours, beyond the classic
+   menu, are numbered from IDM_OWN_FIRST on. */
 #define IDM_OWN_FIRST 1000
 /* Backups and export, at the end of the "&User" popup, with their dialog */
-#define IDM_RESTORE_BACKUP 1030
-#define IDM_EXPORT_CSV 1031
 #define IDD_RESTORE_BACKUP 1032
 #define IDC_BACKUP_LIST 1033
 #define IDC_RESTORE_BACKUP 1034
 /* Trends, at the end of the "&Charts" popup, and its range buttons */
-#define IDM_TRENDS 1040
 #define IDC_TRENDS_30_DAYS 1041
 #define IDC_TRENDS_90_DAYS 1042
 #define IDC_TRENDS_YEAR 1043
@@ -200,5 +173,20 @@
 #define IDC_BURNED_REPORT_KCAL 743
 #define IDC_BURNED_REPORT_FAT 744
 #define IDC_BURNED_REPORT_OTHER 745
+
+/* The C++ code's names of the menu commands, IDM_LOGIN = 200 and so on. */
+#ifndef RC_INVOKED
+enum MenuCommandId : int {
+#define QIV_POPUP(text)
+#define QIV_POPUP_END
+#define QIV_ITEM(name, number, text) name = number,
+#define QIV_SEPARATOR
+#include "ui/main_menu.def"
+#undef QIV_POPUP
+#undef QIV_POPUP_END
+#undef QIV_ITEM
+#undef QIV_SEPARATOR
+};
+#endif
 
 #endif
