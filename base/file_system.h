@@ -95,7 +95,9 @@ class ScopedFileSystem {
 // the helpers built on them (base/text_file.h, base/file_commit.h) return a
 // Status that names the file and why.
 [[nodiscard]] inline bool pathExists(const std::string& path) { return fileSystem().exists(path); }
-[[nodiscard]] inline bool replaceFile(const std::string& from, const std::string& to) { return fileSystem().replace(from, to); }
+[[nodiscard]] inline bool replaceFile(const std::string& from, const std::string& to) {
+  return fileSystem().replace(from, to);
+}
 [[nodiscard]] inline bool removeFile(const std::string& path) { return fileSystem().remove(path); }
 [[nodiscard]] inline bool makeDirectory(const std::string& path) { return fileSystem().makeDirectory(path); }
 [[nodiscard]] inline bool removeDirectory(const std::string& path) { return fileSystem().removeDirectory(path); }

@@ -191,7 +191,7 @@ Status writeFileFlushed(const std::string& path, const std::string& content) {
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
   if (written && closed) return Status::ok();
-  ignoreFailure(files.remove(path), "the failure is told; a part-written file left is written over or removed next time");
+  ignoreFailure(files.remove(path), "the failure is told; what is left is written over or removed next time");
   return Status::failed(path, kNotWritten);
 }
 
