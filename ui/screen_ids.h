@@ -1,5 +1,5 @@
 // The screens of the main window, by the number each has always had. The
-// control table's screen bits and the screen table (app/screen_table.cpp)
+// control table's screen sets and the screen table (app/screen_table.cpp)
 // name them; a new screen takes the next number, above SCREEN_END.
 #pragma once
 
