@@ -158,15 +158,35 @@ Status removeTodaysRecord(const std::string& path, const std::string& today) {
   return text ? writeFileAtomic(path, *text) : Status::ok();
 }
 
-Status readWholeHistory(const std::string& path, std::size_t fields, ReadRecords<std::vector<std::string>>& records) {
-  records.clear();
-  std::vector<std::string> lines;
-  if (const Status read = tryReadLines(path, kWholeFile, kWholeFile, lines); !read) return read;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    std::vector<std::string> record;
-    records.push_back({line, splitEndedFields(line, fields + 1, record) ? std::optional(record) : std::nullopt});
+HistoryRecord readHistoryRecord(const std::string& line) {
+  HistoryRecord record;
+  record.text = line;
+  std::size_t separator = line.find(';');
+  record.date = line.substr(0, separator);
+  while (separator != std::string::npos) {
+    const std::size_t next = line.find(';', separator + 1);
+    record.fields.push_back(line.substr(separator + 1, next == std::string::npos ? next : next - separator - 1));
+    separator = next;
   }
+  return record;
+}
+
+const std::string& HistoryRecord::field(std::size_t n) const {
+  static const std::string none;
+  return n >= 1 && n <= fields.size() ? fields[n - 1] : none;
+}
+
+// The text after the last ";" is empty when the line ends with one.
+bool HistoryRecord::holdsExactly(std::size_t count) const {
+  return fields.size() == count + 1 && fields.back().empty();
+}
+
+Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<HistoryRecord>& lines) {
+  lines.clear();
+  std::vector<std::string> texts;
+  if (!tryReadLines(path, keeping.linesRead, keeping.lineChars, texts)) return Status::failed(path, kNotRead);
+  lines.reserve(texts.size());
+  for (const std::string& text : texts) lines.push_back(readHistoryRecord(text));
   return Status::ok();
 }
 

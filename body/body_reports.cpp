@@ -50,12 +50,12 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
   std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
   staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
-  staged.andThen(namingFile(lifetimeWithRecord(directory, LifetimeKind::Weight, session.today, record, lifetime)));
+  staged.andThen(namingFile(lifetimeWithRecord(directory, kWeightLifetime, session.today, record, lifetime)));
   if (!staged) return staged;
   FileCommit commit(directory);
   commit.stage(kWeightReportFile, reports);
   commit.stage(kWeightHistoryFile, history);
-  commit.stage(lifetimeHistory(LifetimeKind::Weight).file, lifetime);
+  commit.stage(kWeightLifetime.file, lifetime);
   return namingFile(commit.apply());
 }
 
@@ -80,6 +80,14 @@ Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& repor
   return namingFile(
       readLabelledLines(UserFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
+}
+
+Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days) {
+  return readHistoryDays(UserFilePath(session, kWeightHistoryFile), kRecentHistory, days);
+}
+
+Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kWeightLifetime, days);
 }
 
 }  // namespace qiv

@@ -120,7 +120,11 @@ TEST(ChartValue, ReadsItsFieldAndClampsAtTheMaximumOnly) {
   };
   for (const Case& c : cases) {
     const ChartRow& chart = *chartOf(c.chart);
-    EXPECT_EQ(chartY(chart, chartValue(chart, c.line)), c.y) << c.line;
+    const HistoryRecord record = readHistoryRecord(c.line);
+    const WeightFields weight = WeightFields::of(record);
+    const EatenFields eaten = EatenFields::of(record);
+    const ChartEntry entry{c.line, chart.weight ? weight.*chart.weight : eaten.*chart.eaten};
+    EXPECT_EQ(chartY(chart, chartValue(chart, entry)), c.y) << c.line;
   }
 }
 
