@@ -18,6 +18,11 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 // Reports belong to the logged-in user; with nobody logged in nothing is written.
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
+Status replaced(const SessionState& session, const char* file, const std::string& text) {
+  if (session.userName.empty()) return noUser(file);
+  return namingFile(writeFileAtomic(UserFilePath(session, file), text));
+}
+
 // The bytes of the user's file `name` with `text` appended.
 Status appended(const SessionState& session, const char* name, const std::string& text, std::string& bytes) {
   const Status read = readWholeFile(UserFilePath(session, name), bytes);
@@ -88,6 +93,14 @@ Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& da
 
 Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days) {
   return readLifetimeDays(userDirectory(session, session.userName), kWeightLifetime, days);
+}
+
+Status replaceWeightReports(const SessionState& session, const std::string& text) {
+  return replaced(session, kWeightReportFile, text);
+}
+
+Status replaceWhrReports(const SessionState& session, const std::string& text) {
+  return replaced(session, kWhrReportFile, text);
 }
 
 }  // namespace qiv

@@ -67,6 +67,13 @@ Status saveWhrReport(const SessionState& session, const WhrReport& report);
 Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports);
 Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports);
 
+// The report viewer's writes: the whole file replaced by the text as the user
+// edited it (an empty text erases it, a missing file is created). Failed,
+// naming the file, when nobody is logged in or it cannot be written; it then
+// keeps its old bytes.
+Status replaceWeightReports(const SessionState& session, const std::string& text);
+Status replaceWhrReports(const SessionState& session, const std::string& text);
+
 // A day of the weight histories (wykwag.txt and wykwag_all.txt),
 // "date;weight;BMI;": the texts as the file holds them; a field not there is
 // empty.

@@ -120,6 +120,11 @@ Status appendBurnedReport(const SessionState& session, const BurnedReport& repor
   return namingFile(appendToFile(UserFilePath(session, kReportFile), burnedReportText(report)));
 }
 
+Status replaceBurnedReports(const SessionState& session, const std::string& text) {
+  if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
+  return namingFile(writeFileAtomic(UserFilePath(session, kReportFile), text));
+}
+
 Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {
   reports.clear();
   std::vector<std::string> lines;

@@ -82,6 +82,12 @@ Status appendBurnedReport(const SessionState& session, const BurnedReport& repor
 // and the "other: " line after it; other lines are kept as they stand.
 Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports);
 
+// The report viewer's writes: the whole file replaced by the text as the user
+// edited it (an empty text erases it, a missing file is created). Failed,
+// naming the file, when nobody is logged in or it cannot be written; it then
+// keeps its old bytes.
+Status replaceBurnedReports(const SessionState& session, const std::string& text);
+
 // A day of the burned lifetime history, "date;total;": the total as the
 // file holds it; empty when it is not there.
 struct BurnedFields {

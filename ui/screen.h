@@ -67,9 +67,9 @@ class Screen {
   // to date with the user's files and its controls (a day check, a history
   // read again, a message about them), so that the paint only draws.
   virtual void refresh() {}
-  // The screen's own content, drawn from what the screen holds; it touches no
-  // file, control or prompt. The frame (background, header, title) and
-  // showing the screen's controls are the paint frame's.
+  // The screen's own content, drawn from what the screen holds: it makes no
+  // file call and opens no message. The frame (background, header, title)
+  // and showing the screen's controls are the paint frame's.
   virtual void paint(Canvas& canvas) { (void)canvas; }
   // Read once, when the application is made.
   virtual std::vector<Route> routes() { return {}; }
