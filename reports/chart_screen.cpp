@@ -16,6 +16,8 @@ constexpr const char* kNotEnoughData =
 void ChartScreen::refresh() {
   entries_.clear();
   const ChartRow* chart = chartOf(session_.currentScreen);
+  // The requirement may read the limits file.
+  norms_ = chart ? chartNorms(*chart, session_, profile_, limits_) : std::nullopt;
   // The window repaints while a message is open: one message is enough.
   // Nobody logged in: there is no history to read.
   if (!chart || telling_ || session_.userName.empty()) return;
@@ -32,7 +34,7 @@ void ChartScreen::refresh() {
 void ChartScreen::paint(Canvas& canvas) {
   const ChartRow* chart = chartOf(session_.currentScreen);
   if (!chart) return;
-  drawChartAxes(canvas, *chart, chartNorms(*chart, session_, profile_, limits_));
+  drawChartAxes(canvas, *chart, norms_);
   if (!entries_.empty()) drawChartLine(canvas, *chart, entries_, last_);
 }
 

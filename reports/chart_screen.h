@@ -3,6 +3,8 @@
 // enough data says so and gives way to the start screen.
 #pragma once
 
+#include <optional>
+
 #include "reports/charts.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
@@ -16,8 +18,9 @@ class ChartScreen : public Screen {
   ChartScreen(Ports ports, SessionState& session, const UserProfile& profile, const UserLimits& limits)
       : ports_(ports), session_(session), profile_(profile), limits_(limits) {}
 
-  // Before every paint: the history made when missing and read again; a
-  // history with too little to draw is told, and the start screen is painted next.
+  // Before every paint: the day's norms, and the history made when missing
+  // and read again; a history with too little to draw is told, and the start
+  // screen is painted next.
   void refresh() override;
   // The axes and norms, and the data line of what refresh read.
   void paint(Canvas& canvas) override;
@@ -31,6 +34,7 @@ class ChartScreen : public Screen {
   const UserProfile& profile_;
   const UserLimits& limits_;
   bool telling_ = false;  // one of the messages is open
+  std::optional<NormRange> norms_;
   ChartEntries entries_;  // the history to draw; none: only the axes
   std::size_t last_ = 0;  // its newest record
 };

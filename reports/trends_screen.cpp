@@ -82,11 +82,11 @@ TrendSeries readSeries(const SessionState& session, Status (*read)(const Session
 }
 
 // Today's day number; without a date text, the last recorded day.
-long todayNumber(const std::string& today, const TrendData& data) {
+long todayNumber(const std::string& today, std::initializer_list<const DaySeries*> series) {
   if (const std::optional<LocalDate> date = parseDateText(today)) return dayNumber(*date);
   long last = 0;
-  for (const TrendSeries* series : {&data.weights, &data.eaten, &data.burned})
-    if (!series->values.empty()) last = std::max(last, series->values.back().day);
+  for (const DaySeries* values : series)
+    if (!values->empty()) last = std::max(last, values->back().day);
   return last;
 }
 
@@ -192,9 +192,8 @@ void drawBars(Canvas& canvas, const TimeScale& time, const ValueScale& scale, co
   }
 }
 
-// The span and its time axis, shared by the three charts.
+// The time axis, shared by the three charts.
 struct TrendView {
-  DaySpan span;
   TimeScale time;
   std::vector<DateTick> ticks;
 };
@@ -279,11 +278,25 @@ void TrendsScreen::choose(TrendRange range) {
 }
 
 void TrendsScreen::refresh() {
-  data_ = TrendData();
+  model_ = TrendModel();
   if (session_.userName.empty()) return;
-  data_.weights = readSeries(session_, readWeightHistory, kWeightLifetime, &WeightFields::weight, true);
-  data_.eaten = readSeries(session_, readEatenHistory, kEatenLifetime, &EatenFields::kcal, false);
-  data_.burned = readSeries(session_, readBurnedHistory, kBurnedLifetime, &BurnedFields::kcal, false);
+  const TrendSeries weights = readSeries(session_, readWeightHistory, kWeightLifetime, &WeightFields::weight, true);
+  const TrendSeries eaten = readSeries(session_, readEatenHistory, kEatenLifetime, &EatenFields::kcal, false);
+  const TrendSeries burned = readSeries(session_, readBurnedHistory, kBurnedLifetime, &BurnedFields::kcal, false);
+  TrendModel& m = model_;
+  m.loggedIn = true;
+  const std::initializer_list<const DaySeries*> all = {&weights.values, &eaten.values, &burned.values};
+  m.span = rangeSpan(range_, todayNumber(session_.today, all), all);
+  m.weights = valuesIn(weights.values, m.span);
+  m.trend = valuesIn(weightTrend(weights.values), m.span);
+  m.eaten = valuesIn(eaten.values, m.span);
+  m.average = sevenDayAverage(eaten.values, m.span);
+  m.burned = valuesIn(burned.values, m.span);
+  m.unreadWeights = weights.unread;
+  m.unreadEaten = eaten.unread;
+  m.unreadBurned = burned.unread;
+  // The requirement may read the limits file: only for a chart that draws it.
+  if (!m.nothing()) m.norms = chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_);
 }
 
 void TrendsScreen::paint(Canvas& canvas) {
@@ -293,36 +306,27 @@ void TrendsScreen::paint(Canvas& canvas) {
     const int y = button->y + button->height + 2;
     canvas.line({button->x + 6, y}, {button->x + button->width - 6, y}, kMarkerPen);
   }
-  if (session_.userName.empty()) return;
-
-  const TrendData& data = data_;
-  const long today = todayNumber(session_.today, data);
-  TrendView view;
-  view.span = rangeSpan(range_, today, {&data.weights.values, &data.eaten.values, &data.burned.values});
-  const DaySpan span = view.span;
-  const DaySeries eaten = valuesIn(data.eaten.values, span);
-  const DaySeries burned = valuesIn(data.burned.values, span);
-  const DaySeries weights = valuesIn(data.weights.values, span);
-  const DaySeries trend = valuesIn(weightTrend(data.weights.values), span);
-  if (weights.empty() && eaten.empty() && burned.empty() && !data.weights.unread && !data.eaten.unread &&
-      !data.burned.unread) {
+  const TrendModel& m = model_;
+  if (!m.loggedIn) return;
+  if (m.nothing()) {
     canvas.text(kPlotLeft + 20, 250, row.noRecords, kNoteFont, Ink::Note);
     canvas.text(kPlotLeft + 20, 275, "Every saved weight, eaten and burned total of a day is kept here for good.",
                 kSummaryFont, Ink::Note);
     return;
   }
-  canvas.text(13, kSummaryY, summaryText(summarizeTrends(span, trend, eaten, burned), row, span), kSummaryFont);
+  canvas.text(13, kSummaryY, summaryText(summarizeTrends(m.span, m.trend, m.eaten, m.burned), row, m.span),
+              kSummaryFont);
 
-  view.time = TimeScale{span, kPlotLeft + kInset, kPlotRight - kInset};
-  view.ticks = dateTicks(span, kMostDateTicks);
+  TrendView view;
+  view.time = TimeScale{m.span, kPlotLeft + kInset, kPlotRight - kInset};
+  view.ticks = dateTicks(m.span, kMostDateTicks);
   // A label about centred under its day; the last one kept clear of the window's edge.
   for (const DateTick& tick : view.ticks)
     canvas.text(std::min(view.time.x(tick.day) - 10, kPlotRight - kAxisCharWidth * static_cast<int>(tick.label.size())),
                 kDateLabelY, tick.label, kAxisFont);
-  drawWeights(canvas, view, weights, trend, profile_, data.weights.unread);
-  drawEaten(canvas, view, eaten, sevenDayAverage(data.eaten.values, span),
-            chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_), data.eaten.unread);
-  drawBurned(canvas, view, burned, data.burned.unread);
+  drawWeights(canvas, view, m.weights, m.trend, profile_, m.unreadWeights);
+  drawEaten(canvas, view, m.eaten, m.average, m.norms, m.unreadEaten);
+  drawBurned(canvas, view, m.burned, m.unreadBurned);
 }
 
 }  // namespace qiv

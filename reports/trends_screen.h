@@ -6,6 +6,9 @@
 // again before every paint (refresh); reports/trends.h computes what is drawn.
 #pragma once
 
+#include <optional>
+
+#include "reports/charts.h"
 #include "reports/trends.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
@@ -19,9 +22,23 @@ struct TrendSeries {
   DaySeries values;
   const char* unread = nullptr;
 };
-// What the screen draws: the three lifetime histories by day.
-struct TrendData {
-  TrendSeries weights, eaten, burned;
+// What the screen draws, as refresh made it of the three lifetime histories
+// for the chosen range.
+struct TrendModel {
+  bool loggedIn = false;
+  DaySpan span;
+  // The values of the span: the weighings and their trend, the eaten energy
+  // and its 7-day average, the burned energy.
+  DaySeries weights, trend, eaten, average, burned;
+  // The files of the histories that could not be read, or nullptr.
+  const char* unreadWeights = nullptr;
+  const char* unreadEaten = nullptr;
+  const char* unreadBurned = nullptr;
+  std::optional<NormRange> norms;  // of the eaten energy, when anything is drawn
+  // No value in the span, and every history read.
+  bool nothing() const {
+    return weights.empty() && eaten.empty() && burned.empty() && !unreadWeights && !unreadEaten && !unreadBurned;
+  }
 };
 
 class TrendsScreen : public Screen {
@@ -29,7 +46,8 @@ class TrendsScreen : public Screen {
   TrendsScreen(Ports ports, const SessionState& session, const UserProfile& profile, const UserLimits& limits)
       : ports_(ports), session_(session), profile_(profile), limits_(limits) {}
 
-  // Before every paint: the three histories read again.
+  // Before every paint: the three histories read again, and the day's
+  // requirement when anything is drawn.
   void refresh() override;
   void paint(Canvas& canvas) override;
   // The four range buttons.
@@ -45,7 +63,7 @@ class TrendsScreen : public Screen {
   const UserProfile& profile_;
   const UserLimits& limits_;
   TrendRange range_ = kDefaultTrendRange;  // kept while the program runs
-  TrendData data_;                         // as refresh read it
+  TrendModel model_;                       // as refresh made it
 };
 
 }  // namespace qiv
