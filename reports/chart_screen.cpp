@@ -15,7 +15,8 @@ constexpr const char* kNotEnoughData =
 
 void ChartScreen::refresh() {
   entries_.clear();
-  const ChartRow* chart = chartOf(session_.currentScreen);
+  // The chart this paint draws, though it gives way to the start screen.
+  const ChartRow* chart = chart_ = chartOf(session_.currentScreen);
   // The requirement may read the limits file.
   norms_ = chart ? chartNorms(*chart, session_, profile_, limits_) : std::nullopt;
   // The window repaints while a message is open: one message is enough.
@@ -32,10 +33,9 @@ void ChartScreen::refresh() {
 }
 
 void ChartScreen::paint(Canvas& canvas) {
-  const ChartRow* chart = chartOf(session_.currentScreen);
-  if (!chart) return;
-  drawChartAxes(canvas, *chart, norms_);
-  if (!entries_.empty()) drawChartLine(canvas, *chart, entries_, last_);
+  if (!chart_) return;
+  drawChartAxes(canvas, *chart_, norms_);
+  if (!entries_.empty()) drawChartLine(canvas, *chart_, entries_, last_);
 }
 
 // The start screen is painted once this paint is over, as the next one: a

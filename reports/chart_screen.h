@@ -34,6 +34,7 @@ class ChartScreen : public Screen {
   const UserProfile& profile_;
   const UserLimits& limits_;
   bool telling_ = false;  // one of the messages is open
+  const ChartRow* chart_ = nullptr;
   std::optional<NormRange> norms_;
   ChartEntries entries_;  // the history to draw; none: only the axes
   std::size_t last_ = 0;  // its newest record

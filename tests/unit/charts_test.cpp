@@ -264,7 +264,8 @@ class ChartWithoutData : public Chart, public ::testing::WithParamInterface<NoDa
 TEST_P(ChartWithoutData, SaysSoAndGivesWayToTheStartScreen) {
   const NoData& c = GetParam();
   if (!c.missing) put(c.file, c.lines);
-  open(c.menuCommand);
+  const RecordingCanvas given = open(c.menuCommand);
+  EXPECT_TRUE(given.findText("20")) << "the paint that gives way draws the chart's axes";
 
   ASSERT_EQ(t.prompts.shown.size(), 1u);
   const PromptRecord& box = t.prompts.shown[0];
