@@ -158,16 +158,22 @@ Status removeTodaysRecord(const std::string& path, const std::string& today) {
   return text ? writeFileAtomic(path, *text) : Status::ok();
 }
 
-HistoryRecord readHistoryRecord(const std::string& line) {
-  HistoryRecord record;
-  record.text = line;
+void readHistoryRecord(std::string line, HistoryRecord& record) {
   std::size_t separator = line.find(';');
-  record.date = line.substr(0, separator);
-  while (separator != std::string::npos) {
+  record.date.assign(line, 0, separator);
+  const std::size_t count = static_cast<std::size_t>(std::count(line.begin(), line.end(), ';'));
+  record.fields.resize(count);
+  for (std::string& field : record.fields) {
     const std::size_t next = line.find(';', separator + 1);
-    record.fields.push_back(line.substr(separator + 1, next == std::string::npos ? next : next - separator - 1));
+    field.assign(line, separator + 1, next == std::string::npos ? next : next - separator - 1);
     separator = next;
   }
+  record.text = std::move(line);
+}
+
+HistoryRecord readHistoryRecord(std::string line) {
+  HistoryRecord record;
+  readHistoryRecord(std::move(line), record);
   return record;
 }
 
@@ -181,12 +187,8 @@ bool HistoryRecord::holdsExactly(std::size_t count) const {
   return fields.size() == count + 1 && fields.back().empty();
 }
 
-Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<HistoryRecord>& lines) {
-  lines.clear();
-  std::vector<std::string> texts;
-  if (!tryReadLines(path, keeping.linesRead, keeping.lineChars, texts)) return Status::failed(path, kNotRead);
-  lines.reserve(texts.size());
-  for (const std::string& text : texts) lines.push_back(readHistoryRecord(text));
+Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<std::string>& lines) {
+  if (!tryReadLines(path, keeping.linesRead, keeping.lineChars, lines)) return Status::failed(path, kNotRead);
   return Status::ok();
 }
 

@@ -45,7 +45,9 @@ struct HistoryRecord {
   bool holdsExactly(std::size_t count) const;
   bool isRecord() const { return isHistoryRecord(text); }
 };
-HistoryRecord readHistoryRecord(const std::string& line);
+HistoryRecord readHistoryRecord(std::string line);
+// The same into `record`, whose room is used again (for a reader of many lines).
+void readHistoryRecord(std::string line, HistoryRecord& record);
 
 // A line of a history as its owner types it: `Fields` names the fields
 // (`Fields::kCount` of them after the date) and makes them of a record
@@ -60,16 +62,20 @@ struct HistoryDay {
 };
 
 // Every line of the history at `path`, as far as it is read. A missing file has none.
-Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<HistoryRecord>& lines);
+Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<std::string>& lines);
 
+// Every line of the history at `path` as its owner's days.
 template <typename Fields>
 Status readHistoryDays(const std::string& path, const HistoryKeeping& keeping, std::vector<HistoryDay<Fields>>& days) {
   days.clear();
-  std::vector<HistoryRecord> lines;
+  std::vector<std::string> lines;
   const Status read = readHistoryLines(path, keeping, lines);
   days.reserve(lines.size());
-  for (HistoryRecord& line : lines)
-    days.push_back({std::move(line.text), std::move(line.date), Fields::of(line), line.holdsExactly(Fields::kCount)});
+  HistoryRecord record;
+  for (std::string& line : lines) {
+    readHistoryRecord(std::move(line), record);
+    days.push_back({std::move(record.text), record.date, Fields::of(record), record.holdsExactly(Fields::kCount)});
+  }
   return read;
 }
 

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qiv {
@@ -40,10 +41,11 @@ struct DayValue {
 using DaySeries = std::vector<DayValue>;
 
 // One value of a history's record, as the file holds it: the record's date
-// and the text of the value (empty when the record has none).
+// and the text of the value (empty when the record has none), both in the
+// record read.
 struct DatedText {
-  std::string date;
-  std::string text;
+  std::string_view date;
+  std::string_view text;
 };
 // The values by calendar day, oldest first, one value a day: of two records
 // of one day the later in the file counts. A record whose date is no date, or

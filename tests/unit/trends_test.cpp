@@ -70,12 +70,12 @@ TEST(DayValues, TakesOneReadableValueADayOldestFirst) {
       "3.2.2009;70;25.71;", "bad;71;", "1.2.2009;72.5;", "2.2.2009;;", "2.2.2009;abc;", "4.2.2009;0;",
       "4.2.2009",           "3.2.2009;69.5;", "6.2.2009; -1.5;"};
   // The records' field n as the trends are given it.
-  const auto field = [](const std::vector<std::string>& lines, std::size_t n) {
+  std::vector<HistoryRecord> read;
+  const auto field = [&read](const std::vector<std::string>& lines, std::size_t n) {
     std::vector<DatedText> texts;
-    for (const std::string& line : lines) {
-      const HistoryRecord record = readHistoryRecord(line);
-      texts.push_back({record.date, record.field(n)});
-    }
+    read.clear();
+    for (const std::string& line : lines) read.push_back(readHistoryRecord(line));
+    for (const HistoryRecord& record : read) texts.push_back({record.date, record.field(n)});
     return texts;
   };
   EXPECT_EQ(dayValues(field(records, 1), true), (DaySeries{{day(1, 2, 2009), 72.5}, {day(3, 2, 2009), 69.5}}));
