@@ -97,8 +97,12 @@ TEST_P(PaintDraws, WhatRefreshReadWithoutAFileCallOrAMessage) {
   EXPECT_EQ(faulty.calls(), 0);
   EXPECT_EQ(t.prompts.shown.size(), told);
   EXPECT_EQ(t.app.session.currentScreen, c.screen);
-  if (c.drawn) EXPECT_TRUE(canvas.findText(c.drawn)) << c.drawn;
-  if (c.control) EXPECT_EQ(t.controls.text(c.control, 99), c.shown);
+  if (c.drawn) {
+    EXPECT_TRUE(canvas.findText(c.drawn)) << c.drawn;
+  }
+  if (c.control) {
+    EXPECT_EQ(t.controls.text(c.control, 99), c.shown);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PaintDraws, ::testing::ValuesIn(kCases),

@@ -93,8 +93,11 @@ TEST_P(EachViewer, SaveAndClearWriteItsOwnFileOnly) {
   press(kClear);
   EXPECT_EQ(read(v.file), "");
   EXPECT_TRUE(pathExists(file(v.file)));
-  for (const char* report : reports)
-    if (std::string(report) != v.file) EXPECT_EQ(read(report), "old\r\n") << report;
+  for (const char* report : reports) {
+    if (std::string(report) != v.file) {
+      EXPECT_EQ(read(report), "old\r\n") << report;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
