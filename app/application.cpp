@@ -56,6 +56,7 @@ void Application::paint(Canvas& canvas) {
   if (layout.background) {  // none: the screen paints nothing
     paintScreenFrame(canvas, session, screen, layout);
     Screen* module = screenModule(screen);
+    if (module) module->refresh();
     if (keepsResultsText) {
       // The title, then what the screen itself draws: its results.
       ResultsTextCanvas results(canvas);

@@ -40,7 +40,7 @@ class Application : public AppHost {
   // directory at start, without a final separator.
   void create(const std::string& currentDirectory);
 
-  // WM_PAINT: invalidate, hide every control, the current screen's paint, then
+  // WM_PAINT: invalidate, hide every control, the current screen's refresh and paint, then
   // rebuild today. The control that had the focus keeps it; a screen just
   // entered gives it to its first input.
   void paint(Canvas& canvas);

@@ -18,6 +18,11 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 // Reports belong to the logged-in user; with nobody logged in nothing is written.
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
+Status replaced(const SessionState& session, const char* file, const std::string& text) {
+  if (session.userName.empty()) return noUser(file);
+  return namingFile(writeFileAtomic(UserFilePath(session, file), text));
+}
+
 // The bytes of the user's file `name` with `text` appended.
 Status appended(const SessionState& session, const char* name, const std::string& text, std::string& bytes) {
   const Status read = readWholeFile(UserFilePath(session, name), bytes);
@@ -50,12 +55,12 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
   std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
   staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
-  staged.andThen(namingFile(lifetimeWithRecord(directory, LifetimeKind::Weight, session.today, record, lifetime)));
+  staged.andThen(namingFile(lifetimeWithRecord(directory, kWeightLifetime, session.today, record, lifetime)));
   if (!staged) return staged;
   FileCommit commit(directory);
   commit.stage(kWeightReportFile, reports);
   commit.stage(kWeightHistoryFile, history);
-  commit.stage(lifetimeHistory(LifetimeKind::Weight).file, lifetime);
+  commit.stage(kWeightLifetime.file, lifetime);
   return namingFile(commit.apply());
 }
 
@@ -80,6 +85,22 @@ Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& repor
   return namingFile(
       readLabelledLines(UserFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
+}
+
+Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days) {
+  return readHistoryDays(UserFilePath(session, kWeightHistoryFile), kRecentHistory, days);
+}
+
+Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kWeightLifetime, days);
+}
+
+Status replaceWeightReports(const SessionState& session, const std::string& text) {
+  return replaced(session, kWeightReportFile, text);
+}
+
+Status replaceWhrReports(const SessionState& session, const std::string& text) {
+  return replaced(session, kWhrReportFile, text);
 }
 
 }  // namespace qiv

@@ -1,12 +1,16 @@
 // The body reports of the logged-in user: waga.ASC (weight and BMI), whr.ASC
 // (waist, hip and WHR), both appended one line a report, and the weight
-// history wykwag.txt, one entry a day, which the weight chart draws. This
-// module names the three files, writes them and reads them.
+// history wykwag.txt, one entry a day, which the weight chart draws, with its
+// lifetime history. This module names the four files, writes them and reads
+// them; the charts, the trends and the export take its typed days (WeightDay).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/history_file.h"
+#include "base/lifetime_history.h"
 #include "base/read_records.h"
 #include "base/status.h"
 #include "ui/session_state.h"
@@ -16,6 +20,7 @@ namespace qiv {
 inline constexpr const char* kWeightReportFile = "waga.ASC";
 inline constexpr const char* kWhrReportFile = "whr.ASC";
 inline constexpr const char* kWeightHistoryFile = "wykwag.txt";
+inline constexpr LifetimeHistory kWeightLifetime{"wykwag_all.txt", kWeightHistoryFile};
 
 // What a report dialog says when its files cannot be written, then the file
 // that failed; the dialog stays open.
@@ -61,5 +66,26 @@ Status saveWhrReport(const SessionState& session, const WhrReport& report);
 // as they stand.
 Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports);
 Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports);
+
+// The report viewer's writes: the whole file replaced by the text as the user
+// edited it (an empty text erases it, a missing file is created). Failed,
+// naming the file, when nobody is logged in or it cannot be written; it then
+// keeps its old bytes.
+Status replaceWeightReports(const SessionState& session, const std::string& text);
+Status replaceWhrReports(const SessionState& session, const std::string& text);
+
+// A day of the weight histories (wykwag.txt and wykwag_all.txt),
+// "date;weight;BMI;": the texts as the file holds them; a field not there is
+// empty.
+struct WeightFields {
+  static constexpr std::size_t kCount = 2;
+  std::string weight, bmi;
+  static WeightFields of(const HistoryRecord& r) { return {r.field(1), r.field(2)}; }
+};
+using WeightDay = HistoryDay<WeightFields>;
+// Every line of wykwag.txt as far as it is read (its 22 first).
+Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days);
+// Every line of the weight lifetime history.
+Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days);
 
 }  // namespace qiv

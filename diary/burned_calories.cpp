@@ -38,33 +38,13 @@ Status commitTotalLine(const SessionState& session, const std::string& line) {
   std::optional<std::string> lifetime;
   const Status read =
       line.empty()
-          ? lifetimeWithoutToday(directory, LifetimeKind::Burned, session.today, lifetime)
-          : lifetimeWithRecord(directory, LifetimeKind::Burned, session.today, line, lifetime.emplace());
+          ? lifetimeWithoutToday(directory, kBurnedLifetime, session.today, lifetime)
+          : lifetimeWithRecord(directory, kBurnedLifetime, session.today, line, lifetime.emplace());
   if (!read) return namingFile(read);
   FileCommit commit(directory);
   commit.stage(kTotalFile, line);
-  if (lifetime) commit.stage(lifetimeHistory(LifetimeKind::Burned).file, *lifetime);
+  if (lifetime) commit.stage(kBurnedLifetime.file, *lifetime);
   return namingFile(commit.apply());
-}
-
-// The fields of erg.txt's line "date;total;": the text before the first ";"
-// and the text between the first and the second; no total without both.
-struct TotalLine {
-  std::string date;
-  bool hasTotal = false;
-  std::string total;
-};
-
-TotalLine parseTotalLine(const std::string& line) {
-  TotalLine fields;
-  const std::size_t first = line.find(';');
-  fields.date = line.substr(0, first);
-  if (first == std::string::npos) return fields;
-  const std::size_t second = line.find(';', first + 1);
-  if (second == std::string::npos) return fields;
-  fields.hasTotal = true;
-  fields.total = line.substr(first + 1, second - first - 1);
-  return fields;
 }
 
 }  // namespace
@@ -94,15 +74,16 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   if (const Status read = tryReadLines(UserFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
     return namingFile(read);
   if (lines.empty()) return Status::ok();
-  const TotalLine fields = parseTotalLine(lines[0]);
+  // "date;total;": no total without the ";" after it.
+  const HistoryRecord line = readHistoryRecord(lines[0]);
   // Another day's total: today nothing is burned yet.
-  if (fields.date != session.today || !fields.hasTotal) return Status::ok();
-  day.kcal = single(atof(fields.total));
-  day.text = checkedSingle(day.kcal) ? fields.total : "";
+  if (line.date != session.today || line.fields.size() < 2) return Status::ok();
+  day.kcal = single(atof(line.field(1)));
+  day.text = checkedSingle(day.kcal) ? line.field(1) : "";
   return Status::ok();
 }
 
-BurnedDay readBurnedDay(const SessionState& session) {
+BurnedDay checkBurnedDay(const SessionState& session) {
   BurnedDay day;
   if (!hasUser(session)) return day;
   const std::string path = UserFilePath(session, kTotalFile);
@@ -111,10 +92,10 @@ BurnedDay readBurnedDay(const SessionState& session) {
   const std::string directory = userDirectory(session, session.userName);
   day.unsettled = !isDirectory(directory) || !settleFirst(directory);
   if (day.unsettled) return day;
-  ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next look creates it");
+  ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next check creates it");
   std::vector<std::string> lines;
-  if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && parseTotalLine(lines[0]).date != session.today)
-    ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next look empties it");
+  if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && historyDateField(lines[0]) != session.today)
+    ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next check empties it");
   day.unsettled = !tryReadBurnedDay(session, day);
   return day;
 }
@@ -139,6 +120,11 @@ Status appendBurnedReport(const SessionState& session, const BurnedReport& repor
   return namingFile(appendToFile(UserFilePath(session, kReportFile), burnedReportText(report)));
 }
 
+Status replaceBurnedReports(const SessionState& session, const std::string& text) {
+  if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
+  return namingFile(writeFileAtomic(UserFilePath(session, kReportFile), text));
+}
+
 Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {
   reports.clear();
   std::vector<std::string> lines;
@@ -161,6 +147,10 @@ Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>&
     reports.push_back({text, report});
   }
   return Status::ok();
+}
+
+Status readBurnedHistory(const SessionState& session, std::vector<BurnedHistoryDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kBurnedLifetime, days);
 }
 
 }  // namespace qiv

@@ -64,16 +64,19 @@ std::vector<Route> BurnedCaloriesScreen::routes() {
           {IDC_CLEAR_BURNED, kAnyCode, [this] { clearTotal(); }}};
 }
 
+void BurnedCaloriesScreen::refresh() {
+  fillActivities();
+  const BurnedDay day = checkBurnedDay(session_);
+  if (!day.unsettled) showTotal(day.kcal, day.text);
+}
+
 void BurnedCaloriesScreen::paint(Canvas& canvas) {
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kTexts, kTextFont);
   drawTexts(canvas, kBoldTexts, kBoldFont);
-  fillActivities();
-  const BurnedDay day = readBurnedDay(session_);
-  if (!day.unsettled) showTotal(day.kcal, day.text);
 }
 
-// The list is filled afresh at every paint; the activity chosen before stays
+// The list is filled afresh before every paint; the activity chosen before stays
 // chosen, so a repaint between the choice and "Count" loses nothing.
 void BurnedCaloriesScreen::fillActivities() {
   Controls& controls = ports_.controls;

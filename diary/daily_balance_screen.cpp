@@ -164,33 +164,35 @@ std::vector<Route> DailyBalanceScreen::routes() { return {{IDC_CLEAR_BALANCE, kA
 
 void DailyBalanceScreen::enter() { failureTold_ = false; }
 
-void DailyBalanceScreen::paint(Canvas& canvas) {
-  canvas.line({5, 45}, {695, 45}, kDefaultPen);
+void DailyBalanceScreen::refresh() {
   // Nobody logged in has no files: zeros.
   DayStore day(session_);
   const bool loggedIn = !session_.userName.empty();
   Status checked = loggedIn ? day.read() : Status::ok();
-  drawTexts(canvas, kExchangeLabels, kExchangeFont, Ink::Exchange);
-  canvas.text(kCarbExchangesX, kExchangeY, shownExchange(day, ExchangeFile::Carbohydrate), kExchangeFont,
-              Ink::Exchange);
-  canvas.text(kProteinFatExchangesX, kExchangeY, shownExchange(day, ExchangeFile::ProteinFat), kExchangeFont,
-              Ink::Exchange);
-
-  // A balance of another day is started anew on disk; this paint still shows
-  // what it read. A day that could not be read is not taken for an old one.
-  const std::vector<std::string> balance = day.balanceLines();
+  carbExchanges_ = shownExchange(day, ExchangeFile::Carbohydrate);
+  proteinFatExchanges_ = shownExchange(day, ExchangeFile::ProteinFat);
+  // A balance of another day is started anew on disk; the paint still shows
+  // what was read. A day that could not be read is not taken for an old one.
+  balance_ = day.balanceLines();
   if (loggedIn && checked) {
     day.balanceDayCheck();
     checked = day.save();
   }
   if (checked.isSettled()) failureTold_ = false;
   ranges_ = computeRequirement(session_, profile_);
-  for (const Scale& scale : kScales) drawScale(canvas, scale, balance[scale.balanceLine], ranges_);
   // Told once while it lasts: the screen is painted again and again.
   if (!checked.isSettled() && !failureTold_) {
     failureTold_ = true;
     tell(checked);
   }
+}
+
+void DailyBalanceScreen::paint(Canvas& canvas) {
+  canvas.line({5, 45}, {695, 45}, kDefaultPen);
+  drawTexts(canvas, kExchangeLabels, kExchangeFont, Ink::Exchange);
+  canvas.text(kCarbExchangesX, kExchangeY, carbExchanges_, kExchangeFont, Ink::Exchange);
+  canvas.text(kProteinFatExchangesX, kExchangeY, proteinFatExchanges_, kExchangeFont, Ink::Exchange);
+  for (const Scale& scale : kScales) drawScale(canvas, scale, balance_[scale.balanceLine], ranges_);
 }
 
 void DailyBalanceScreen::tell(const Status& outcome) {

@@ -35,9 +35,11 @@ std::string crlfLineBreaks(const std::string& text) {
   return out;
 }
 
-Status appendTo(const SessionState& session, const char* file, const std::string& text) {
+// The file with `text` appended, or (`replace`) replaced by it.
+Status writeTo(const SessionState& session, const char* file, const std::string& text, bool replace = false) {
   if (session.userName.empty()) return Status::failed(file, "there is no user");
-  return namingFile(appendToFile(UserFilePath(session, file), text));
+  const std::string path = UserFilePath(session, file);
+  return namingFile(replace ? writeFileAtomic(path, text) : appendToFile(path, text));
 }
 
 // One recipe from line `i` on ("DATE: " to the rule after the recipe text),
@@ -81,7 +83,7 @@ std::string calorieReportText(const std::string& date, const CalorieReportValues
 
 Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
                            const std::string& other) {
-  return appendTo(session, kCalorieReportFile, calorieReportText(date, values, other));
+  return writeTo(session, kCalorieReportFile, calorieReportText(date, values, other));
 }
 
 std::string recipeText(const std::string& date, const std::string& name, const RecipeValues& values,
@@ -103,7 +105,7 @@ std::string recipeText(const std::string& date, const std::string& name, const R
 
 Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
                     const RecipeValues& values, const std::string& recipe) {
-  return appendTo(session, kRecipeFile, recipeText(date, name, values, recipe));
+  return writeTo(session, kRecipeFile, recipeText(date, name, values, recipe));
 }
 
 Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports) {
@@ -131,6 +133,14 @@ Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes) {
       recipes.push_back({lines[i++], std::nullopt});
   }
   return Status::ok();
+}
+
+Status replaceCalorieReports(const SessionState& session, const std::string& text) {
+  return writeTo(session, kCalorieReportFile, text, true);
+}
+
+Status replaceRecipes(const SessionState& session, const std::string& text) {
+  return writeTo(session, kRecipeFile, text, true);
 }
 
 }  // namespace qiv

@@ -68,4 +68,11 @@ struct Recipe {
 Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports);
 Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes);
 
+// The report viewer's writes: the whole file replaced by the text as the user
+// edited it (an empty text erases it, a missing file is created). Failed,
+// naming the file, when nobody is logged in or it cannot be written; it then
+// keeps its old bytes.
+Status replaceCalorieReports(const SessionState& session, const std::string& text);
+Status replaceRecipes(const SessionState& session, const std::string& text);
+
 }  // namespace qiv

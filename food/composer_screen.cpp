@@ -56,7 +56,7 @@ float difference(float a, double b) { return single(static_cast<double>(a) - b);
 
 // The day's totals changed by the signed amounts, stored for today.
 Status changeDayTotals(DayStore& day, const Nutrients& amounts, int sign) {
-  const DailyBalance d = day.readDayTotals();
+  const DailyBalance d = day.dayTotals();
   return day.storeDayTotals(sum(d.kcal, sign * static_cast<double>(amounts[0])),
                             sum(d.protein, sign * static_cast<double>(amounts[1])),
                             sum(d.fat, sign * static_cast<double>(amounts[2])),

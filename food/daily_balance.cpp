@@ -71,7 +71,7 @@ Status DayStore::read() {
   return status;
 }
 
-DailyBalance DayStore::readDayTotals() const {
+DailyBalance DayStore::dayTotals() const {
   DailyBalance balance;
   balance.date = balance_[0];
   balance.kcal = single(atof(balance_[1]));
@@ -83,7 +83,7 @@ DailyBalance DayStore::readDayTotals() const {
 
 const std::string& DayStore::exchangeText(ExchangeFile file) const { return exchanges_[static_cast<int>(file)].text; }
 
-float DayStore::readExchangeFile(ExchangeFile file) const { return single(atof(exchangeText(file))); }
+float DayStore::exchangeValue(ExchangeFile file) const { return single(atof(exchangeText(file))); }
 
 void DayStore::setBalance(const std::string& bytes) {
   newBalance_ = bytes;
@@ -127,7 +127,7 @@ Status DayStore::updateHistory(float kcal, float protein, float fat, float carbo
   std::string text, lifetime;
   const std::string history = path(kDayHistoryFile);
   if (!updatedHistory(history, session_.today, record, text)) return Status::failed(history, kNotRead);
-  if (Status read = lifetimeWithRecord(directory(), LifetimeKind::Eaten, session_.today, record, lifetime); !read)
+  if (Status read = lifetimeWithRecord(directory(), kEatenLifetime, session_.today, record, lifetime); !read)
     return read;
   newHistory_ = std::move(text);
   newLifetime_ = std::move(lifetime);
@@ -136,7 +136,7 @@ Status DayStore::updateHistory(float kcal, float protein, float fat, float carbo
 
 // x + a, when the exchange file holds x: what it is to hold.
 Status DayStore::changeExchange(ExchangeFile file, double amount, bool notBelowZero) {
-  const std::optional<float> value = checkedSingle(static_cast<double>(readExchangeFile(file)) + amount);
+  const std::optional<float> value = checkedSingle(static_cast<double>(exchangeValue(file)) + amount);
   if (!value) return outOfRange(exchangeFileName(file));
   setExchange(file, formatNumber(notBelowZero && *value < 0 ? 0.0f : *value, kExchangeDigits));
   return Status::ok();
@@ -154,7 +154,7 @@ Status DayStore::clearDay() {
   const std::string history = path(kDayHistoryFile);
   std::optional<std::string> recent, lifetime;
   if (!historyWithoutToday(history, kRecentHistory, session_.today, recent)) return Status::failed(history, kNotRead);
-  if (Status read = lifetimeWithoutToday(directory(), LifetimeKind::Eaten, session_.today, lifetime); !read)
+  if (Status read = lifetimeWithoutToday(directory(), kEatenLifetime, session_.today, lifetime); !read)
     return read;
   newHistory_ = std::move(recent);
   newLifetime_ = std::move(lifetime);
@@ -169,7 +169,7 @@ void DayStore::stage(FileCommit& commit) const {
   for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat})
     if (exchanges_[static_cast<int>(file)].changed) commit.stage(exchangeFileName(file), exchangeText(file));
   if (newHistory_) commit.stage(kDayHistoryFile, *newHistory_);
-  if (newLifetime_) commit.stage(lifetimeHistory(LifetimeKind::Eaten).file, *newLifetime_);
+  if (newLifetime_) commit.stage(kEatenLifetime.file, *newLifetime_);
 }
 
 Status DayStore::save() const {
@@ -204,6 +204,14 @@ Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsText
   day.push_back({joinLines(lines), std::nullopt});
   if (lines.size() <= kBalanceLines) day.back().record = DayTotalsTexts{lines[0], {lines.begin() + 1, lines.end()}};
   return Status::ok();
+}
+
+Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days) {
+  return readHistoryDays(UserFilePath(session, kDayHistoryFile), kRecentHistory, days);
+}
+
+Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kEatenLifetime, days);
 }
 
 }  // namespace qiv

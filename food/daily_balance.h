@@ -1,8 +1,9 @@
 // The day store of the logged-in user: the day's eaten totals (bilans.ASC),
 // the day's exchanges (z1.ASC, z2.ASC) and the 21-day history of the totals
 // (wykoda.txt). This module alone names, reads and writes the four files; it
-// writes the eaten lifetime history (base/lifetime_history.h) in the same
-// commit as the 21-day one.
+// names the eaten lifetime history (base/lifetime_history.h) and writes it in
+// the same commit as the 21-day one. Both histories are read as typed days
+// (EatenDay) by the charts, the trends and the export.
 //
 // An action reads the store once, changes it in memory and saves the files
 // it changed as one commit, so that after a crash, a power loss or a failed
@@ -25,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "base/history_file.h"
+#include "base/lifetime_history.h"
 #include "base/read_records.h"
 #include "base/status.h"
 #include "ui/session_state.h"
@@ -35,6 +38,7 @@ class FileCommit;
 
 inline constexpr const char* kDayTotalsFile = "bilans.ASC";
 inline constexpr const char* kDayHistoryFile = "wykoda.txt";
+inline constexpr LifetimeHistory kEatenLifetime{"wykoda_all.txt", kDayHistoryFile};
 // bilans.ASC is read as up to this many lines: the date and the four totals.
 inline constexpr std::size_t kBalanceLines = 5;
 inline constexpr const char* kCarbExchangeFile = "z1.ASC";
@@ -73,11 +77,11 @@ class DayStore {
   // bilans.ASC's five lines as stored, the date first; lines not there are empty.
   const std::vector<std::string>& balanceLines() const { return balance_; }
   // Lines 2 to 5 read as numbers.
-  DailyBalance readDayTotals() const;
+  DailyBalance dayTotals() const;
   // The first line of an exchange file as stored.
   const std::string& exchangeText(ExchangeFile file) const;
   // Its number; an empty file gives 0, a number beyond single precision an infinity.
-  float readExchangeFile(ExchangeFile file) const;
+  float exchangeValue(ExchangeFile file) const;
 
   // Makes the store today's: missing files are created empty; when bilans.ASC
   // holds another day, it holds today's date alone and z1.ASC and z2.ASC are
@@ -143,5 +147,19 @@ struct DayTotalsTexts {
   std::vector<std::string> totals;
 };
 Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day);
+
+// A day of the eaten histories (wykoda.txt and wykoda_all.txt),
+// "date;kcal;proteins;fat;carbohydrates;": the totals as the file holds them;
+// a field not there is empty.
+struct EatenFields {
+  static constexpr std::size_t kCount = 4;
+  std::string kcal, protein, fat, carbohydrate;
+  static EatenFields of(const HistoryRecord& r) { return {r.field(1), r.field(2), r.field(3), r.field(4)}; }
+};
+using EatenDay = HistoryDay<EatenFields>;
+// Every line of wykoda.txt as far as it is read (its 22 first).
+Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days);
+// Every line of the eaten lifetime history.
+Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days);
 
 }  // namespace qiv

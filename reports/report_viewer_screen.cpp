@@ -16,16 +16,20 @@ namespace qiv {
 
 namespace {
 
-// The file each viewer shows; the titles are in the screens' rows of the screen table.
+// The file each viewer shows, and its owner's writer of the whole file; the
+// titles are in the screens' rows of the screen table.
 struct ReportView {
   ScreenId screen;
   const char* file;
+  Status (*replace)(const SessionState& session, const std::string& text);
 };
 
 const ReportView kReportViews[] = {
-    {SCREEN_WEIGHT_REPORTS, kWeightReportFile},   {SCREEN_WHR_REPORTS, kWhrReportFile},
-    {SCREEN_CALORIE_REPORTS, kCalorieReportFile}, {SCREEN_RECIPE_REPORTS, kRecipeFile},
-    {SCREEN_BURNED_REPORTS, kBurnedReportFile},
+    {SCREEN_WEIGHT_REPORTS, kWeightReportFile, replaceWeightReports},
+    {SCREEN_WHR_REPORTS, kWhrReportFile, replaceWhrReports},
+    {SCREEN_CALORIE_REPORTS, kCalorieReportFile, replaceCalorieReports},
+    {SCREEN_RECIPE_REPORTS, kRecipeFile, replaceRecipes},
+    {SCREEN_BURNED_REPORTS, kBurnedReportFile, replaceBurnedReports},
 };
 
 // The scroll buttons: the request each sends to the edit, and how many times.
@@ -61,9 +65,9 @@ constexpr const char* kClearFailedMessage = "The report could not be erased.\nIt
 // More than the edit takes from the keyboard (32,767 characters) or from a load.
 constexpr int kEditTextMax = 1 << 16;
 
-const char* reportFile(ScreenId screen) {
+const ReportView* reportView(ScreenId screen) {
   for (const ReportView& view : kReportViews)
-    if (view.screen == screen) return view.file;
+    if (view.screen == screen) return &view;
   return nullptr;
 }
 
@@ -77,14 +81,15 @@ std::string shownPart(const std::string& bytes) {
 
 void ReportViewerScreen::enter() { loadPending_ = true; }
 
-void ReportViewerScreen::paint(Canvas& canvas) {
-  canvas.line({5, 55}, {695, 55}, kDefaultPen);
+void ReportViewerScreen::refresh() {
   if (loadPending_) load();
 }
 
+void ReportViewerScreen::paint(Canvas& canvas) { canvas.line({5, 55}, {695, 55}, kDefaultPen); }
+
 std::string ReportViewerScreen::reportPath() const {
-  const char* file = reportFile(session_.currentScreen);
-  return file && !session_.userName.empty() ? UserFilePath(session_, file) : std::string();
+  const ReportView* view = reportView(session_.currentScreen);
+  return view && !session_.userName.empty() ? UserFilePath(session_, view->file) : std::string();
 }
 
 void ReportViewerScreen::load() {
@@ -131,7 +136,7 @@ void ReportViewerScreen::clearReport() {
   if (ports_.prompts.message(kClearQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
-  if (!writeFileAtomic(path, std::string())) {
+  if (!reportView(session_.currentScreen)->replace(session_, std::string())) {
     ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
                            PromptOwner::MainWindow);
     return;
@@ -171,7 +176,7 @@ void ReportViewerScreen::saveChanges() {
     ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
     return;
   }
-  if (!pathExists(path) || !writeFileAtomic(path, text)) {
+  if (!pathExists(path) || !reportView(session_.currentScreen)->replace(session_, text)) {
     ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
     return;
   }

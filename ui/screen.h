@@ -63,8 +63,13 @@ class Screen {
   virtual ~Screen() = default;
   // The menu command that shows the screen runs this first.
   virtual void enter() {}
-  // The screen's own content. The frame (background, header, title) and
-  // showing the screen's controls are the paint frame's.
+  // Run by the paint frame before each paint: brings what the screen shows up
+  // to date with the user's files and its controls (a day check, a history
+  // read again, a message about them), so that the paint only draws.
+  virtual void refresh() {}
+  // The screen's own content, drawn from what the screen holds: it makes no
+  // file call and opens no message. The frame (background, header, title)
+  // and showing the screen's controls are the paint frame's.
   virtual void paint(Canvas& canvas) { (void)canvas; }
   // Read once, when the application is made.
   virtual std::vector<Route> routes() { return {}; }

@@ -63,7 +63,7 @@ bool UserSession::login(const std::string& name) {
   // nothing of it when any of its files cannot be read.
   const std::string directory = userDirectory(session_, name);
   FileCommit commit(directory);
-  Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.recentHistories, commit));
+  Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.lifetimeHistories, commit));
   dayStarted.andThen(hooks_.checkDay(commit));
   if (dayStarted) dayStarted = namingFile(commit.apply());
   if (tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog) && dayStarted.settlesLater())

@@ -78,6 +78,28 @@ TEST_P(EachViewer, ShowsItsFileUnderItsTitleWithItsControls) {
   EXPECT_EQ(canvas.calls.front().y, v.screen == SCREEN_BURNED_REPORTS ? 20 : 0);
 }
 
+// Each viewer writes its own file, through the module that owns it, and no
+// other report.
+TEST_P(EachViewer, SaveAndClearWriteItsOwnFileOnly) {
+  const Viewer& v = GetParam();
+  const char* const reports[] = {"waga.ASC", "whr.ASC", "zjadlik.ASC", "zestaw.ASC", "cwiczenia.ASC"};
+  for (const char* report : reports) put(report, "old\r\n");
+  open(v.menuCommand);
+  t.controls.setText(kEdit, "new\r\n");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kSave);
+  EXPECT_EQ(read(v.file), "new\r\n");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kClear);
+  EXPECT_EQ(read(v.file), "");
+  EXPECT_TRUE(pathExists(file(v.file)));
+  for (const char* report : reports) {
+    if (std::string(report) != v.file) {
+      EXPECT_EQ(read(report), "old\r\n") << report;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReportViewer, EachViewer,
     ::testing::Values(Viewer{210, SCREEN_WEIGHT_REPORTS, "Reports overview - WEIGHT", "waga.ASC"},
