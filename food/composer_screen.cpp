@@ -37,7 +37,7 @@ const Label kValueLabels[] = {
 constexpr const char* kPlaceholder = "   -";
 constexpr int kChoiceChars = 99;
 constexpr int kWeightChars = 7;   // the recalculation reads this much of the weight
-constexpr int kFieldChars = 29;   // Add reads this much of the weight and the values
+constexpr int kFieldChars = 29;   // Add reads this much of the weight, and of a product's values
 constexpr int kAddDigits = 6;
 constexpr int kRemoveDigits = 5;
 
@@ -99,6 +99,7 @@ std::vector<Route> ComposerScreen::routes() {
 void ComposerScreen::showPlaceholders() {
   ports_.controls.setText(IDC_PORTION_WEIGHT, kPlaceholder);
   for (int id : kPortionStatics) ports_.controls.setText(id, kPlaceholder);
+  portion_ = Nutrients{};
   weightOutOfRange_ = false;
 }
 
@@ -142,7 +143,10 @@ void ComposerScreen::showProduct(const CurrentProduct& product) {
   Controls& controls = ports_.controls;
   controls.setText(IDC_PORTION_WEIGHT, product.mass);
   const std::string* values[] = {&product.kcal, &product.protein, &product.fat, &product.carbohydrate};
-  for (int i = 0; i < 4; ++i) controls.setText(kPortionStatics[i], *values[i]);
+  for (int i = 0; i < 4; ++i) {
+    controls.setText(kPortionStatics[i], *values[i]);
+    portion_[i] = single(atof(values[i]->substr(0, kFieldChars)));
+  }
   product_ = product;
   weightOutOfRange_ = false;
 }
@@ -160,14 +164,14 @@ void ComposerScreen::recalculate() {
   const double weight = atof(typedNumberText(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars)));
   const std::optional<Nutrients> portion = checkedSingle(weight) ? portionOf(weight, product_) : std::nullopt;
   weightOutOfRange_ = !portion;
-  for (int i = 0; i < 4; ++i)
-    ports_.controls.setText(kPortionStatics[i],
-                            portion ? formatNumber(zeroBelowTenth((*portion)[i]), kAddDigits) : kPlaceholder);
+  for (int i = 0; i < 4; ++i) {
+    portion_[i] = portion ? shownNumber(zeroBelowTenth((*portion)[i]), kAddDigits) : 0;
+    ports_.controls.setText(kPortionStatics[i], portion ? formatNumber(portion_[i], kAddDigits) : kPlaceholder);
+  }
 }
 
 std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutrients& values, int sign) const {
-  ListTotals shown;
-  if (!panel_.readTotals(shown)) return std::nullopt;
+  const ListTotals shown = panel_.listTotals();
   ListTotals moved;
   const std::optional<float> weightTotal = checkedSingle(shown.weight + sign * weight);
   if (!weightTotal) return std::nullopt;
@@ -204,8 +208,7 @@ void ComposerScreen::add() {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::MainWindow, controls, {IDC_PORTION_WEIGHT})) return;
   const std::string weightText =
       portionWeightText(typedNumberText(controls.text(IDC_PORTION_WEIGHT, kFieldChars)));
-  Nutrients portion{};
-  for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(kPortionStatics[i], kFieldChars)));
+  const Nutrients portion = portion_;
   const double weight = atof(weightText);
 
   // Every number the Add stores is counted and checked before anything is written.
@@ -280,11 +283,7 @@ void ComposerScreen::remove() {
 // The list's totals out of the day's totals and its exchanges out of the
 // exchange files, not below 0: one commit, and only then the list is emptied.
 void ComposerScreen::clearList() {
-  ListTotals list;
-  if (const Status shown = panel_.readTotals(list); !shown) {
-    tell(fieldOutOfRangeMessage(shown.what()));
-    return;
-  }
+  const ListTotals list = panel_.listTotals();
   const ComposerTotals& old = panel_.totals();
   const Status saved = changeDay([&](DayStore& day) {
     Status status = changeDayTotals(day, list.values, -1);
