@@ -8,7 +8,10 @@ namespace qiv {
 void LoginDialog::init(Controls& controls) {
   session_.userName.clear();
   selectedName_.clear();
-  if (const Status read = loadUserList(session_, controls, kUserListId); !read)
+  std::vector<std::string> names;
+  const Status read = readUserList(session_, names);
+  for (const std::string& name : names) controls.addItem(kUserListId, name);
+  if (!read)
     ports_.prompts.message(std::string(kListNotReadMessage) + "\n" + read.text(), kErrorCaption, PromptButtons::Ok,
                            PromptIcon::None, PromptOwner::Dialog);
 }

@@ -5,6 +5,26 @@
 
 namespace qiv {
 
+namespace {
+
+std::vector<std::string> listItems(const Controls& controls) {
+  std::vector<std::string> items;
+  for (int i = 0; i < controls.itemCount(kUserListId); ++i) items.push_back(controls.itemText(kUserListId, i));
+  return items;
+}
+
+// The index of the entry holding `name`: the selected one if it does, else
+// the first that does, else -1.
+int entryOf(const Controls& controls, const std::string& name) {
+  const int selected = controls.selection(kUserListId);
+  if (selected >= 0 && sameUserName(controls.itemText(kUserListId, selected), name)) return selected;
+  for (int i = 0; i < controls.itemCount(kUserListId); ++i)
+    if (sameUserName(controls.itemText(kUserListId, i), name)) return i;
+  return -1;
+}
+
+}  // namespace
+
 void UsersDialog::init(Controls& controls) {
   // A list that cannot be read shows empty: OK then adds and removes only what
   // was pressed here, and tells when users.ASC still cannot be read.
@@ -17,6 +37,43 @@ void UsersDialog::tell(const char* heading, const Status& failure) {
                          PromptIcon::None, PromptOwner::Dialog);
 }
 
+// The errors first, in boxes of their own owned by no window, and a change
+// completed later last, around what `show` changes in the dialog.
+void UsersDialog::tellAround(const UserListChange& change, const std::function<void()>& show) {
+  for (const std::string& error : change.errors)
+    ports_.prompts.message(error, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  if (!change.made) return;
+  show();
+  if (!change.completedLater.empty())
+    ports_.prompts.message(change.completedLater, kCautionCaption, PromptButtons::Ok, PromptIcon::Warning,
+                           PromptOwner::None);
+}
+
+void UsersDialog::add(Controls& controls) {
+  if (!controls.textConverts(kUserNameEditId)) {
+    ports_.prompts.message(kUnconvertibleNameMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
+                           PromptOwner::None);
+    return;
+  }
+  const std::string name = controls.text(kUserNameEditId, kUserNameEditChars);
+  tellAround(addUser(session_, userSession_.dataFiles(), listItems(controls), name), [&] {
+    controls.addItem(kUserListId, name);
+    controls.setText(kUserNameEditId, "");
+  });
+}
+
+void UsersDialog::remove(Controls& controls) {
+  const std::string name = controls.text(kUserNameEditId, kUserNameEditChars);
+  if (ports_.prompts.message("Delete user??", kCautionCaption, PromptButtons::YesNo, PromptIcon::Question,
+                             PromptOwner::None) != PromptAnswer::Yes)
+    return;
+  tellAround(removeUser(session_, userSession_.dataFiles(), name), [&] {
+    controls.deleteItem(kUserListId, entryOf(controls, name));
+    controls.setText(kUserNameEditId, "");
+    if (userSession_.loggedIn() && sameUserName(name, session_.userName)) userSession_.end();
+  });
+}
+
 void UsersDialog::command(Controls& controls, int id, int code) {
   switch (id) {
     case kUserListId:
@@ -24,15 +81,13 @@ void UsersDialog::command(Controls& controls, int id, int code) {
         controls.setText(kUserNameEditId, controls.selectedText(kUserListId));
       break;
     case IDC_ADD_USER:
-      addUser(ports_.prompts, session_, userSession_.dataFiles(), controls,
-              controls.text(kUserNameEditId, kUserNameEditChars));
+      add(controls);
       break;
     case IDC_REMOVE_USER:
-      removeUser(ports_.prompts, session_, userSession_, userSession_.dataFiles(), controls,
-                 controls.text(kUserNameEditId, kUserNameEditChars));
+      remove(controls);
       break;
     case IDC_OK:
-      if (const Status saved = saveUserList(session_, shown_, controls, kUserListId); !saved) {
+      if (const Status saved = saveUserList(session_, shown_, listItems(controls)); !saved) {
         tell(kListNotSavedMessage, saved);
         break;
       }
