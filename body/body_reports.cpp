@@ -43,7 +43,7 @@ std::string whrReportLine(const WhrReport& r) {
 }
 
 Status saveWeightReport(const SessionState& session, const WeightReport& report) {
-  if (session.userName.empty()) return noUser(kWeightReportFile);
+  if (!session.loggedIn()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   const std::string record = historyRecord(session.today, {report.weight, report.bmi});
@@ -60,7 +60,7 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
 }
 
 Status saveWhrReport(const SessionState& session, const WhrReport& report) {
-  if (session.userName.empty()) return noUser(kWhrReportFile);
+  if (!session.loggedIn()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::string reports;

@@ -112,7 +112,7 @@ void BurnedCaloriesScreen::count() {
 }
 
 void BurnedCaloriesScreen::saveReport() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   // The report starts from the minutes as typed.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_MINUTES})) return;
   // The report holds each number cut to its first characters: one that the
@@ -126,7 +126,7 @@ void BurnedCaloriesScreen::saveReport() {
 }
 
 void BurnedCaloriesScreen::addToTotal() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   BurnedDay stored;
   if (const Status read = tryReadBurnedDay(session_, stored); !read) return notSaved(read);
   // The energy that was counted, never a part of the text that shows it.
@@ -149,7 +149,7 @@ void BurnedCaloriesScreen::addToTotal() {
 }
 
 void BurnedCaloriesScreen::clearTotal() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   const Status saved = clearBurnedTotal(session_);
   if (!saved) return notSaved(saved);
   showTotal(0, kNoBurnedTotalText);

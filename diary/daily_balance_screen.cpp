@@ -168,7 +168,7 @@ void DailyBalanceScreen::paint(Canvas& canvas) {
   canvas.line({5, 45}, {695, 45}, kDefaultPen);
   // Nobody logged in has no files: zeros.
   DayStore day(session_);
-  const bool loggedIn = !session_.userName.empty();
+  const bool loggedIn = session_.loggedIn();
   Status checked = loggedIn ? day.read() : Status::ok();
   drawTexts(canvas, kExchangeLabels, kExchangeFont, Ink::Exchange);
   canvas.text(kCarbExchangesX, kExchangeY, shownExchange(day, ExchangeFile::Carbohydrate), kExchangeFont,
@@ -200,7 +200,7 @@ void DailyBalanceScreen::tell(const Status& outcome) {
 
 // One commit; the composer is emptied only when the day's files are.
 void DailyBalanceScreen::clearBalance() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   const Status cleared = changeDayStore(session_, [](DayStore& day) { return day.clearDay(); });
   // Cleared when its commit is completed later too.
   if (cleared) panel_.resetComposer();

@@ -36,7 +36,7 @@ std::string crlfLineBreaks(const std::string& text) {
 }
 
 Status appendTo(const SessionState& session, const char* file, const std::string& text) {
-  if (session.userName.empty()) return Status::failed(file, "there is no user");
+  if (!session.loggedIn()) return Status::failed(file, "there is no user");
   return namingFile(appendToFile(UserFilePath(session, file), text));
 }
 

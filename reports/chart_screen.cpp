@@ -18,7 +18,7 @@ void ChartScreen::paint(Canvas& canvas) {
   drawChartAxes(canvas, *chart, chartNorms(*chart, session_, profile_, limits_));
   // The window repaints while a message is open: one message is enough.
   // Nobody logged in: there is no history to read.
-  if (telling_ || session_.userName.empty()) return;
+  if (telling_ || !session_.loggedIn()) return;
 
   const std::string path = UserFilePath(session_, chart->file);
   ignoreFailure(createIfMissing(path), "a history that cannot be made is one without data");

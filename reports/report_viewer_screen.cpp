@@ -84,7 +84,7 @@ void ReportViewerScreen::paint(Canvas& canvas) {
 
 std::string ReportViewerScreen::reportPath() const {
   const char* file = reportFile(session_.currentScreen);
-  return file && !session_.userName.empty() ? UserFilePath(session_, file) : std::string();
+  return file && session_.loggedIn() ? UserFilePath(session_, file) : std::string();
 }
 
 void ReportViewerScreen::load() {

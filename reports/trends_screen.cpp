@@ -210,7 +210,7 @@ void TrendsScreen::paint(Canvas& canvas) {
     const int y = button->y + button->height + 2;
     canvas.line({button->x + 6, y}, {button->x + button->width - 6, y}, kMarkerPen);
   }
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
 
   const TrendData data = readTrendData(userDirectory(session_, session_.userName));
   const long today = todayNumber(session_.today, data);

@@ -29,7 +29,6 @@ class AppHost {
   // Closes every open modeless dialog that writes the logged-in user's files.
   virtual void closeUserFileDialogs() = 0;
   virtual void applyMenuState(MenuState state) = 0;
-  virtual bool loggedIn() const = 0;
   // A dialog wrote files of the logged-in user: the screen shown catches up
   // with them (Screen::filesWritten).
   virtual void filesWritten() = 0;

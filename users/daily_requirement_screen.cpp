@@ -145,7 +145,7 @@ void DailyRequirementScreen::tell(const char* text, const char* caption) {
 }
 
 void DailyRequirementScreen::activateLimits() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {kLimitEdits.begin(), kLimitEdits.end()}))
     return;
   std::array<std::string, 8> texts;
@@ -173,7 +173,7 @@ void DailyRequirementScreen::activateLimits() {
 }
 
 void DailyRequirementScreen::clearLimits() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   // zapot.ASC decides at the next login: the limits go off only once it says so.
   if (!saveClearedLimits(session_)) {
     tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
