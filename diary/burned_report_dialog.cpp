@@ -31,10 +31,8 @@ void BurnedReportDialog::init(Controls& controls) {
 }
 
 void BurnedReportDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    save(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
+  if (closedByCancel(ports_.host, *this, id)) return;
+  if (id == IDC_OK) save(controls);
 }
 
 void BurnedReportDialog::tell(const std::string& text, const char* caption) {

@@ -77,6 +77,7 @@ void AddProductDialog::init(Controls& controls) {
 }
 
 void AddProductDialog::command(Controls& controls, int id, int code) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   switch (id) {
     case IDC_PRODUCT_MAIN_CATEGORY:
       if (code != kSelectionChange) break;
@@ -87,9 +88,6 @@ void AddProductDialog::command(Controls& controls, int id, int code) {
       break;
     case IDC_OK:
       add(controls);
-      break;
-    case IDC_CANCEL:
-      ports_.host.closeDialog(*this);
       break;
     default:
       break;

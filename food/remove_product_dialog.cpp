@@ -12,10 +12,8 @@ void RemoveProductDialog::init(Controls& controls) {
 }
 
 void RemoveProductDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    remove(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
+  if (closedByCancel(ports_.host, *this, id)) return;
+  if (id == IDC_OK) remove(controls);
 }
 
 void RemoveProductDialog::remove(Controls& controls) {

@@ -5,10 +5,9 @@
 namespace qiv {
 
 void ReportDialog::command(Controls& controls, int id, int) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   if (id == IDC_OK && save(controls)) {
     ports_.host.filesWritten();  // a viewer showing the report shows the new one
-    ports_.host.closeDialog(*this);
-  } else if (id == IDC_CANCEL) {
     ports_.host.closeDialog(*this);
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 
@@ -33,6 +34,14 @@ class AppHost {
   // with them (Screen::filesWritten).
   virtual void filesWritten() = 0;
 };
+
+// Cancel (2) closes every dialog of the main window: a dialog's command asks
+// this first, and is done when it is true.
+inline bool closedByCancel(AppHost& host, DialogHandler& dialog, int id) {
+  if (id != IDC_CANCEL) return false;
+  host.closeDialog(dialog);
+  return true;
+}
 
 // The ports of the main window and the application's services.
 struct Ports {

@@ -17,6 +17,7 @@ void LoginDialog::init(Controls& controls) {
 }
 
 void LoginDialog::command(Controls& controls, int id, int code) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   switch (id) {
     case kUserListId:
       // Kept whole: a name too long for a user is refused at OK, not cut to another one.
@@ -26,9 +27,6 @@ void LoginDialog::command(Controls& controls, int id, int code) {
       // A second login dialog left open after a login only closes: switching
       // users goes through logout.
       if (userSession_.loggedIn() || userSession_.login(selectedName_)) ports_.host.closeDialog(*this);
-      break;
-    case IDC_CANCEL:
-      ports_.host.closeDialog(*this);
       break;
     default:
       break;

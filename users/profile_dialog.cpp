@@ -65,10 +65,8 @@ void ProfileDialog::init(Controls& controls) {
 }
 
 void ProfileDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    save(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
+  if (closedByCancel(ports_.host, *this, id)) return;
+  if (id == IDC_OK) save(controls);
 }
 
 void ProfileDialog::save(Controls& controls) {

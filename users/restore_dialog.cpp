@@ -24,8 +24,8 @@ void RestoreDialog::init(Controls& controls) {
 }
 
 void RestoreDialog::command(Controls& controls, int id, int) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   if (id == IDC_RESTORE_BACKUP) restore(controls);
-  if (id == IDC_CANCEL) ports_.host.closeDialog(*this);
 }
 
 void RestoreDialog::tell(const std::string& text, PromptIcon icon) {

@@ -75,6 +75,7 @@ void UsersDialog::remove(Controls& controls) {
 }
 
 void UsersDialog::command(Controls& controls, int id, int code) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   switch (id) {
     case kUserListId:
       if (code == kSelectionChange)
@@ -91,9 +92,6 @@ void UsersDialog::command(Controls& controls, int id, int code) {
         tell(kListNotSavedMessage, saved);
         break;
       }
-      ports_.host.closeDialog(*this);
-      break;
-    case IDC_CANCEL:
       ports_.host.closeDialog(*this);
       break;
     default:
