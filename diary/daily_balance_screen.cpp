@@ -194,8 +194,8 @@ void DailyBalanceScreen::paint(Canvas& canvas) {
 }
 
 void DailyBalanceScreen::tell(const Status& outcome) {
-  ports_.prompts.message(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), kWindowTitle,
-                         PromptButtons::Ok, PromptIcon::Warning, PromptOwner::MainWindow);
+  ports_.prompts.inform(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), PromptIcon::Warning,
+                        PromptOwner::MainWindow);
 }
 
 // One commit; the composer is emptied only when the day's files are.

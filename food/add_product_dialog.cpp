@@ -94,10 +94,6 @@ void AddProductDialog::command(Controls& controls, int id, int code) {
   }
 }
 
-void AddProductDialog::tell(const std::string& text) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::Dialog);
-}
-
 void AddProductDialog::add(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {std::begin(kTypedEdits), std::end(kTypedEdits)})) return;
   NewProduct product{controls.selectedText(IDC_PRODUCT_MAIN_CATEGORY),
@@ -108,15 +104,15 @@ void AddProductDialog::add(Controls& controls) {
                      typedNumberText(controls.text(IDC_PRODUCT_PROTEIN, kValueChars)),
                      typedNumberText(controls.text(IDC_PRODUCT_FAT, kValueChars)),
                      typedNumberText(controls.text(IDC_PRODUCT_CARB, kValueChars))};
-  if (product.name.size() < 4) tell(kShortNameMessage);
+  if (product.name.size() < 4) ports_.prompts.inform(kShortNameMessage, PromptIcon::Information, PromptOwner::Dialog);
   if (const char* refusal = newProductRefusal(product)) {
-    tell(refusal);
+    ports_.prompts.inform(refusal, PromptIcon::Information, PromptOwner::Dialog);
   } else if (const char* field = outOfRangeField(product)) {
-    tell(fieldOutOfRangeMessage(field));
+    ports_.prompts.inform(fieldOutOfRangeMessage(field), PromptIcon::Information, PromptOwner::Dialog);
   } else if (!appendUserProduct(session_, userProductFields(product))) {
-    tell(kProductNotWrittenMessage);
+    ports_.prompts.inform(kProductNotWrittenMessage, PromptIcon::Information, PromptOwner::Dialog);
   } else {
-    tell(kProductAddedMessage);
+    ports_.prompts.inform(kProductAddedMessage, PromptIcon::Information, PromptOwner::Dialog);
     controls.setText(IDC_PRODUCT_MASS, kDefaultMass);
     for (int edit : kClearedEdits) controls.setText(edit, "");
   }

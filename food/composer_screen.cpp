@@ -131,7 +131,8 @@ void ComposerScreen::chooseProduct() {
   const std::string name = selectedText(ports_.controls, IDC_PRODUCTS, kChoiceChars);
   const std::optional<NamedProduct> product = findNamedProduct(name, userProducts_);
   if (product && product->userProduct && !inSingleRange(product->values)) {
-    tell(fileOutOfRangeMessage(kUserProductsFile));  // a product edited by hand: not taken
+    // A product edited by hand: not taken.
+    ports_.prompts.inform(fileOutOfRangeMessage(kUserProductsFile), PromptIcon::Information, PromptOwner::MainWindow);
     return;
   }
   productName_ = name;
@@ -153,10 +154,6 @@ void ComposerScreen::showProduct(const CurrentProduct& product) {
 
 bool ComposerScreen::isProduct(const std::string& name) const {
   return findNamedProduct(name, userProducts_).has_value();
-}
-
-void ComposerScreen::tell(const std::string& text) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::MainWindow);
 }
 
 // Values beyond single precision are not shown: the placeholders stand.
@@ -186,16 +183,13 @@ std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutri
 
 Status ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
   const Status saved = changeDayStore(session_, change);
-  if (!saved)
-    ports_.prompts.message(dayFailureMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                           PromptOwner::MainWindow);
+  if (!saved) ports_.prompts.inform(dayFailureMessage(saved), PromptIcon::Warning, PromptOwner::MainWindow);
   return saved;
 }
 
 void ComposerScreen::tellPending(const Status& saved) {
   if (saved.settlesLater())
-    ports_.prompts.message(dayPendingMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                           PromptOwner::MainWindow);
+    ports_.prompts.inform(dayPendingMessage(saved), PromptIcon::Warning, PromptOwner::MainWindow);
 }
 
 // The day check, the portion into the day's totals and, for a weight of at
@@ -216,7 +210,7 @@ void ComposerScreen::add() {
   const std::optional<ListTotals> moved =
       weightInRange && weight >= 1 ? movedTotals(weight, portion, +1) : std::nullopt;
   if (!weightInRange || (weight >= 1 && !moved)) {
-    tell(fieldOutOfRangeMessage(kWeightField));
+    ports_.prompts.inform(fieldOutOfRangeMessage(kWeightField), PromptIcon::Information, PromptOwner::MainWindow);
     return;
   }
   const ComposerTotals& old = panel_.totals();
@@ -237,9 +231,7 @@ void ComposerScreen::add() {
   if (listsPortion(weightText)) panel_.addItem(listItemText(productName_, weightText));
   if (moved) panel_.showTotals(*moved, kAddDigits);
   tellPending(saved);
-  if (!moved)
-    ports_.prompts.message(kChooseProductMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
-                           PromptOwner::MainWindow);
+  if (!moved) ports_.prompts.inform(kChooseProductMessage, PromptIcon::Information, PromptOwner::MainWindow);
 }
 
 // The removed portion out of the day's totals and the drop of the list's
@@ -258,7 +250,7 @@ void ComposerScreen::remove() {
   // Every number the Remove stores is counted and checked before anything changes.
   const std::optional<ListTotals> moved = removed ? movedTotals(weight, *removed, -1) : std::nullopt;
   if (!moved) {
-    tell(fieldOutOfRangeMessage(kListField));
+    ports_.prompts.inform(fieldOutOfRangeMessage(kListField), PromptIcon::Information, PromptOwner::MainWindow);
     return;
   }
   const ComposerTotals& old = panel_.totals();

@@ -62,7 +62,6 @@ class ComposerScreen : public Screen {
   Status changeDay(const std::function<Status(DayStore&)>& change);
   // Tells that the change just shown is completed later, when it is.
   void tellPending(const Status& saved);
-  void tell(const std::string& text);
 
   Ports ports_;
   const SessionState& session_;

@@ -33,7 +33,7 @@ void ChartScreen::paint(Canvas& canvas) {
 // paint inside this one would be covered again by what this one drew.
 void ChartScreen::giveWay(const char* text, const char* caption) {
   telling_ = true;
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  ports_.prompts.inform(text, PromptIcon::None, PromptOwner::None, caption);
   telling_ = false;
   session_.currentScreen = SCREEN_START;
   ports_.shell.invalidateAfterPaint();

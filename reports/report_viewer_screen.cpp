@@ -132,8 +132,7 @@ void ReportViewerScreen::clearReport() {
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
   if (!writeFileAtomic(path, std::string())) {
-    ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
-                           PromptOwner::MainWindow);
+    ports_.prompts.inform(kClearFailedMessage, PromptIcon::Error, PromptOwner::MainWindow);
     return;
   }
   load();
@@ -156,7 +155,7 @@ void ReportViewerScreen::saveChanges() {
   const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
   std::string onDisk;
   if (!tryReadFileStart(path, kReportShownBytes + 1, onDisk)) {
-    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
   if (path != loadedPath_ || onDisk != loaded_) {
@@ -168,11 +167,11 @@ void ReportViewerScreen::saveChanges() {
     return;
   }
   if (shownPart(onDisk).size() != onDisk.size()) {
-    ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
+    ports_.prompts.inform(kTooLongMessage, PromptIcon::Warning, PromptOwner::None);
     return;
   }
   if (!pathExists(path) || !writeFileAtomic(path, text)) {
-    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
   load();

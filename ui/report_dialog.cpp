@@ -13,7 +13,7 @@ void ReportDialog::command(Controls& controls, int id, int) {
 }
 
 void ReportDialog::tell(const std::string& text, const char* caption) {
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
+  ports_.prompts.inform(text, PromptIcon::None, PromptOwner::Dialog, caption);
 }
 
 }  // namespace qiv

@@ -12,8 +12,8 @@ void LoginDialog::init(Controls& controls) {
   const Status read = readUserList(session_, names);
   for (const std::string& name : names) controls.addItem(kUserListId, name);
   if (!read)
-    ports_.prompts.message(std::string(kListNotReadMessage) + "\n" + read.text(), kErrorCaption, PromptButtons::Ok,
-                           PromptIcon::None, PromptOwner::Dialog);
+    ports_.prompts.inform(std::string(kListNotReadMessage) + "\n" + read.text(), PromptIcon::None, PromptOwner::Dialog,
+                          kErrorCaption);
 }
 
 void LoginDialog::command(Controls& controls, int id, int code) {

@@ -33,26 +33,24 @@ void UsersDialog::init(Controls& controls) {
 }
 
 void UsersDialog::tell(const char* heading, const Status& failure) {
-  ports_.prompts.message(std::string(heading) + "\n" + failure.text(), kErrorCaption, PromptButtons::Ok,
-                         PromptIcon::None, PromptOwner::Dialog);
+  ports_.prompts.inform(std::string(heading) + "\n" + failure.text(), PromptIcon::None, PromptOwner::Dialog,
+                        kErrorCaption);
 }
 
 // The errors first, in boxes of their own owned by no window, and a change
 // completed later last, around what `show` changes in the dialog.
 void UsersDialog::tellAround(const UserListChange& change, const std::function<void()>& show) {
   for (const std::string& error : change.errors)
-    ports_.prompts.message(error, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+    ports_.prompts.inform(error, PromptIcon::None, PromptOwner::None, kErrorCaption);
   if (!change.made) return;
   show();
   if (!change.completedLater.empty())
-    ports_.prompts.message(change.completedLater, kCautionCaption, PromptButtons::Ok, PromptIcon::Warning,
-                           PromptOwner::None);
+    ports_.prompts.inform(change.completedLater, PromptIcon::Warning, PromptOwner::None, kCautionCaption);
 }
 
 void UsersDialog::add(Controls& controls) {
   if (!controls.textConverts(kUserNameEditId)) {
-    ports_.prompts.message(kUnconvertibleNameMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::None);
+    ports_.prompts.inform(kUnconvertibleNameMessage, PromptIcon::None, PromptOwner::None, kErrorCaption);
     return;
   }
   const std::string name = controls.text(kUserNameEditId, kUserNameEditChars);
