@@ -134,7 +134,6 @@ void Application::switchScreen(ScreenId screen) {
 }
 
 void Application::applyMenuState(MenuState state) {
-  menuState_ = state;
   applyMenuItemStates(*this, state);
 }
 

@@ -78,8 +78,9 @@ class Application : public AppHost {
   void closeDialog(DialogHandler& dialog) override;
   void closeUserFileDialogs() override;
   void applyMenuState(MenuState state) override;
-  bool loggedIn() const override { return menuState_ == MENU_LOGGED_IN; }
   void filesWritten() override;
+  // Whether someone is logged in, as the session says.
+  bool loggedIn() const { return session.loggedIn(); }
 
   Ports ports() { return Ports{controls, prompts, shell, *this}; }
 
@@ -123,7 +124,6 @@ class Application : public AppHost {
   void focusInput(int id);
   bool shownNow(int id) const;
 
-  MenuState menuState_ = MENU_LOGGED_OUT;
   std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
   std::vector<std::unique_ptr<Screen>> modules_;
   std::array<ScreenRow, kScreenCount> screenRows_{};

@@ -19,7 +19,7 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
 Status replaced(const SessionState& session, const char* file, const std::string& text) {
-  if (session.userName.empty()) return noUser(file);
+  if (!session.loggedIn()) return noUser(file);
   return namingFile(writeFileAtomic(UserFilePath(session, file), text));
 }
 
@@ -48,7 +48,7 @@ std::string whrReportLine(const WhrReport& r) {
 }
 
 Status saveWeightReport(const SessionState& session, const WeightReport& report) {
-  if (session.userName.empty()) return noUser(kWeightReportFile);
+  if (!session.loggedIn()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   const std::string record = historyRecord(session.today, {report.weight, report.bmi});
@@ -65,7 +65,7 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
 }
 
 Status saveWhrReport(const SessionState& session, const WhrReport& report) {
-  if (session.userName.empty()) return noUser(kWhrReportFile);
+  if (!session.loggedIn()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::string reports;

@@ -26,8 +26,6 @@ const LabelledLine kReportForm{
     "", {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "}, "  "};
 constexpr const char* kOtherLabel = "other: ";
 
-bool hasUser(const SessionState& session) { return !session.userName.empty(); }
-
 Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 
 // erg.txt holding `line`, today's record of the burned lifetime history
@@ -66,7 +64,7 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
 
 Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   day = BurnedDay();
-  if (!hasUser(session)) return Status::ok();
+  if (!session.loggedIn()) return Status::ok();
   // erg.txt is read once a commit left unsettled is completed.
   if (const Status settled = settleFirst(userDirectory(session, session.userName)); !settled)
     return namingFile(settled);
@@ -85,7 +83,7 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
 
 BurnedDay checkBurnedDay(const SessionState& session) {
   BurnedDay day;
-  if (!hasUser(session)) return day;
+  if (!session.loggedIn()) return day;
   const std::string path = UserFilePath(session, kTotalFile);
   // Files still to be settled, or in a directory that cannot be listed (a
   // share gone), are neither written nor read.
@@ -101,13 +99,13 @@ BurnedDay checkBurnedDay(const SessionState& session) {
 }
 
 Status storeBurnedTotal(const SessionState& session, float kcal) {
-  if (!hasUser(session)) return noUser();
+  if (!session.loggedIn()) return noUser();
   if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
   return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
 }
 
 Status clearBurnedTotal(const SessionState& session) {
-  return hasUser(session) ? commitTotalLine(session, "") : noUser();
+  return session.loggedIn() ? commitTotalLine(session, "") : noUser();
 }
 
 std::string burnedReportText(const BurnedReport& r) {
@@ -116,12 +114,12 @@ std::string burnedReportText(const BurnedReport& r) {
 }
 
 Status appendBurnedReport(const SessionState& session, const BurnedReport& report) {
-  if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
+  if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
   return namingFile(appendToFile(UserFilePath(session, kReportFile), burnedReportText(report)));
 }
 
 Status replaceBurnedReports(const SessionState& session, const std::string& text) {
-  if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
+  if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
   return namingFile(writeFileAtomic(UserFilePath(session, kReportFile), text));
 }
 

@@ -40,7 +40,6 @@ class BurnedCaloriesScreen : public Screen {
  private:
   void fillActivities();
   void showTotal(float kcal, const std::string& text);
-  void tell(const std::string& text, const char* caption);
   void notSaved(const Status& failure);
 
   Ports ports_;

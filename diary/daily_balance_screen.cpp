@@ -167,7 +167,7 @@ void DailyBalanceScreen::enter() { failureTold_ = false; }
 void DailyBalanceScreen::refresh() {
   // Nobody logged in has no files: zeros.
   DayStore day(session_);
-  const bool loggedIn = !session_.userName.empty();
+  const bool loggedIn = session_.loggedIn();
   Status checked = loggedIn ? day.read() : Status::ok();
   carbExchanges_ = shownExchange(day, ExchangeFile::Carbohydrate);
   proteinFatExchanges_ = shownExchange(day, ExchangeFile::ProteinFat);
@@ -196,13 +196,13 @@ void DailyBalanceScreen::paint(Canvas& canvas) {
 }
 
 void DailyBalanceScreen::tell(const Status& outcome) {
-  ports_.prompts.message(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), kWindowTitle,
-                         PromptButtons::Ok, PromptIcon::Warning, PromptOwner::MainWindow);
+  ports_.prompts.inform(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), PromptIcon::Warning,
+                        PromptOwner::MainWindow);
 }
 
 // One commit; the composer is emptied only when the day's files are.
 void DailyBalanceScreen::clearBalance() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   const Status cleared = changeDayStore(session_, [](DayStore& day) { return day.clearDay(); });
   // Cleared when its commit is completed later too.
   if (cleared) panel_.resetComposer();

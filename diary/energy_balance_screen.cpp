@@ -121,32 +121,28 @@ void EnergyBalanceScreen::paint(Canvas& canvas) {
   if (eaten && *eaten >= kScaleEnd) canvas.text(kOutOfScaleX, 370, "OUT OF SCALE", kTextFont);
 }
 
-void EnergyBalanceScreen::tell(const std::string& text) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
-}
-
 void EnergyBalanceScreen::countBalance() {
   // A BMR beyond single precision is infinite, and so is the energy spent.
   const float bmr = single(atof(typedNumberText(ports_.controls.text(IDC_BMR_KCAL, kBmrChars))));
   if (bmr == 0) {
     balance_.bmr = 0;
-    tell(kNoBmrMessage);
+    ports_.prompts.inform(kNoBmrMessage, PromptIcon::None, PromptOwner::None);
     return;
   }
   // Every number of the balance is checked before the BMR is taken.
   const float eaten = eatenToday(session_);
   if (!checkedSingle(eaten)) {
-    tell(fileOutOfRangeMessage(kDayTotalsFile));
+    ports_.prompts.inform(fileOutOfRangeMessage(kDayTotalsFile), PromptIcon::None, PromptOwner::None);
     return;
   }
   if (!checkedSingle(burned_.kcal)) {
-    tell(fileOutOfRangeMessage(kBurnedTotalFile));
+    ports_.prompts.inform(fileOutOfRangeMessage(kBurnedTotalFile), PromptIcon::None, PromptOwner::None);
     return;
   }
   const std::optional<float> difference =
       checkedSingle(static_cast<double>(bmr) + burned_.kcal + kDigestionShare * bmr - eaten);
   if (!spentEnergy(burned_.kcal, bmr) || !difference) {
-    tell(fieldOutOfRangeMessage(kBmrField));
+    ports_.prompts.inform(fieldOutOfRangeMessage(kBmrField), PromptIcon::None, PromptOwner::None);
     return;
   }
   balance_.bmr = bmr;

@@ -29,8 +29,6 @@ class EnergyBalanceScreen : public Screen {
   void countBalance();
 
  private:
-  void tell(const std::string& text);
-
   Ports ports_;
   const SessionState& session_;
   BurnedTotal& burned_;

@@ -37,7 +37,7 @@ std::string crlfLineBreaks(const std::string& text) {
 
 // The file with `text` appended, or (`replace`) replaced by it.
 Status writeTo(const SessionState& session, const char* file, const std::string& text, bool replace = false) {
-  if (session.userName.empty()) return Status::failed(file, "there is no user");
+  if (!session.loggedIn()) return Status::failed(file, "there is no user");
   const std::string path = UserFilePath(session, file);
   return namingFile(replace ? writeFileAtomic(path, text) : appendToFile(path, text));
 }

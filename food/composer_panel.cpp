@@ -1,6 +1,6 @@
 #include "food/composer_panel.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "base/number_text.h"
 #include "platform/controls.h"
@@ -22,33 +22,36 @@ void ComposerPanel::resetComposer() {
   controls_.clearItems(IDC_YOUR_LIST);
   showEmptied();
   totals_ = ComposerTotals{};
+  totals_.shown = ComposerTotals::Shown::Zeros;
 }
 
-Status ComposerPanel::readTotals(ListTotals& totals) const {
-  float* const read[] = {&totals.weight, &totals.values[0], &totals.values[1], &totals.values[2], &totals.values[3]};
-  for (int i = 0; i < 5; ++i) {
-    const std::optional<float> value = checkedNumber(controls_.text(kTotalStatics[i], kTotalChars));
-    if (!value) return Status::failed(kListField, kOutOfRangeReason);
-    *read[i] = *value;
-  }
-  return Status::ok();
+ListTotals ComposerPanel::listTotals() const {
+  return {totals_.weight, {totals_.kcal, totals_.protein, totals_.fat, totals_.carbohydrate}};
 }
 
 std::array<std::string, 5> ComposerPanel::totalTexts(int maxChars) const {
+  const ListTotals list = listTotals();
+  const float values[] = {list.weight, list.values[0], list.values[1], list.values[2], list.values[3]};
   std::array<std::string, 5> texts;
-  for (int i = 0; i < 5; ++i) texts[i] = controls_.text(kTotalStatics[i], maxChars);
+  for (int i = 0; i < 5; ++i) {
+    if (totals_.shown == ComposerTotals::Shown::Zeros) texts[i] = "0";
+    if (totals_.shown == ComposerTotals::Shown::Digits) texts[i] = formatNumber(values[i], totals_.digits);
+    texts[i].resize(std::min(texts[i].size(), static_cast<std::size_t>(maxChars)));
+  }
   return texts;
 }
 
 void ComposerPanel::showTotals(const ListTotals& totals, int digits) {
   const Nutrients& v = totals.values;
-  const float shown[] = {totals.weight, v[0], v[1], v[2], v[3]};
-  for (int i = 0; i < 5; ++i) controls_.setText(kTotalStatics[i], formatNumber(shown[i], digits));
-  totals_.weight = totals.weight;
-  totals_.kcal = v[0];
-  totals_.protein = v[1];
-  totals_.fat = v[2];
-  totals_.carbohydrate = v[3];
+  totals_.weight = shownNumber(totals.weight, digits);
+  totals_.kcal = shownNumber(v[0], digits);
+  totals_.protein = shownNumber(v[1], digits);
+  totals_.fat = shownNumber(v[2], digits);
+  totals_.carbohydrate = shownNumber(v[3], digits);
+  totals_.shown = ComposerTotals::Shown::Digits;
+  totals_.digits = digits;
+  const std::array<std::string, 5> texts = totalTexts(kTotalChars);
+  for (int i = 0; i < 5; ++i) controls_.setText(kTotalStatics[i], texts[i]);
   totals_.carbExchanges = carbExchange(v[3]);
   totals_.proteinFatExchanges = proteinFatExchange(v[1], v[2]);
   controls_.setText(IDC_CARB_EXCHANGES, exchangeText(totals_.carbExchanges, digits));
@@ -62,6 +65,7 @@ void ComposerPanel::showEmptied() {
   for (int id : kRatioStatics) controls_.setText(id, "0");
   for (int id : kExchangeStatics) controls_.setText(id, "0");
   totals_.weight = totals_.kcal = totals_.protein = totals_.fat = totals_.carbohydrate = 0;
+  totals_.shown = ComposerTotals::Shown::Zeros;
 }
 
 void ComposerPanel::addItem(const std::string& item) { controls_.addItem(IDC_YOUR_LIST, item); }

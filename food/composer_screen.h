@@ -62,7 +62,6 @@ class ComposerScreen : public Screen {
   Status changeDay(const std::function<Status(DayStore&)>& change);
   // Tells that the change just shown is completed later, when it is.
   void tellPending(const Status& saved);
-  void tell(const std::string& text);
 
   Ports ports_;
   const SessionState& session_;
@@ -74,6 +73,10 @@ class ComposerScreen : public Screen {
   // The last choices of the three lists, kept across category changes.
   std::string mainCategory_, subcategory_, productName_;
   CurrentProduct product_;
+  // The portion's energy, proteins, fat and carbohydrates as their statics
+  // show them: the product's texts as read, or the values for the weight
+  // rounded to the digits shown; 0 for the placeholders.
+  Nutrients portion_{};
   // The typed weight gave values beyond single precision: they are not shown,
   // and Add refuses the weight.
   bool weightOutOfRange_ = false;

@@ -48,7 +48,7 @@ std::string dayFailureMessage(const Status& failure) {
 std::string dayPendingMessage(const Status& pending) { return completedLaterMessage(kDayPendingStart, pending); }
 
 Status DayStore::read() {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   // A commit left unsettled (a failure after it was recorded) is settled
   // before its files are read, so that no change is counted from a mixed day.
   if (const Status settled = settleFirst(directory()); !settled) return settled;
@@ -109,7 +109,7 @@ void DayStore::balanceDayCheck() {
 }
 
 Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayTotalsFile);
   // The history follows the stored totals, never totals that were not stored.
   const Status history = updateHistory(kcal, protein, fat, carbohydrate);
@@ -121,7 +121,7 @@ Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carb
 }
 
 Status DayStore::updateHistory(float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser()) return Status::failed(kDayHistoryFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayHistoryFile, kNoUser);
   if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayHistoryFile);
   const std::string record = historyRecord(session_.today, totalTexts(kcal, protein, fat, carbohydrate));
   std::string text, lifetime;
@@ -149,7 +149,7 @@ Status DayStore::subtractFromExchangeFile(ExchangeFile file, float amount) {
 }
 
 Status DayStore::clearDay() {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   // A history left as it stands (a missing one too) is not written.
   const std::string history = path(kDayHistoryFile);
   std::optional<std::string> recent, lifetime;
@@ -173,7 +173,7 @@ void DayStore::stage(FileCommit& commit) const {
 }
 
 Status DayStore::save() const {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   FileCommit commit(directory());
   stage(commit);
   return commit.apply();

@@ -112,7 +112,6 @@ class DayStore {
     bool present = false;
     bool changed = false;
   };
-  bool hasUser() const { return !session_.userName.empty(); }
   std::string path(const std::string& file) const { return UserFilePath(session_, file); }
   std::string directory() const { return userDirectory(session_, session_.userName); }
   void setBalance(const std::string& bytes);

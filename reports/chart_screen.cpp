@@ -21,7 +21,7 @@ void ChartScreen::refresh() {
   norms_ = chart ? chartNorms(*chart, session_, profile_, limits_) : std::nullopt;
   // The window repaints while a message is open: one message is enough.
   // Nobody logged in: there is no history to read.
-  if (!chart || telling_ || session_.userName.empty()) return;
+  if (!chart || telling_ || !session_.loggedIn()) return;
   ChartEntries entries = lookAtChartHistory(*chart, session_);
   if (entries.empty()) return giveWay(chart->noDataMessage, "Caution");
   std::vector<std::string> lines;
@@ -42,7 +42,7 @@ void ChartScreen::paint(Canvas& canvas) {
 // paint inside this one would be covered again by what this one drew.
 void ChartScreen::giveWay(const char* text, const char* caption) {
   telling_ = true;
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  ports_.prompts.inform(text, PromptIcon::None, PromptOwner::None, caption);
   telling_ = false;
   session_.currentScreen = SCREEN_START;
   ports_.shell.invalidateAfterPaint();

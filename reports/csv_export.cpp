@@ -365,8 +365,7 @@ ExportResult exportUserData(const SessionState& session, CsvFormat format) {
 void exportToCsv(Ports ports, const SessionState& session, const ListFormat& regional) {
   const ExportResult result = exportUserData(session, csvFormatFor(regional));
   if (!result.status) {
-    ports.prompts.message(kExportFailedMessage + result.status.text(), kWindowTitle, PromptButtons::Ok,
-                          PromptIcon::Error, PromptOwner::MainWindow);
+    ports.prompts.inform(kExportFailedMessage + result.status.text(), PromptIcon::Error, PromptOwner::MainWindow);
     return;
   }
   std::string text = kExportedMessage + result.folder + "\n";

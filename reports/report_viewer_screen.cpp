@@ -89,7 +89,7 @@ void ReportViewerScreen::paint(Canvas& canvas) { canvas.line({5, 55}, {695, 55},
 
 std::string ReportViewerScreen::reportPath() const {
   const ReportView* view = reportView(session_.currentScreen);
-  return view && !session_.userName.empty() ? UserFilePath(session_, view->file) : std::string();
+  return view && session_.loggedIn() ? UserFilePath(session_, view->file) : std::string();
 }
 
 void ReportViewerScreen::load() {
@@ -137,7 +137,7 @@ void ReportViewerScreen::clearReport() {
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
   if (!reportView(session_.currentScreen)->replace(session_, std::string())) {
-    ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
+    ports_.prompts.inform(kClearFailedMessage, PromptIcon::Error,
                            PromptOwner::MainWindow);
     return;
   }
@@ -161,7 +161,7 @@ void ReportViewerScreen::saveChanges() {
   const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
   std::string onDisk;
   if (!tryReadFileStart(path, kReportShownBytes + 1, onDisk)) {
-    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
   if (path != loadedPath_ || onDisk != loaded_) {
@@ -173,11 +173,11 @@ void ReportViewerScreen::saveChanges() {
     return;
   }
   if (shownPart(onDisk).size() != onDisk.size()) {
-    ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
+    ports_.prompts.inform(kTooLongMessage, PromptIcon::Warning, PromptOwner::None);
     return;
   }
   if (!pathExists(path) || !reportView(session_.currentScreen)->replace(session_, text)) {
-    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
   load();

@@ -279,7 +279,7 @@ void TrendsScreen::choose(TrendRange range) {
 
 void TrendsScreen::refresh() {
   model_ = TrendModel();
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   const TrendSeries weights = readSeries(session_, readWeightHistory, kWeightLifetime, &WeightFields::weight, true);
   const TrendSeries eaten = readSeries(session_, readEatenHistory, kEatenLifetime, &EatenFields::kcal, false);
   const TrendSeries burned = readSeries(session_, readBurnedHistory, kBurnedLifetime, &BurnedFields::kcal, false);

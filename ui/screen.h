@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "ui/resource_ids.h"
 
 namespace qiv {
 
@@ -29,11 +30,18 @@ class AppHost {
   // Closes every open modeless dialog that writes the logged-in user's files.
   virtual void closeUserFileDialogs() = 0;
   virtual void applyMenuState(MenuState state) = 0;
-  virtual bool loggedIn() const = 0;
   // A dialog wrote files of the logged-in user: the screen shown catches up
   // with them (Screen::filesWritten).
   virtual void filesWritten() = 0;
 };
+
+// Cancel (2) closes every dialog of the main window: a dialog's command asks
+// this first, and is done when it is true.
+inline bool closedByCancel(AppHost& host, DialogHandler& dialog, int id) {
+  if (id != IDC_CANCEL) return false;
+  host.closeDialog(dialog);
+  return true;
+}
 
 // The ports of the main window and the application's services.
 struct Ports {

@@ -140,12 +140,8 @@ void DailyRequirementScreen::paint(Canvas& canvas) {
   keepTypedLimits_ = false;
 }
 
-void DailyRequirementScreen::tell(const char* text, const char* caption) {
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
-}
-
 void DailyRequirementScreen::activateLimits() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {kLimitEdits.begin(), kLimitEdits.end()}))
     return;
   std::array<std::string, 8> texts;
@@ -155,13 +151,13 @@ void DailyRequirementScreen::activateLimits() {
     values[i] = single(atof(texts[i]));
   }
   if (const char* refusal = limitsRefusal(values)) {
-    tell(refusal, kWindowTitle);
+    ports_.prompts.inform(refusal, PromptIcon::None, PromptOwner::None);
     return;
   }
   // The limits come into force only once they are on disk; until then the
   // screen stays as it was, with what was typed.
   if (!saveActiveLimits(session_, texts)) {
-    tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
+    ports_.prompts.inform(kLimitsNotSavedMessage, PromptIcon::None, PromptOwner::None, kLimitsErrorCaption);
     keepTypedLimits_ = true;
     ports_.shell.repaintNow();
     return;
@@ -173,10 +169,10 @@ void DailyRequirementScreen::activateLimits() {
 }
 
 void DailyRequirementScreen::clearLimits() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   // zapot.ASC decides at the next login: the limits go off only once it says so.
   if (!saveClearedLimits(session_)) {
-    tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
+    ports_.prompts.inform(kLimitsNotSavedMessage, PromptIcon::None, PromptOwner::None, kLimitsErrorCaption);
     keepTypedLimits_ = !limits_.limitsActive;
     ports_.shell.repaintNow();
     return;

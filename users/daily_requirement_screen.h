@@ -29,8 +29,6 @@ class DailyRequirementScreen : public Screen {
   void clearLimits();
 
  private:
-  void tell(const char* text, const char* caption);
-
   Ports ports_;
   const SessionState& session_;
   const UserProfile& profile_;

@@ -33,7 +33,7 @@ constexpr float UserLimits::*kLimitFields[8] = {
 Status readLimitsFile(const SessionState& session, std::vector<std::string>& lines) {
   lines.clear();
   Status read;
-  if (!session.userName.empty()) {
+  if (session.loggedIn()) {
     const std::string path = UserFilePath(session, kLimitsFile);
     read = createIfMissing(path);
     if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
@@ -141,14 +141,14 @@ RequirementRanges computeRequirement(const SessionState& session, const UserProf
 }
 
 Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts) {
-  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
+  if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
   return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), text));
 }
 
 Status saveClearedLimits(const SessionState& session) {
-  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
+  if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
 }
 
