@@ -42,7 +42,7 @@ std::string whrReportLine(const WhrReport& r) {
   return labelledLine(kWhrReportForm, {r.date, r.waist, r.hip, r.whr, r.other}) + kLineEnd;
 }
 
-Status saveWeightReport(const SessionState& session, const WeightReport& report) {
+Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made) {
   if (session.userName.empty()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
@@ -52,20 +52,20 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
   staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
   staged.andThen(namingFile(lifetimeWithRecord(directory, LifetimeKind::Weight, session.today, record, lifetime)));
   if (!staged) return staged;
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kWeightReportFile, reports);
   commit.stage(kWeightHistoryFile, history);
   commit.stage(lifetimeHistory(LifetimeKind::Weight).file, lifetime);
   return namingFile(commit.apply());
 }
 
-Status saveWhrReport(const SessionState& session, const WhrReport& report) {
+Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made) {
   if (session.userName.empty()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::string reports;
   if (const Status read = appended(session, kWhrReportFile, whrReportLine(report), reports); !read) return read;
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kWhrReportFile, reports);
   return namingFile(commit.apply());
 }

@@ -13,6 +13,8 @@
 
 namespace qiv {
 
+struct FileChanges;
+
 inline constexpr const char* kWeightReportFile = "waga.ASC";
 inline constexpr const char* kWhrReportFile = "whr.ASC";
 inline constexpr const char* kWeightHistoryFile = "wykwag.txt";
@@ -52,10 +54,10 @@ std::string whrReportLine(const WhrReport& report);
 // are written or none. Failed, naming the file, with the files as they were
 // (or put back later: settlesLater()); ok and settlesLater() when the
 // commit is completed later. A commit left unsettled is completed first.
-Status saveWeightReport(const SessionState& session, const WeightReport& report);
+Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made = nullptr);
 
 // Appends the report to whr.ASC, as a commit of its own.
-Status saveWhrReport(const SessionState& session, const WhrReport& report);
+Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made = nullptr);
 
 // Every report, read whole (for the export); lines of another form are kept
 // as they stand.

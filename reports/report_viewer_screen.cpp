@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "body/body_reports.h"
@@ -95,6 +96,11 @@ void ReportViewerScreen::load() {
   ports_.controls.setText(IDC_REPORT_TEXT, shown_);
 }
 
+Status ReportViewerScreen::commitReport(std::string bytes, FileChanges& made) const {
+  return commitFile(userDirectory(session_, session_.userName), reportFile(session_.currentScreen), std::move(bytes),
+                    &made);
+}
+
 bool ReportViewerScreen::untouched() const { return ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax) == shown_; }
 
 void ReportViewerScreen::filesWritten() {
@@ -131,11 +137,14 @@ void ReportViewerScreen::clearReport() {
   if (ports_.prompts.message(kClearQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
-  if (!writeFileAtomic(path, std::string())) {
+  FileChanges made;
+  const Status cleared = commitReport(std::string(), made);
+  if (!cleared) {
     ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
                            PromptOwner::MainWindow);
     return;
   }
+  if (cleared.isSettled()) ports_.host.changeMade({"Clear raport", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }
@@ -171,10 +180,13 @@ void ReportViewerScreen::saveChanges() {
     ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
     return;
   }
-  if (!pathExists(path) || !writeFileAtomic(path, text)) {
+  FileChanges made;
+  const Status saved = pathExists(path) ? commitReport(text, made) : Status::failed(path, kNotRead);
+  if (!saved) {
     ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
     return;
   }
+  if (saved.isSettled()) ports_.host.changeMade({"Save changes", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }

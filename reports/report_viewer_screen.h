@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/file_commit.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 
@@ -37,6 +38,8 @@ class ReportViewerScreen : public Screen {
   void load();
   // Whether the edit still holds what the last load put into it.
   bool untouched() const;
+  // The report of the current screen to hold `bytes`, as one commit.
+  Status commitReport(std::string bytes, FileChanges& made) const;
   void clearReport();
   void saveChanges();
 

@@ -30,6 +30,7 @@ class DailyRequirementScreen : public Screen {
 
  private:
   void tell(const char* text, const char* caption);
+  void reloadLimits();
 
   Ports ports_;
   const SessionState& session_;
