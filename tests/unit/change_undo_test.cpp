@@ -303,7 +303,7 @@ TEST(Undo, RefusesWhenAFileTheActionMadeIsGone) {
 }
 
 // What ends the undo: then the menu item is grayed and Ctrl+Z writes nothing.
-TEST(Undo, ALogoutALoginAndANewDayEndWhatCanBeUndone) {
+TEST(Undo, ALogoutALoginARestoreAndANewDayEndWhatCanBeUndone) {
   struct Ender {
     const char* name;
     void (*end)(Program& p);
@@ -314,6 +314,7 @@ TEST(Undo, ALogoutALoginAndANewDayEndWhatCanBeUndone) {
          p.t.app.menuCommand(IDM_LOGOUT);
          p.t.app.userSession.login("ann");
        }},
+      {"a restore", [](Program& p) { p.t.app.userSession.reloadUserFiles(); }},
       {"a new day", [](Program& p) {
          p.t.clock.date = {6, 2, 2009};
          p.t.paint();
