@@ -183,9 +183,6 @@ void Application::switchScreen(ScreenId screen) {
 void Application::applyMenuState(MenuState state) {
   menuState_ = state;
   applyMenuItemStates(*this, state);
-  // A login and a logout end what can be undone.
-  undo_.forget();
-  showUndoItem();
 }
 
 void Application::openModelessDialog(std::unique_ptr<DialogHandler> dialog) {
