@@ -1,7 +1,7 @@
 // The cost of an undo against the commit of the action it undoes: the Clear
-// list of a day (bilans.ASC, z1.ASC, z2.ASC, wykoda.txt with a full history
-// and a lifetime history of three years) and burned CLEAR (erg.txt and its
-// lifetime history), on the real disk, every file pushed to it. Each run
+// list of a day and an Add (bilans.ASC, z1.ASC, z2.ASC, wykoda.txt with a
+// full history and a lifetime history of three years) and burned CLEAR
+// (erg.txt and its lifetime history), on the real disk, every file pushed to it. Each run
 // starts from the files before the action.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_directory.h"
 #include "ui/change_undo.h"
 
@@ -46,7 +47,15 @@ const std::vector<FileState> kBurnedClear = {
     {"erg.txt", "5.2.2009;300.;", ""},
     {"erg_all.txt", days(3 * 365, ";250.;\r\n") + "5.2.2009;300.;\r\n", days(3 * 365, ";250.;\r\n")},
 };
-const std::vector<FileState>* const kActions[] = {&kClearList, &kBurnedClear};
+// The composer's Add of a portion: today's record grows.
+const std::vector<FileState> kAdd = {
+    {"bilans.ASC", "5.2.2009\r\n1567.5\r\n50.75\r\n40.3\r\n215.45", "5.2.2009\r\n1635.\r\n51.5\r\n40.6\r\n230.9"},
+    {"z1.ASC", "3.545", "5.09"},
+    {"z2.ASC", "1.557", "1.614"},
+    {"wykoda.txt", days(20, kRecord) + kToday, days(20, kRecord) + "5.2.2009;1635.;51.5;40.6;230.9;\r\n"},
+    {"wykoda_all.txt", days(3 * 365, kRecord) + kToday, days(3 * 365, kRecord) + "5.2.2009;1635.;51.5;40.6;230.9;\r\n"},
+};
+const std::vector<FileState>* const kActions[] = {&kClearList, &kBurnedClear, &kAdd};
 
 struct UserDirectory {
   UserDirectory() : root(makeTempDirectory()), ann(joinPath(root, "ann")) { makeDirectory(ann); }
@@ -77,6 +86,24 @@ void BM_UndoAgainstTheActionsCommit(benchmark::State& state) {
   UserDirectory user;
   double actionSeconds = 0, undoSeconds = 0;
   user.putBefore(files);
+  {  // The file calls of each, and the bytes each writes, once.
+    FaultyFileSystem counting;
+    ScopedFileSystem use(counting);
+    ChangeUndo undo;
+    FileChanges made;
+    if (!user.commitAfter(files, &made)) state.SkipWithError("the action's commit failed");
+    const int actionCalls = counting.calls();
+    std::size_t actionBytes = 0;
+    for (std::size_t size : counting.writeSizes()) actionBytes += size;
+    undo.remember({"Clear list", made, {}, {}}, "ann", "5.2.2009");
+    if (!undo.undo()) state.SkipWithError("the undo failed");
+    std::size_t allBytes = 0;
+    for (std::size_t size : counting.writeSizes()) allBytes += size;
+    state.counters["action_calls"] = actionCalls;
+    state.counters["undo_calls"] = counting.calls() - actionCalls;
+    state.counters["action_bytes"] = static_cast<double>(actionBytes);
+    state.counters["undo_bytes"] = static_cast<double>(allBytes - actionBytes);
+  }
   for (auto _ : state) {
     ChangeUndo undo;
     FileChanges made;
@@ -95,8 +122,9 @@ void BM_UndoAgainstTheActionsCommit(benchmark::State& state) {
   state.counters["undo_per_action"] = undoSeconds / actionSeconds;
 }
 BENCHMARK(BM_UndoAgainstTheActionsCommit)
-    ->Arg(0)
-    ->Arg(1)
+    ->Arg(0)  // Clear list
+    ->Arg(1)  // burned CLEAR
+    ->Arg(2)  // Add
     ->ArgName("action")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
