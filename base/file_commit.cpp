@@ -306,7 +306,10 @@ Status FileCommit::apply() {
   if (made_) *made_ = FileChanges{directory_, {}};
   for (const Change& change : changes)
     if (!isStageableName(change.name)) return Status::failed(joinPath(directory_, change.name), "is no plain file name");
-  if (changes.empty()) return Status::ok();
+  if (changes.empty()) {
+    if (made_) made_->whole = true;
+    return Status::ok();
+  }
   const std::string intent = joinPath(directory_, kCommitIntentFile);
   // An intent left behind is settled first, so that it never meets these staged files.
   if (const Status settled = settleFirst(directory_); !settled) return settled;
@@ -335,7 +338,10 @@ Status FileCommit::apply() {
   const std::size_t made = carryOut(directory_, Way::Forward, changes, allPending);
   if (made < changes.size()) return putBack(directory_, changes, before, made);
   removeFile(intent);  // one that stays finds nothing staged and goes at the next recovery
-  if (made_) made_->files = changedFiles(changes, std::move(before));
+  if (made_) {
+    made_->files = changedFiles(changes, std::move(before));
+    made_->whole = true;
+  }
   return Status::ok();
 }
 

@@ -51,6 +51,8 @@ struct FileImage {
 struct FileChanges {
   std::string directory;
   std::vector<FileImage> files;
+  // The commit is made and settled; false when it failed or is completed later.
+  bool whole = false;
 };
 
 class FileCommit {

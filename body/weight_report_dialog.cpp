@@ -47,7 +47,7 @@ bool WeightReportDialog::save(Controls& controls) {
     tell(std::string(kReportNotSavedMessage) + "\n" + saved.text() + putInOrderNote(saved), kReportErrorCaption);
     return false;
   }
-  if (saved.isSettled()) ports_.host.changeMade({"Save weight report", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"Save weight report", std::move(made), {}, {}});
   if (saved.settlesLater()) tell(completedLaterMessage(kReportPendingStart, saved), kWindowTitle);
   return true;
 }

@@ -46,7 +46,7 @@ bool WhrReportDialog::save(Controls& controls) {
                          controls.text(IDC_REPORT_OTHER, kOtherMax)};
   FileChanges made;
   const Status saved = saveWhrReport(session_, report, &made);
-  if (saved.isSettled()) ports_.host.changeMade({"Save WHR report", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"Save WHR report", std::move(made), {}, {}});
   if (!saved) tell(std::string(kReportNotSavedMessage) + "\n" + saved.text() + putInOrderNote(saved), kReportErrorCaption);
   if (saved.settlesLater() && saved) tell(completedLaterMessage(kReportPendingStart, saved), kWindowTitle);
   return saved.isOk();

@@ -145,7 +145,7 @@ void BurnedCaloriesScreen::addToTotal() {
   FileChanges made;
   const Status saved = storeBurnedTotal(session_, *total, &made);
   if (!saved) return notSaved(saved);
-  if (saved.isSettled()) ports_.host.changeMade({"ADD burned", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"ADD burned", std::move(made), {}, {}});
   showTotal(*total, formatNumber(*total, kBurnedTotalDigits));
   ports_.shell.repaintNow();
   if (saved.settlesLater()) tell(completedLaterMessage(kBurnedTotalPendingStart, saved), kWindowTitle);
@@ -159,7 +159,7 @@ void BurnedCaloriesScreen::clearTotal() {
   FileChanges made;
   const Status saved = clearBurnedTotal(session_, &made);
   if (!saved) return notSaved(saved);
-  if (saved.isSettled())
+  if (saved)
     ports_.host.changeMade({"CLEAR burned", std::move(made),
                             "Cleared today's burned " + taken + ". Ctrl+Z gives it back.",
                             {}});

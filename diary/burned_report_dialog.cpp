@@ -65,7 +65,7 @@ void BurnedReportDialog::save(Controls& controls) {
     tell(kBurnedReportNotSavedMessage, kBurnedErrorCaption);
     return;
   }
-  if (saved.isSettled()) ports_.host.changeMade({"Save burned report", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"Save burned report", std::move(made), {}, {}});
   ports_.host.filesWritten();  // a viewer showing the reports shows the new one
   ports_.host.closeDialog(*this);
 }

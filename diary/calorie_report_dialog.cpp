@@ -43,7 +43,7 @@ bool CalorieReportDialog::save(Controls& controls) {
   FileChanges made;
   const Status saved = appendCalorieReport(session_, controls.text(IDC_REPORT_DATE, kFieldChars), values_,
                                            controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars), &made);
-  if (saved.isSettled()) ports_.host.changeMade({"Save calorie report", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"Save calorie report", std::move(made), {}, {}});
   if (saved) return true;
   tell(kCalorieReportNotSavedMessage, kErrorCaption);
   return false;

@@ -217,7 +217,7 @@ void DailyBalanceScreen::clearBalance() {
       &made);
   // Cleared when its commit is completed later too.
   if (cleared) panel_.resetComposer();
-  if (cleared.isSettled())
+  if (cleared)
     ports_.host.changeMade({"Clear balance", std::move(made), note,
                             [panel = panel_, composer]() mutable { panel.show(composer); }});
   ports_.shell.invalidate();

@@ -21,7 +21,7 @@ bool RecipeDialog::save(Controls& controls) {
   FileChanges made;
   const Status saved = appendRecipe(session_, session_.today, controls.text(IDC_RECIPE_NAME, kNameChars), values_,
                                     controls.text(IDC_RECIPE_TEXT, kRecipeChars), &made);
-  if (saved.isSettled()) ports_.host.changeMade({"Save recipe", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"Save recipe", std::move(made), {}, {}});
   if (saved) return true;
   tell(kRecipeNotSavedMessage, kErrorCaption);
   return false;

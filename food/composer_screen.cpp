@@ -189,7 +189,7 @@ Status ComposerScreen::changeDay(const char* action, const std::function<Status(
   if (!saved)
     ports_.prompts.message(dayFailureMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
                            PromptOwner::MainWindow);
-  else if (saved.isSettled())
+  else if (saved)
     ports_.host.changeMade(
         {action, std::move(made), std::move(note), [panel = panel_, before]() mutable { panel.show(before); }});
   return saved;

@@ -144,7 +144,7 @@ void ReportViewerScreen::clearReport() {
                            PromptOwner::MainWindow);
     return;
   }
-  if (cleared.isSettled()) ports_.host.changeMade({"Clear raport", std::move(made), {}, {}});
+  if (cleared) ports_.host.changeMade({"Clear raport", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }
@@ -186,7 +186,7 @@ void ReportViewerScreen::saveChanges() {
     ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
     return;
   }
-  if (saved.isSettled()) ports_.host.changeMade({"Save changes", std::move(made), {}, {}});
+  if (saved) ports_.host.changeMade({"Save changes", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }

@@ -5,6 +5,7 @@
 namespace qiv {
 
 void ChangeUndo::remember(UndoableChange change, const std::string& user, const std::string& day) {
+  if (!change.files.whole) return forget();
   if (change.files.files.empty()) return;
   statusLine_ = change.note;
   change_ = std::move(change);

@@ -7,7 +7,7 @@
 //   FileChanges made;
 //   FileCommit commit(directory, &made);
 //   ...
-//   if (commit.apply().isSettled()) ports.host.changeMade({"Clear list", made, note, putListBack});
+//   if (commit.apply()) ports.host.changeMade({"Clear list", made, note, putListBack});
 //
 // A kill during the undo leaves the files all as the action left them or all
 // as they were before it, as every commit does.
@@ -42,7 +42,8 @@ struct UndoableChange {
 class ChangeUndo {
  public:
   // The change just made by `user` on `day` replaces the one before; a
-  // change that changed no file leaves the one before as it was.
+  // change that changed no file leaves the one before as it was, and one
+  // that is completed later (not `whole`) cannot be undone and ends it.
   void remember(UndoableChange change, const std::string& user, const std::string& day);
   // Nothing to undo any more, and no line to show.
   void forget();

@@ -34,8 +34,8 @@ class AppHost {
   // A dialog wrote files of the logged-in user: the screen shown catches up
   // with them (Screen::filesWritten).
   virtual void filesWritten() = 0;
-  // An action's commit of the logged-in user's files is made and settled:
-  // it is what Undo takes back now (ui/change_undo.h).
+  // An action's commit of the logged-in user's files is made (ok): it is
+  // what Undo takes back now (ui/change_undo.h).
   virtual void changeMade(UndoableChange change) = 0;
 };
 

@@ -171,7 +171,7 @@ void DailyRequirementScreen::activateLimits() {
   ignoreFailure(loadUserLimits(session_, limits_),
                 "the limits were just written: ones that cannot be read back show empty, as at the next login");
   limits_.limitsActive = true;
-  if (saved.isSettled()) ports_.host.changeMade({"Activate limits", std::move(made), {}, [this] { reloadLimits(); }});
+  if (saved) ports_.host.changeMade({"Activate limits", std::move(made), {}, [this] { reloadLimits(); }});
   ports_.shell.repaintNow();
 }
 
@@ -192,7 +192,7 @@ void DailyRequirementScreen::clearLimits() {
     ports_.shell.repaintNow();
     return;
   }
-  if (saved.isSettled())
+  if (saved)
     ports_.host.changeMade({"Clear limits", std::move(made),
                             limits_.limitsActive ? "Cleared your limits. Ctrl+Z gives them back." : std::string(),
                             [this] { reloadLimits(); }});

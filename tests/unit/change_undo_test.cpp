@@ -15,6 +15,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "food/daily_balance.h"
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_directory.h"
@@ -403,17 +404,46 @@ TEST_P(UndoFaults, LeaveTheFilesAllBeforeOrAllAfterAndTellEveryFailure) {
 const UndoCase kFaultCases[] = {kCases[3], kCases[8], kCases[11]};  // Clear list, CLEAR burned, a calorie report
 INSTANTIATE_TEST_SUITE_P(Commits, UndoFaults, ::testing::ValuesIn(kFaultCases), nameOf);
 
-// The module alone: a change that changed no file leaves the one before.
-TEST(ChangeUndo, AChangeOfNoFileKeepsTheOneBefore) {
+// The module alone: a change that changed no file leaves the one before;
+// one completed later ends it.
+TEST(ChangeUndo, AChangeOfNoFileKeepsTheOneBeforeAndOneCompletedLaterEndsIt) {
+  const FileChanges add{"dir", {{"a", std::string("1"), std::string("2")}}, true};
   ChangeUndo undo;
-  undo.remember({"Add", {"dir", {{"a", std::string("1"), std::string("2")}}}, {}, {}}, "ann", "5.2.2009");
-  undo.remember({"Clear list", {"dir", {}}, "a line", {}}, "ann", "5.2.2009");
+  undo.remember({"Add", add, {}, {}}, "ann", "5.2.2009");
+  undo.remember({"Clear list", {"dir", {}, true}, "a line", {}}, "ann", "5.2.2009");
   EXPECT_EQ(undo.menuText(), "&Undo Add");
   EXPECT_EQ(undo.statusLine(), "");
   undo.forgetUnlessOf("ann", "5.2.2009");
   EXPECT_TRUE(undo.canUndo());
   undo.forgetUnlessOf("bob", "5.2.2009");
   EXPECT_FALSE(undo.canUndo());
+
+  undo.remember({"Add", add, "a line", {}}, "ann", "5.2.2009");
+  undo.remember({"Remove", {"dir", {}, false}, {}, {}}, "ann", "5.2.2009");
+  EXPECT_FALSE(undo.canUndo());
+  EXPECT_EQ(undo.statusLine(), "");
+}
+
+// An action whose commit is completed later (the folder unwritable from some
+// call of its commit on) cannot be undone, nor can the one before it.
+TEST(Undo, AClearCompletedLaterEndsWhatCanBeUndone) {
+  bool pending = false;
+  for (int n = 1; n < 200 && !pending; ++n) {
+    Program p(kDay);
+    p.composeTwo();
+    ASSERT_TRUE(p.undoEnabled());
+    FaultyFileSystem faulty;
+    faulty.failFrom(n);
+    {
+      ScopedFileSystem use(faulty);
+      p.press(IDC_CLEAR_LIST);
+    }
+    for (const PromptRecord& told : p.t.prompts.shown) pending = pending || told.text.rfind(kDayPendingStart, 0) == 0;
+    if (!pending) continue;
+    EXPECT_FALSE(p.undoEnabled()) << "n = " << n;
+    EXPECT_EQ(p.undoItem(), "&Undo");
+  }
+  EXPECT_TRUE(pending) << "no call of the commit left it to be completed later";
 }
 
 }  // namespace
