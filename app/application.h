@@ -81,6 +81,12 @@ class Application : public AppHost {
   void filesWritten() override;
   // Whether someone is logged in, as the session says.
   bool loggedIn() const { return session.loggedIn(); }
+  void changeMade(UndoableChange change) override;
+
+  // Menu command IDM_UNDO and Ctrl+Z: the last change taken back, the screen
+  // showing what the files hold then; a refusal or a failure is told.
+  void undoLastChange();
+  const ChangeUndo& lastChange() const { return undo_; }
 
   Ports ports() { return Ports{controls, prompts, shell, *this}; }
 
@@ -123,7 +129,12 @@ class Application : public AppHost {
   // Focuses the control shown on the current screen; an edit's text is selected, so typing replaces it.
   void focusInput(int id);
   bool shownNow(int id) const;
+  // The undo forgotten when it is not the logged-in user's of today, the
+  // menu item then grayed; true when it was forgotten.
+  bool checkUndo();
+  void showUndoItem();
 
+  ChangeUndo undo_;
   std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
   std::vector<std::unique_ptr<Screen>> modules_;
   std::array<ScreenRow, kScreenCount> screenRows_{};

@@ -18,9 +18,9 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 // Reports belong to the logged-in user; with nobody logged in nothing is written.
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
-Status replaced(const SessionState& session, const char* file, const std::string& text) {
+Status replaced(const SessionState& session, const char* file, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return noUser(file);
-  return namingFile(writeFileAtomic(UserFilePath(session, file), text));
+  return namingFile(commitFile(userDirectory(session, session.userName), file, text, made));
 }
 
 // The bytes of the user's file `name` with `text` appended.
@@ -47,7 +47,7 @@ std::string whrReportLine(const WhrReport& r) {
   return labelledLine(kWhrReportForm, {r.date, r.waist, r.hip, r.whr, r.other}) + kLineEnd;
 }
 
-Status saveWeightReport(const SessionState& session, const WeightReport& report) {
+Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made) {
   if (!session.loggedIn()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
@@ -57,20 +57,20 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report)
   staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
   staged.andThen(namingFile(lifetimeWithRecord(directory, kWeightLifetime, session.today, record, lifetime)));
   if (!staged) return staged;
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kWeightReportFile, reports);
   commit.stage(kWeightHistoryFile, history);
   commit.stage(kWeightLifetime.file, lifetime);
   return namingFile(commit.apply());
 }
 
-Status saveWhrReport(const SessionState& session, const WhrReport& report) {
+Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made) {
   if (!session.loggedIn()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::string reports;
   if (const Status read = appended(session, kWhrReportFile, whrReportLine(report), reports); !read) return read;
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kWhrReportFile, reports);
   return namingFile(commit.apply());
 }
@@ -95,12 +95,12 @@ Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& da
   return readLifetimeDays(userDirectory(session, session.userName), kWeightLifetime, days);
 }
 
-Status replaceWeightReports(const SessionState& session, const std::string& text) {
-  return replaced(session, kWeightReportFile, text);
+Status replaceWeightReports(const SessionState& session, const std::string& text, FileChanges* made) {
+  return replaced(session, kWeightReportFile, text, made);
 }
 
-Status replaceWhrReports(const SessionState& session, const std::string& text) {
-  return replaced(session, kWhrReportFile, text);
+Status replaceWhrReports(const SessionState& session, const std::string& text, FileChanges* made) {
+  return replaced(session, kWhrReportFile, text, made);
 }
 
 }  // namespace qiv

@@ -30,7 +30,7 @@ Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 
 // erg.txt holding `line`, today's record of the burned lifetime history
 // `line` too (none: taken out), in one commit.
-Status commitTotalLine(const SessionState& session, const std::string& line) {
+Status commitTotalLine(const SessionState& session, const std::string& line, FileChanges* made) {
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::optional<std::string> lifetime;
@@ -39,7 +39,7 @@ Status commitTotalLine(const SessionState& session, const std::string& line) {
           ? lifetimeWithoutToday(directory, kBurnedLifetime, session.today, lifetime)
           : lifetimeWithRecord(directory, kBurnedLifetime, session.today, line, lifetime.emplace());
   if (!read) return namingFile(read);
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kTotalFile, line);
   if (lifetime) commit.stage(kBurnedLifetime.file, *lifetime);
   return namingFile(commit.apply());
@@ -98,14 +98,14 @@ BurnedDay checkBurnedDay(const SessionState& session) {
   return day;
 }
 
-Status storeBurnedTotal(const SessionState& session, float kcal) {
+Status storeBurnedTotal(const SessionState& session, float kcal, FileChanges* made) {
   if (!session.loggedIn()) return noUser();
   if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
-  return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
+  return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";", made);
 }
 
-Status clearBurnedTotal(const SessionState& session) {
-  return session.loggedIn() ? commitTotalLine(session, "") : noUser();
+Status clearBurnedTotal(const SessionState& session, FileChanges* made) {
+  return session.loggedIn() ? commitTotalLine(session, "", made) : noUser();
 }
 
 std::string burnedReportText(const BurnedReport& r) {
@@ -113,14 +113,15 @@ std::string burnedReportText(const BurnedReport& r) {
          kLineEnd + std::string(kReportSeparatorLength, '-') + kLineEnd;
 }
 
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report) {
+Status appendBurnedReport(const SessionState& session, const BurnedReport& report, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
-  return namingFile(appendToFile(UserFilePath(session, kReportFile), burnedReportText(report)));
+  return namingFile(
+      commitAppend(userDirectory(session, session.userName), kReportFile, burnedReportText(report), made));
 }
 
-Status replaceBurnedReports(const SessionState& session, const std::string& text) {
+Status replaceBurnedReports(const SessionState& session, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
-  return namingFile(writeFileAtomic(UserFilePath(session, kReportFile), text));
+  return namingFile(commitFile(userDirectory(session, session.userName), kReportFile, text, made));
 }
 
 Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {

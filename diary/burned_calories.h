@@ -18,6 +18,8 @@
 
 namespace qiv {
 
+struct FileChanges;
+
 inline constexpr int kBurnedDigits = 9;        // the results of "Count"
 inline constexpr int kBurnedTotalDigits = 15;  // the day's total
 inline constexpr const char* kNoBurnedTotalText = "0";
@@ -65,11 +67,12 @@ BurnedDay checkBurnedDay(const SessionState& session);
 Status tryReadBurnedDay(const SessionState& session, BurnedDay& day);
 // erg.txt := today's date and the total, as one line without a line end, and
 // the line today's record of the burned lifetime history, in a commit of
-// their own; a total beyond single precision is not written.
-Status storeBurnedTotal(const SessionState& session, float kcal);
+// their own; a total beyond single precision is not written. `made`, when
+// given, gets what the commit changed.
+Status storeBurnedTotal(const SessionState& session, float kcal, FileChanges* made = nullptr);
 // erg.txt emptied and today's record taken out of the burned lifetime
 // history, in a commit of their own: no energy burned today.
-Status clearBurnedTotal(const SessionState& session);
+Status clearBurnedTotal(const SessionState& session, FileChanges* made = nullptr);
 
 // One report of cwiczenia.ASC: the texts of dialog 10012.
 struct BurnedReport {
@@ -77,7 +80,8 @@ struct BurnedReport {
 };
 // The report's three lines, each ended by CR LF.
 std::string burnedReportText(const BurnedReport& report);
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report);
+// Appended to cwiczenia.ASC as one commit.
+Status appendBurnedReport(const SessionState& session, const BurnedReport& report, FileChanges* made = nullptr);
 // Every report of cwiczenia.ASC, read whole (for the export): a report line
 // and the "other: " line after it; other lines are kept as they stand.
 Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports);
@@ -86,7 +90,7 @@ Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>&
 // edited it (an empty text erases it, a missing file is created). Failed,
 // naming the file, when nobody is logged in or it cannot be written; it then
 // keeps its old bytes.
-Status replaceBurnedReports(const SessionState& session, const std::string& text);
+Status replaceBurnedReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
 
 // A day of the burned lifetime history, "date;total;": the total as the
 // file holds it; empty when it is not there.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "diary/activities.h"
 #include "diary/burned_report_dialog.h"
@@ -140,8 +141,10 @@ void BurnedCaloriesScreen::addToTotal() {
     ports_.prompts.inform(fileOutOfRangeMessage(kBurnedTotalFile), PromptIcon::None, PromptOwner::None);
     return;
   }
-  const Status saved = storeBurnedTotal(session_, *total);
+  FileChanges made;
+  const Status saved = storeBurnedTotal(session_, *total, &made);
   if (!saved) return notSaved(saved);
+  if (saved) ports_.host.changeMade({"ADD burned", std::move(made), {}, {}});
   showTotal(*total, formatNumber(*total, kBurnedTotalDigits));
   ports_.shell.repaintNow();
   if (saved.settlesLater())
@@ -150,8 +153,16 @@ void BurnedCaloriesScreen::addToTotal() {
 
 void BurnedCaloriesScreen::clearTotal() {
   if (!session_.loggedIn()) return;
-  const Status saved = clearBurnedTotal(session_);
+  // What the screen shows of the total it takes.
+  const std::optional<float> shown = checkedSingle(total_.kcal);
+  const std::string taken = shown && *shown != 0 ? formatNumber(*shown, kBurnedTotalDigits) + " kcal" : "total";
+  FileChanges made;
+  const Status saved = clearBurnedTotal(session_, &made);
   if (!saved) return notSaved(saved);
+  if (saved)
+    ports_.host.changeMade({"CLEAR burned", std::move(made),
+                            "Cleared today's burned " + taken + ". Ctrl+Z gives it back.",
+                            {}});
   showTotal(0, kNoBurnedTotalText);
   ports_.prompts.inform(
       saved.settlesLater() ? completedLaterMessage(kBurnedClearedPendingStart, saved) : kBurnedClearedMessage,

@@ -1,5 +1,6 @@
 #include "diary/burned_report_dialog.h"
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "ui/typed_text.h"
 
@@ -52,10 +53,13 @@ void BurnedReportDialog::save(Controls& controls) {
                             controls.text(IDC_BURNED_REPORT_FAT, kValueChars),
                             controls.text(IDC_BURNED_REPORT_OTHER, kNoteChars)};
   // A report that could not be written keeps the dialog open with its texts.
-  if (!appendBurnedReport(session_, report)) {
+  FileChanges made;
+  const Status saved = appendBurnedReport(session_, report, &made);
+  if (!saved) {
     ports_.prompts.inform(kBurnedReportNotSavedMessage, PromptIcon::None, PromptOwner::Dialog, kBurnedErrorCaption);
     return;
   }
+  if (saved) ports_.host.changeMade({"Save burned report", std::move(made), {}, {}});
   ports_.host.filesWritten();  // a viewer showing the reports shows the new one
   ports_.host.closeDialog(*this);
 }

@@ -1,9 +1,11 @@
 #include "diary/daily_balance_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "food/daily_balance.h"
 #include "ui/resource_ids.h"
@@ -203,9 +205,23 @@ void DailyBalanceScreen::tell(const Status& outcome) {
 // One commit; the composer is emptied only when the day's files are.
 void DailyBalanceScreen::clearBalance() {
   if (!session_.loggedIn()) return;
-  const Status cleared = changeDayStore(session_, [](DayStore& day) { return day.clearDay(); });
+  const ComposerPanel::Shown composer = panel_.shown();
+  std::string note;
+  FileChanges made;
+  const Status cleared = changeDayStore(
+      session_,
+      [&](DayStore& day) {
+        const std::optional<float> eaten = checkedSingle(day.dayTotals().kcal);
+        note = "Cleared today's balance" + (eaten ? " of " + formatNumber(*eaten) + " kcal" : std::string()) +
+               ". Ctrl+Z gives it back.";
+        return day.clearDay();
+      },
+      &made);
   // Cleared when its commit is completed later too.
   if (cleared) panel_.resetComposer();
+  if (cleared)
+    ports_.host.changeMade({"Clear balance", std::move(made), note,
+                            [panel = panel_, composer]() mutable { panel.show(composer); }});
   ports_.shell.invalidate();
   if (!cleared.isSettled()) tell(cleared);
 }

@@ -1,6 +1,8 @@
 #include "food/composer_panel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "base/number_text.h"
 #include "platform/controls.h"
@@ -15,6 +17,9 @@ constexpr int kTotalStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL, IDC_TOTAL_PRO
 constexpr int kRatioStatics[] = {IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB};
 constexpr int kExchangeStatics[] = {IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 constexpr int kTotalChars = 99;
+constexpr int kAllStatics[] = {IDC_TOTAL_WEIGHT,  IDC_TOTAL_KCAL,  IDC_TOTAL_PROTEIN,   IDC_TOTAL_FAT,
+                               IDC_TOTAL_CARB,    IDC_RATIO_PROTEIN, IDC_RATIO_FAT,     IDC_RATIO_CARB,
+                               IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 
 }  // namespace
 
@@ -82,6 +87,20 @@ std::vector<std::string> ComposerPanel::items(std::size_t most, std::size_t maxC
   std::vector<std::string> texts;
   for (int i = 0; i < itemCount() && texts.size() < most; ++i) texts.push_back(itemText(i).substr(0, maxChars));
   return texts;
+}
+
+ComposerPanel::Shown ComposerPanel::shown() const {
+  Shown shown{items(static_cast<std::size_t>(itemCount()), std::string::npos), {}, totals_};
+  for (int id : kAllStatics) shown.statics.push_back(controls_.text(id, kTotalChars));
+  return shown;
+}
+
+void ComposerPanel::show(const Shown& shown) {
+  controls_.clearItems(IDC_YOUR_LIST);
+  for (const std::string& item : shown.items) addItem(item);
+  for (std::size_t i = 0; i < shown.statics.size() && i < std::size(kAllStatics); ++i)
+    controls_.setText(kAllStatics[i], shown.statics[i]);
+  totals_ = shown.totals;
 }
 
 }  // namespace qiv

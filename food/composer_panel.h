@@ -70,6 +70,15 @@ class ComposerPanel {
   // The items' texts in list order: at most `most` of them, each cut to `maxChars`.
   std::vector<std::string> items(std::size_t most, std::size_t maxChars) const;
 
+  // Everything the panel shows and its totals, to be shown again as they
+  // were (a change of the day undone).
+  struct Shown {
+    std::vector<std::string> items, statics;
+    ComposerTotals totals;
+  };
+  Shown shown() const;
+  void show(const Shown& shown);
+
  private:
   Controls& controls_;
   ComposerTotals& totals_;

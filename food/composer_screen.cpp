@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "food/daily_balance.h"
 #include "food/food_tables.h"
@@ -181,9 +182,16 @@ std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutri
   return moved;
 }
 
-Status ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
-  const Status saved = changeDayStore(session_, change);
-  if (!saved) ports_.prompts.inform(dayFailureMessage(saved), PromptIcon::Warning, PromptOwner::MainWindow);
+Status ComposerScreen::changeDay(const char* action, const std::function<Status(DayStore&)>& change,
+                                 std::string note) {
+  const ComposerPanel::Shown before = panel_.shown();
+  FileChanges made;
+  const Status saved = changeDayStore(session_, change, &made);
+  if (!saved)
+    ports_.prompts.inform(dayFailureMessage(saved), PromptIcon::Warning, PromptOwner::MainWindow);
+  else
+    ports_.host.changeMade(
+        {action, std::move(made), std::move(note), [panel = panel_, before]() mutable { panel.show(before); }});
   return saved;
 }
 
@@ -214,7 +222,7 @@ void ComposerScreen::add() {
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const Status saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay("Add", [&](DayStore& day) {
     day.balanceDayCheck();
     Status status = changeDayTotals(day, portion, +1);
     if (!status || !moved) return status;
@@ -254,7 +262,7 @@ void ComposerScreen::remove() {
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const Status saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay("Remove", [&](DayStore& day) {
     Status status = changeDayTotals(day, *removed, -1);
     if (!status) return status;
     status = day.addToExchangeFile(ExchangeFile::Carbohydrate,
@@ -277,15 +285,22 @@ void ComposerScreen::remove() {
 void ComposerScreen::clearList() {
   const ListTotals list = panel_.listTotals();
   const ComposerTotals& old = panel_.totals();
-  const Status saved = changeDay([&](DayStore& day) {
-    Status status = changeDayTotals(day, list.values, -1);
-    if (!status) return status;
-    status = day.subtractFromExchangeFile(ExchangeFile::Carbohydrate, old.carbExchanges);
-    if (!status) return status;
-    return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, old.proteinFatExchanges);
-  });
+  const int portions = panel_.itemCount();
+  const std::string note = portions == 1 ? "Cleared 1 portion. Ctrl+Z gives it back."
+                                         : "Cleared " + integerText(portions) + " portions. Ctrl+Z gives them back.";
+  const Status saved = changeDay(
+      "Clear list",
+      [&](DayStore& day) {
+        Status status = changeDayTotals(day, list.values, -1);
+        if (!status) return status;
+        status = day.subtractFromExchangeFile(ExchangeFile::Carbohydrate, old.carbExchanges);
+        if (!status) return status;
+        return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, old.proteinFatExchanges);
+      },
+      note);
   if (!saved) return;
   panel_.resetComposer();
+  ports_.shell.invalidate();  // the line that tells what was cleared
   tellPending(saved);
 }
 

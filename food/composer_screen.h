@@ -59,7 +59,9 @@ class ComposerScreen : public Screen {
   // Changes the day's files as one commit; when that fails, the user is told
   // what could not be saved and the failure returned, the files as they were.
   // A change completed later returns ok: the caller shows it, then tellPending.
-  Status changeDay(const std::function<Status(DayStore&)>& change);
+  // A change made whole is what Undo takes back (`action`, with the line
+  // `note`), the list as it is now shown again then.
+  Status changeDay(const char* action, const std::function<Status(DayStore&)>& change, std::string note = {});
   // Tells that the change just shown is completed later, when it is.
   void tellPending(const Status& saved);
 

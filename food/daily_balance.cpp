@@ -172,18 +172,19 @@ void DayStore::stage(FileCommit& commit) const {
   if (newLifetime_) commit.stage(kEatenLifetime.file, *newLifetime_);
 }
 
-Status DayStore::save() const {
+Status DayStore::save(FileChanges* made) const {
   if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
-  FileCommit commit(directory());
+  FileCommit commit(directory(), made);
   stage(commit);
   return commit.apply();
 }
 
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change) {
+Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+                      FileChanges* made) {
   DayStore day(session);
   Status status = day.read();
   if (status) status = change(day);
-  if (status) status = day.save();
+  if (status) status = day.save(made);
   return status;
 }
 

@@ -35,6 +35,7 @@
 namespace qiv {
 
 class FileCommit;
+struct FileChanges;
 
 inline constexpr const char* kDayTotalsFile = "bilans.ASC";
 inline constexpr const char* kDayHistoryFile = "wykoda.txt";
@@ -103,8 +104,9 @@ class DayStore {
 
   // Stages every file the store changed into the commit.
   void stage(FileCommit& commit) const;
-  // Saves every file the store changed as one commit of the user's directory.
-  Status save() const;
+  // Saves every file the store changed as one commit of the user's directory;
+  // `made`, when given, gets what it changed (FileCommit).
+  Status save(FileChanges* made = nullptr) const;
 
  private:
   struct Exchange {
@@ -131,8 +133,10 @@ class DayStore {
 // changed as one commit. Failed, naming the file, when a file cannot be read,
 // the change is refused or the commit fails; the files then stay as they were
 // (or are put back later, settlesLater()). Ok and settlesLater() when the
-// change is made but completed later.
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change);
+// change is made but completed later. `made`, when given, gets what the commit
+// changed, for an undo.
+Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+                      FileChanges* made = nullptr);
 
 // The day check staged into a commit of the user's directory beside other
 // files (the login's); failed, staging nothing, when the store cannot be read.

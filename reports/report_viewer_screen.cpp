@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "body/body_reports.h"
@@ -21,7 +22,7 @@ namespace {
 struct ReportView {
   ScreenId screen;
   const char* file;
-  Status (*replace)(const SessionState& session, const std::string& text);
+  Status (*replace)(const SessionState& session, const std::string& text, FileChanges* made);
 };
 
 const ReportView kReportViews[] = {
@@ -136,11 +137,14 @@ void ReportViewerScreen::clearReport() {
   if (ports_.prompts.message(kClearQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
-  if (!reportView(session_.currentScreen)->replace(session_, std::string())) {
+  FileChanges made;
+  const Status cleared = reportView(session_.currentScreen)->replace(session_, std::string(), &made);
+  if (!cleared) {
     ports_.prompts.inform(kClearFailedMessage, PromptIcon::Error,
                            PromptOwner::MainWindow);
     return;
   }
+  if (cleared) ports_.host.changeMade({"Clear raport", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }
@@ -176,10 +180,13 @@ void ReportViewerScreen::saveChanges() {
     ports_.prompts.inform(kTooLongMessage, PromptIcon::Warning, PromptOwner::None);
     return;
   }
-  if (!pathExists(path) || !reportView(session_.currentScreen)->replace(session_, text)) {
+  FileChanges made;
+  const Status saved = pathExists(path) ? reportView(session_.currentScreen)->replace(session_, text, &made) : Status::failed(path, kNotRead);
+  if (!saved) {
     ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
+  if (saved) ports_.host.changeMade({"Save changes", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }

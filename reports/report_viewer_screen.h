@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/file_commit.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 

@@ -67,6 +67,8 @@
 #define IDC_TRENDS_90_DAYS 1042
 #define IDC_TRENDS_YEAR 1043
 #define IDC_TRENDS_ALL 1044
+/* Undo of the last change, at the end of the "&User" popup */
+#define IDM_UNDO 1060
 
 /* The main window's child controls, by screen */
 /* BMI (1), BMR (18) and WHR (2) */

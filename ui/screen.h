@@ -14,6 +14,7 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "ui/resource_ids.h"
+#include "ui/change_undo.h"
 
 namespace qiv {
 
@@ -33,6 +34,9 @@ class AppHost {
   // A dialog wrote files of the logged-in user: the screen shown catches up
   // with them (Screen::filesWritten).
   virtual void filesWritten() = 0;
+  // An action's commit of the logged-in user's files is made (ok): it is
+  // what Undo takes back now (ui/change_undo.h).
+  virtual void changeMade(UndoableChange change) = 0;
 };
 
 // Cancel (2) closes every dialog of the main window: a dialog's command asks

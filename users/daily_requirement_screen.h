@@ -29,6 +29,8 @@ class DailyRequirementScreen : public Screen {
   void clearLimits();
 
  private:
+  void reloadLimits();
+
   Ports ports_;
   const SessionState& session_;
   const UserProfile& profile_;

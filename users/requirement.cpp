@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
@@ -140,16 +141,17 @@ RequirementRanges computeRequirement(const SessionState& session, const UserProf
   return ranges;
 }
 
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts) {
+Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
-  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), text));
+  return namingFile(commitFile(userDirectory(session, session.userName), kLimitsFile, text, made));
 }
 
-Status saveClearedLimits(const SessionState& session) {
+Status saveClearedLimits(const SessionState& session, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
-  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
+  return namingFile(
+      commitFile(userDirectory(session, session.userName), kLimitsFile, std::string("0") + kLineEnd, made));
 }
 
 }  // namespace qiv

@@ -162,7 +162,7 @@ TEST_F(ReportViewer, SaveChangesAsksThenWritesTheTextAndShowsTheFileAgain) {
   EXPECT_EQ(box.icon, PromptIcon::Information);
   EXPECT_EQ(box.owner, PromptOwner::None);
   EXPECT_EQ(read("zjadlik.ASC"), "new\r\ntext\r\n");
-  EXPECT_FALSE(pathExists(file("zjadlik.ASC.new")));
+  EXPECT_FALSE(pathExists(file("zjadlik.ASC.staged")));
   EXPECT_EQ(t.shell.log.back(), "invalidate");
 }
 
@@ -172,7 +172,7 @@ struct SaveRefusal {
   const char* name;
   bool fileMissing;
   std::string onDisk;      // the report, when there is one
-  bool blockedTemporary;   // a directory stands where the temporary file goes
+  bool blockedTemporary;   // a directory stands where the save's commit stages the new report
   const char* message;
 };
 
@@ -181,7 +181,7 @@ class SaveRefused : public ReportViewer, public ::testing::WithParamInterface<Sa
 TEST_P(SaveRefused, SaysSoAndKeepsFileAndText) {
   const SaveRefusal& c = GetParam();
   if (!c.fileMissing) put("zestaw.ASC", c.onDisk);
-  if (c.blockedTemporary) makeDirectory(file("zestaw.ASC.new"));
+  if (c.blockedTemporary) makeDirectory(file("zestaw.ASC.staged"));
   open(IDM_RECIPE_REPORTS);
   t.controls.setText(kEdit, "typed");
   t.prompts.answers = {PromptAnswer::Yes};
@@ -379,7 +379,7 @@ TEST_F(ReportViewer, ClearRaportCreatesAMissingReportEmpty) {
 
 TEST_F(ReportViewer, ClearRaportThatCannotWriteSaysSoAndKeepsTheReport) {
   put("whr.ASC", "report\r\n");
-  makeDirectory(file("whr.ASC.new"));
+  makeDirectory(file("whr.ASC.staged"));
   open(IDM_WHR_REPORTS);
   t.prompts.answers = {PromptAnswer::Yes};
   press(kClear);
