@@ -249,13 +249,46 @@ Status removeTemporaries(const std::string& directory, const std::vector<std::st
   return swept;
 }
 
+// Each file whose bytes the changes changed, before and after.
+std::vector<FileImage> changedFiles(const Changes& changes, Changes before) {
+  std::vector<FileImage> files;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    FileImage image{changes[i].name, std::nullopt, std::nullopt};
+    if (!before[i].removal) image.before = std::move(before[i].bytes);
+    if (!changes[i].removal) image.after = changes[i].bytes;
+    if (image.before != image.after) files.push_back(std::move(image));
+  }
+  return files;
+}
+
+// Ok when the file `name` holds `bytes` (none: is missing); a file the
+// commit changes is compared with what was read of it before.
+Status holdsExpected(const std::string& directory, const Changes& before, const std::string& name,
+                     const std::optional<std::string>& bytes) {
+  const std::string path = joinPath(directory, name);
+  const auto read = std::find_if(before.begin(), before.end(), [&](const Change& c) { return c.name == name; });
+  Change unstaged{name, {}, false};
+  if (read == before.end()) {
+    bool present = false;
+    if (!readWholeFile(path, unstaged.bytes, present)) return Status::failed(path, kNotRead);
+    unstaged.removal = !present;
+  }
+  const Change& now = read != before.end() ? *read : unstaged;
+  const bool holds = bytes ? !now.removal && now.bytes == *bytes : now.removal;
+  return Status::from(holds, path, kChangedSince);
+}
+
 }  // namespace
 
-FileCommit::FileCommit(std::string directory) : directory_(std::move(directory)) {}
+FileCommit::FileCommit(std::string directory, FileChanges* made) : directory_(std::move(directory)), made_(made) {}
 
 void FileCommit::stage(const std::string& name, std::string bytes) { add({name, std::move(bytes), false}); }
 
 void FileCommit::stageRemoval(const std::string& name) { add({name, {}, true}); }
+
+void FileCommit::expect(const std::string& name, std::optional<std::string> bytes) {
+  expected_.push_back({name, std::move(bytes)});
+}
 
 void FileCommit::add(Change change) {
   const auto same =
@@ -269,9 +302,15 @@ void FileCommit::add(Change change) {
 Status FileCommit::apply() {
   const Changes changes = std::move(changes_);
   changes_.clear();
+  const std::vector<Expected> expected = std::move(expected_);
+  expected_.clear();
+  if (made_) *made_ = FileChanges{directory_, {}};
   for (const Change& change : changes)
     if (!isStageableName(change.name)) return Status::failed(joinPath(directory_, change.name), "is no plain file name");
-  if (changes.empty()) return Status::ok();
+  if (changes.empty()) {
+    if (made_) made_->whole = true;
+    return Status::ok();
+  }
   const std::string intent = joinPath(directory_, kCommitIntentFile);
   // An intent left behind is settled first, so that it never meets these staged files.
   if (const Status settled = settleFirst(directory_); !settled) return settled;
@@ -286,6 +325,9 @@ Status FileCommit::apply() {
     old.removal = !present;
     before.push_back(std::move(old));
   }
+  for (const Expected& expectation : expected)
+    if (const Status holds = holdsExpected(directory_, before, expectation.name, expectation.bytes); !holds)
+      return holds;
 
   const Status staged = stageAll(directory_, Way::Forward, changes);
   if (!staged) return staged;
@@ -297,7 +339,27 @@ Status FileCommit::apply() {
   const std::size_t made = carryOut(directory_, Way::Forward, changes, allPending);
   if (made < changes.size()) return putBack(directory_, changes, before, made);
   ignoreFailure(removeFile(intent), "an intent that stays finds nothing staged and goes at the next recovery");
+  if (made_) {
+    made_->files = changedFiles(changes, std::move(before));
+    made_->whole = true;
+  }
   return Status::ok();
+}
+
+Status commitFile(const std::string& directory, const std::string& name, std::string bytes, FileChanges* made) {
+  FileCommit commit(directory, made);
+  commit.stage(name, std::move(bytes));
+  return commit.apply();
+}
+
+Status commitAppend(const std::string& directory, const std::string& name, const std::string& text,
+                    FileChanges* made) {
+  if (made) *made = FileChanges{directory, {}};
+  if (const Status settled = settleFirst(directory); !settled) return settled;
+  const std::string path = joinPath(directory, name);
+  std::string bytes;
+  if (const Status read = readWholeFile(path, bytes); !read) return read;
+  return commitFile(directory, name, bytes + text, made);
 }
 
 bool isCommitFile(const std::string& name) { return name == kCommitIntentFile || isTemporary(name); }

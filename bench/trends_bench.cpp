@@ -10,6 +10,7 @@
 #include "base/lifetime_history.h"
 #include "base/text_file.h"
 #include "base/today.h"
+#include "food/daily_balance.h"
 #include "platform/control_codes.h"
 #include "support/temp_directory.h"
 #include "support/test_app.h"
@@ -67,7 +68,7 @@ void BM_LifetimeBytesWithTodaysRecord(benchmark::State& state) {
   for (auto _ : state) {
     std::string bytes;
     const Status status =
-        lifetimeWithRecord(user.directory, LifetimeKind::Eaten, "5.2.2009", "5.2.2009;2000.;80.;60.;250.;", bytes);
+        lifetimeWithRecord(user.directory, kEatenLifetime, "5.2.2009", "5.2.2009;2000.;80.;60.;250.;", bytes);
     benchmark::DoNotOptimize(status.isOk());
     benchmark::DoNotOptimize(bytes.data());
   }

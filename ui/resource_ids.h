@@ -101,11 +101,13 @@ enum MenuCommandId : int {
 #define QIV_POPUP(text)
 #define QIV_POPUP_END
 #define QIV_ITEM(name, number, text) name = number,
+#define QIV_GRAYED_ITEM QIV_ITEM
 #define QIV_SEPARATOR
 #include "ui/main_menu.def"
 #undef QIV_POPUP
 #undef QIV_POPUP_END
 #undef QIV_ITEM
+#undef QIV_GRAYED_ITEM
 #undef QIV_SEPARATOR
 };
 enum MainControlId : int {

@@ -19,6 +19,10 @@ struct SessionState {
   std::string today;       // "5.2.2009"
   ScreenId currentScreen = SCREEN_START;
   DialogHandler* currentDialog = nullptr;
+
+  // Whether someone is logged in: the one answer every screen, dialog and
+  // file module asks for.
+  bool loggedIn() const { return !userName.empty(); }
 };
 
 // workingDir + userName + separator + file.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/text_chars.h"
@@ -33,7 +34,7 @@ constexpr float UserLimits::*kLimitFields[8] = {
 Status readLimitsFile(const SessionState& session, std::vector<std::string>& lines) {
   lines.clear();
   Status read;
-  if (!session.userName.empty()) {
+  if (session.loggedIn()) {
     const std::string path = UserFilePath(session, kLimitsFile);
     read = createIfMissing(path);
     if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
@@ -140,16 +141,17 @@ RequirementRanges computeRequirement(const SessionState& session, const UserProf
   return ranges;
 }
 
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts) {
-  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
+Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
-  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), text));
+  return namingFile(commitFile(userDirectory(session, session.userName), kLimitsFile, text, made));
 }
 
-Status saveClearedLimits(const SessionState& session) {
-  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
-  return namingFile(writeFileAtomic(UserFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
+Status saveClearedLimits(const SessionState& session, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
+  return namingFile(
+      commitFile(userDirectory(session, session.userName), kLimitsFile, std::string("0") + kLineEnd, made));
 }
 
 }  // namespace qiv

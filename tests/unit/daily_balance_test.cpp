@@ -45,8 +45,8 @@ class DailyBalanceStore : public ::testing::Test {
     EXPECT_TRUE(day.read());
     return day;
   }
-  DailyBalance totals() const { return store().readDayTotals(); }
-  float exchange(ExchangeFile file) const { return store().readExchangeFile(file); }
+  DailyBalance totals() const { return store().dayTotals(); }
+  float exchange(ExchangeFile file) const { return store().exchangeValue(file); }
 
   // The composer's Add of frozen plums at 150 g, as the user makes it on screen 7.
   void addFrozenPlums() {
@@ -289,7 +289,7 @@ struct DayChange {
 };
 
 Status changeBy(DayStore& day, const DayChange& c) {
-  const DailyBalance d = day.readDayTotals();
+  const DailyBalance d = day.dayTotals();
   const auto moved = [](float total, float amount) { return single(static_cast<double>(total) + amount); };
   Status status = day.storeDayTotals(moved(d.kcal, c.kcal), moved(d.protein, c.protein), moved(d.fat, c.fat),
                                      moved(d.carbohydrate, c.carbohydrate));
@@ -351,7 +351,7 @@ TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   EXPECT_FALSE(day.storeDayTotals(1, 2, 3, 4));
   EXPECT_TRUE(day.addToExchangeFile(ExchangeFile::Carbohydrate, 1));  // in memory
   EXPECT_FALSE(day.save());
-  EXPECT_EQ(day.readDayTotals().kcal, 0);
+  EXPECT_EQ(day.dayTotals().kcal, 0);
   for (const char* file : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) {
     EXPECT_FALSE(pathExists(t.dir + file)) << file;
     EXPECT_FALSE(pathExists(UserFilePath(session, file))) << file;

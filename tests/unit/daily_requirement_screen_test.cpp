@@ -298,8 +298,8 @@ TEST_F(DailyRequirementScreen, ClearDropsTheLimitsAndShowsTheLastComputedRange) 
   EXPECT_EQ(edits(), (std::array<std::string, 8>{}));
 }
 
-// zapot.ASC cannot be replaced while a directory stands where its new copy is written.
-void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(UserFilePath(t.app.session, "zapot.ASC.new"))); }
+// zapot.ASC cannot be replaced while a directory stands where its commit stages its new copy.
+void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(UserFilePath(t.app.session, "zapot.ASC.staged"))); }
 
 void expectNotSavedMessage(const ScriptedPrompts& prompts) {
   ASSERT_EQ(prompts.shown.size(), 1u);

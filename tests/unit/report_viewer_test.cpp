@@ -79,6 +79,28 @@ TEST_P(EachViewer, ShowsItsFileUnderItsTitleWithItsControls) {
   EXPECT_EQ(canvas.calls.front().y, v.screen == SCREEN_BURNED_REPORTS ? 20 : 0);
 }
 
+// Each viewer writes its own file, through the module that owns it, and no
+// other report.
+TEST_P(EachViewer, SaveAndClearWriteItsOwnFileOnly) {
+  const Viewer& v = GetParam();
+  const char* const reports[] = {"waga.ASC", "whr.ASC", "zjadlik.ASC", "zestaw.ASC", "cwiczenia.ASC"};
+  for (const char* report : reports) put(report, "old\r\n");
+  open(v.menuCommand);
+  t.controls.setText(kEdit, "new\r\n");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kSave);
+  EXPECT_EQ(read(v.file), "new\r\n");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kClear);
+  EXPECT_EQ(read(v.file), "");
+  EXPECT_TRUE(pathExists(file(v.file)));
+  for (const char* report : reports) {
+    if (std::string(report) != v.file) {
+      EXPECT_EQ(read(report), "old\r\n") << report;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReportViewer, EachViewer,
     ::testing::Values(Viewer{210, SCREEN_WEIGHT_REPORTS, "Reports overview - WEIGHT", "waga.ASC"},
@@ -141,7 +163,7 @@ TEST_F(ReportViewer, SaveChangesAsksThenWritesTheTextAndShowsTheFileAgain) {
   EXPECT_EQ(box.icon, PromptIcon::Information);
   EXPECT_EQ(box.owner, PromptOwner::None);
   EXPECT_EQ(read("zjadlik.ASC"), "new\r\ntext\r\n");
-  EXPECT_FALSE(pathExists(file("zjadlik.ASC.new")));
+  EXPECT_FALSE(pathExists(file("zjadlik.ASC.staged")));
   EXPECT_EQ(t.shell.log.back(), "invalidate");
 }
 
@@ -151,7 +173,7 @@ struct SaveRefusal {
   const char* name;
   bool fileMissing;
   std::string onDisk;      // the report, when there is one
-  bool blockedTemporary;   // a directory stands where the temporary file goes
+  bool blockedTemporary;   // a directory stands where the save's commit stages the new report
   const char* message;
 };
 
@@ -160,7 +182,7 @@ class SaveRefused : public ReportViewer, public ::testing::WithParamInterface<Sa
 TEST_P(SaveRefused, SaysSoAndKeepsFileAndText) {
   const SaveRefusal& c = GetParam();
   if (!c.fileMissing) put("zestaw.ASC", c.onDisk);
-  if (c.blockedTemporary) putDirectory(file("zestaw.ASC.new"));
+  if (c.blockedTemporary) putDirectory(file("zestaw.ASC.staged"));
   open(IDM_RECIPE_REPORTS);
   t.controls.setText(kEdit, "typed");
   t.prompts.answers = {PromptAnswer::Yes};
@@ -358,7 +380,7 @@ TEST_F(ReportViewer, ClearRaportCreatesAMissingReportEmpty) {
 
 TEST_F(ReportViewer, ClearRaportThatCannotWriteSaysSoAndKeepsTheReport) {
   put("whr.ASC", "report\r\n");
-  putDirectory(file("whr.ASC.new"));
+  putDirectory(file("whr.ASC.staged"));
   open(IDM_WHR_REPORTS);
   t.prompts.answers = {PromptAnswer::Yes};
   press(kClear);
