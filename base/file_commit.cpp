@@ -115,10 +115,11 @@ bool readIntentRecord(const std::string& record, Way& way, Changes& changes) {
   return true;
 }
 
-// Removes the staged files of changes [from, to); one that stays is removed
-// by the next recovery.
+// Removes the staged files of changes [from, to).
 void removeStaged(const std::string& directory, Way way, const Changes& changes, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) removeFile(joinPath(directory, stagedName(changes[i], way)));
+  for (std::size_t i = from; i < to; ++i)
+    ignoreFailure(removeFile(joinPath(directory, stagedName(changes[i], way))),
+                  "a staged file that stays is removed by the next recovery");
 }
 
 // Writes every change's staged file, a removal's empty, each pushed to the
@@ -157,7 +158,7 @@ std::size_t carryOut(const std::string& directory, Way way, const Changes& chang
       if (!replaceFile(staged, file)) return i;
     } else {
       if (!removeFile(file) && !isGone(directory, changes[i].name)) return i;
-      removeFile(staged);  // a marker that stays is inert: its intent goes next
+      ignoreFailure(removeFile(staged), "a marker that stays is inert: its intent goes next");
     }
   }
   return changes.size();
@@ -181,7 +182,7 @@ Status putBack(const std::string& directory, const Changes& changes, const Chang
   }
   // When a file cannot be put back, the intent stays for the next recovery.
   if (carryOut(directory, Way::Back, undo, allPending) < undo.size()) return failure.settlingLater();
-  removeFile(intent);
+  ignoreFailure(removeFile(intent), "an intent that stays finds nothing staged and goes at the next recovery");
   removeStaged(directory, Way::Forward, changes, made, changes.size());
   return failure;
 }
@@ -337,7 +338,7 @@ Status FileCommit::apply() {
   // Committed: the intent stands for the changes until they are made, or put back.
   const std::size_t made = carryOut(directory_, Way::Forward, changes, allPending);
   if (made < changes.size()) return putBack(directory_, changes, before, made);
-  removeFile(intent);  // one that stays finds nothing staged and goes at the next recovery
+  ignoreFailure(removeFile(intent), "an intent that stays finds nothing staged and goes at the next recovery");
   if (made_) {
     made_->files = changedFiles(changes, std::move(before));
     made_->whole = true;

@@ -94,7 +94,7 @@ struct ComposerBench {
     putFile(t.path(kUserProductsFile), fullDataTxt());
     loadUserProducts(t.app.session, t.app.userProducts);
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
     t.app.menuCommand(IDM_NUTRITIONS);
     t.paint();
   }

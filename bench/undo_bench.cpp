@@ -58,7 +58,7 @@ const std::vector<FileState> kAdd = {
 const std::vector<FileState>* const kActions[] = {&kClearList, &kBurnedClear, &kAdd};
 
 struct UserDirectory {
-  UserDirectory() : root(makeTempDirectory()), ann(joinPath(root, "ann")) { makeDirectory(ann); }
+  UserDirectory() : root(makeTempDirectory()), ann(joinPath(root, "ann")) { putDirectory(ann); }
   ~UserDirectory() { removeTempDirectory(root); }
   void putBefore(const std::vector<FileState>& files) const {
     for (const FileState& file : files) putFile(joinPath(ann, file.name), file.before);

@@ -1,7 +1,9 @@
 // The screens of the main window, by the number each has always had. The
-// control table's screen bits and the screen table (app/screen_table.cpp)
+// control table's screen sets and the screen table (app/screen_table.cpp)
 // name them; a new screen takes the next number, above SCREEN_END.
 #pragma once
+
+#include "platform/control_spec.h"
 
 namespace qiv {
 
@@ -32,5 +34,8 @@ enum ScreenId {
 };
 
 inline constexpr int kScreenCount = SCREEN_END;
+// The control table's screen sets hold the numbers below kMaxScreens (128);
+// raise it there (platform/control_spec.h) for more.
+static_assert(kScreenCount <= kMaxScreens, "more screens than a control's ScreenSet holds");
 
 }  // namespace qiv

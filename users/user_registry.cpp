@@ -161,7 +161,8 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
       if (listedAmong(listed, {file}).empty()) commit.stage(file, "");
     created = commit.apply();
   }
-  if (!created && made) removeDirectory(directory);  // one that stays holds nothing: adding again uses it
+  if (!created && made)
+    ignoreFailure(removeDirectory(directory), "one that stays holds nothing: adding the name again uses it");
   return created;
 }
 
@@ -208,7 +209,7 @@ Status removeUserFiles(const SessionState& session, const std::string& name, con
   if (!removed.isSettled()) return removed;
   ignoreFailure(recoverCommits(directory, files.userFiles),
                 "a spare file of the commit only keeps the directory, as other files do");
-  removeDirectory(directory);
+  ignoreFailure(removeDirectory(directory), "a directory that cannot be removed holds nothing of the user's any more");
   return Status::ok();
 }
 

@@ -152,8 +152,8 @@ const UndoCase kCases[] = {
        p.menu(IDM_NUTRITIONS);
        p.choose(IDC_MAIN_CATEGORY, "fruits");
        p.choose(IDC_SUBCATEGORY, "frozen");
-       removeFile(p.userPath("z1.ASC"));
-       removeFile(p.userPath("wykoda.txt"));
+       ignoreFailure(removeFile(p.userPath("z1.ASC")), "the start may not have made it");
+       ignoreFailure(removeFile(p.userPath("wykoda.txt")), "the start may not have made it");
      },
      [](Program& p) { p.addPortion("frozen plums", "150"); }},
     {"Remove", "Remove", kDay, [](Program& p) {
@@ -296,7 +296,7 @@ TEST(Undo, RefusesWhenAFileTheActionMadeIsGone) {
   Program p(without(kDay, "zjadlik.ASC"));
   p.composeTwo();
   p.saveThroughDialog(IDC_SAVE_CALORIE_REPORT, IDD_SAVE_CALORIE_REPORT);
-  removeFile(p.userPath("zjadlik.ASC"));
+  EXPECT_TRUE(removeFile(p.userPath("zjadlik.ASC")));
   const Files changed = p.files();
   p.undo();
   EXPECT_EQ(p.files(), changed);

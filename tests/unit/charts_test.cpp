@@ -12,6 +12,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -29,7 +30,7 @@ class Chart : public ::testing::Test {
   Chart() {
     t.app.session.userName = "ann";
     t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   std::string file(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
   void put(const std::string& name, const std::vector<std::string>& lines) {

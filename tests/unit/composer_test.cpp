@@ -35,7 +35,7 @@ class Composer : public ::testing::Test {
   Composer() {
     t.app.session.userName = "ann";
     t.app.applyMenuState(MENU_LOGGED_IN);
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
     t.app.menuCommand(IDM_NUTRITIONS);
     t.paint();
   }

@@ -33,7 +33,7 @@ class DailyBalanceStore : public ::testing::Test {
  protected:
   DailyBalanceStore() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   const SessionState& session() const { return t.app.session; }
   std::string path(const std::string& file) const { return UserFilePath(session(), file); }
@@ -211,7 +211,7 @@ TEST_F(DailyBalanceStore, ExchangeTextsReadBack) {
     EXPECT_EQ(exchange(ExchangeFile::ProteinFat), value) << text;
   }
   // A missing file reads as 0, and reading writes nothing: the day check creates it.
-  removeFile(path("z1.ASC"));
+  ignoreFailure(removeFile(path("z1.ASC")), "only its absence counts");
   EXPECT_EQ(exchange(ExchangeFile::Carbohydrate), 0);
   EXPECT_FALSE(pathExists(path("z1.ASC")));
 }

@@ -9,6 +9,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/requirement.h"
 
@@ -33,7 +34,7 @@ class DailyRequirementScreen : public ::testing::Test {
  protected:
   DailyRequirementScreen() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   RecordingCanvas open(const UserProfile& profile) {
     t.app.profile = profile;

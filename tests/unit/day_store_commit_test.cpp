@@ -110,7 +110,8 @@ const DayAction kAddActions[] = {
      pressAdd},
     {"Add that creates the missing files", day(kToday), [](Program& p) {
        p.openComposer("150");
-       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) removeFile(p.userPath(name));
+       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"})
+         EXPECT_TRUE(removeFile(p.userPath(name)));
      },
      pressAdd},
     {"Add below one gram", day(kToday), [](Program& p) { p.openComposer(".5"); }, pressAdd},

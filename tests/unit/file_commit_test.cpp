@@ -84,16 +84,16 @@ const std::vector<std::string> kOwnFiles = {"bilans.ASC", "wykoda.txt", "z1.ASC"
 // The directory "ann" of a fresh temporary directory.
 class CommitTest : public TempDir {
  protected:
-  CommitTest() { makeDirectory(ann); }
+  CommitTest() { putDirectory(ann); }
 
   // Makes the directory hold exactly `files`, written plainly: many runs.
   void put(const Files& files) {
-    for (const auto& entry : this->files()) platformFileSystem().remove(joinPath(ann, entry.first));
+    for (const auto& entry : this->files()) EXPECT_TRUE(platformFileSystem().remove(joinPath(ann, entry.first)));
     for (const auto& [name, bytes] : files) std::ofstream(joinPath(ann, name), std::ios::binary) << bytes;
   }
   Files files() const {
     std::vector<std::string> names;
-    platformFileSystem().listDirectory(ann, names);
+    EXPECT_TRUE(platformFileSystem().listDirectory(ann, names));
     Files found;
     for (const std::string& name : names) found[name] = readFileStart(joinPath(ann, name), 1 << 20);
     return found;
@@ -492,7 +492,7 @@ TEST_F(CommitTest, TheOwnTemporaryNameHeldByADirectoryStaysAndIsNamed) {
 // No link is followed, written through or removed: the files it leads to,
 // outside the folder, keep every byte.
 TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept) {
-  makeDirectory(path("outside"));
+  putDirectory(path("outside"));
   const std::string outside = path("outside") + kPathSeparator;
   const std::string record = "commit\r\nreplace bilans.ASC\r\nend\r\n";
   write("outside/victim.txt", "victim");
@@ -506,7 +506,7 @@ TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept
   for (const Link& link : links) {
     // A folder of its own for each: a link may not be removable where the test runs.
     const std::string folder = path(std::string("case-") + std::to_string(made++));
-    makeDirectory(folder);
+    putDirectory(folder);
     ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC"), "old"));
     if (std::string(link.name) == kCommitIntentFile)
       ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC.staged"), "new"));

@@ -12,6 +12,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/profile_dialog.h"
 
@@ -30,7 +31,7 @@ struct ProfileTest : ::testing::Test {
   ProfileTest() {
     t.app.session.userName = "anna";
     t.app.applyMenuState(MENU_LOGGED_IN);
-    makeDirectory(t.dir + "anna");
+    putDirectory(t.dir + "anna");
   }
   std::string info() const { return UserFilePath(t.app.session, "info.ASC"); }
   void open() {

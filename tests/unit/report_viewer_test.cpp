@@ -13,6 +13,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "diary/burned_report_dialog.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -32,7 +33,7 @@ class ReportViewer : public ::testing::Test {
  protected:
   ReportViewer() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   std::string file(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
   void put(const std::string& name, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(file(name), bytes)); }
@@ -181,7 +182,7 @@ class SaveRefused : public ReportViewer, public ::testing::WithParamInterface<Sa
 TEST_P(SaveRefused, SaysSoAndKeepsFileAndText) {
   const SaveRefusal& c = GetParam();
   if (!c.fileMissing) put("zestaw.ASC", c.onDisk);
-  if (c.blockedTemporary) makeDirectory(file("zestaw.ASC.staged"));
+  if (c.blockedTemporary) putDirectory(file("zestaw.ASC.staged"));
   open(IDM_RECIPE_REPORTS);
   t.controls.setText(kEdit, "typed");
   t.prompts.answers = {PromptAnswer::Yes};
@@ -379,7 +380,7 @@ TEST_F(ReportViewer, ClearRaportCreatesAMissingReportEmpty) {
 
 TEST_F(ReportViewer, ClearRaportThatCannotWriteSaysSoAndKeepsTheReport) {
   put("whr.ASC", "report\r\n");
-  makeDirectory(file("whr.ASC.staged"));
+  putDirectory(file("whr.ASC.staged"));
   open(IDM_WHR_REPORTS);
   t.prompts.answers = {PromptAnswer::Yes};
   press(kClear);

@@ -12,6 +12,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/control_table.h"
 #include "ui/screen_layouts.h"
@@ -291,7 +292,7 @@ TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
 TEST(CreationTest, FirstSettlesWhatACrashLeftInTheListedUsersDirectories) {
   TestApp t;
   const std::string ann = t.dir + "ann";
-  makeDirectory(ann);
+  putDirectory(ann);
   EXPECT_TRUE(writeFileAtomic(t.dir + "users.ASC", "ann"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC"), "old"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC.staged"), "new"));

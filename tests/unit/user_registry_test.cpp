@@ -14,6 +14,7 @@
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
 #include "support/native_path.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/login.h"
 #include "users/users_dialog.h"
@@ -381,7 +382,7 @@ TEST_F(UsersDialogTest, ANameAlreadyListedIsRefusedWhateverItsCase) {
 }
 
 TEST_F(UsersDialogTest, AddingKeepsTheFilesOfAnExistingDirectory) {
-  makeDirectory(dir("anna"));
+  putDirectory(dir("anna"));
   EXPECT_TRUE(writeFileAtomic(dir("anna") + kPathSeparator + "waga.ASC", "5.2.2009;70;"));
   open();
   add("anna");

@@ -14,9 +14,9 @@ namespace qiv {
 
 UserProgram::UserProgram(const Files& files) {
   putFile(t.path("users.ASC"), "ann");
-  makeDirectory(t.dir + "ann");
+  putDirectory(t.dir + "ann");
   std::string backup = t.dir;
-  for (const char* folder : {"backups", "ann", "2009-02-05"}) makeDirectory(backup = joinPath(backup, folder));
+  for (const char* folder : {"backups", "ann", "2009-02-05"}) putDirectory(backup = joinPath(backup, folder));
   for (const auto& [name, bytes] : files) put(name, bytes);
 }
 
