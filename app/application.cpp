@@ -7,7 +7,9 @@
 #include "base/file_system.h"
 #include "base/today.h"
 #include "food/composer_panel.h"
-#include "food/day_store.h"
+#include "food/daily_balance.h"
+#include "ui/header.h"
+#include "ui/resource_ids.h"
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
 #include "ui/results_text.h"
@@ -15,6 +17,13 @@
 #include "users/folder_recovery.h"
 
 namespace qiv {
+
+namespace {
+
+// The line of the last change, in the header between the user and the date.
+constexpr int kStatusLineX = 250, kStatusLineY = 2;
+
+}  // namespace
 
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
     : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(gatherDataFileNames()) {
@@ -56,14 +65,19 @@ void Application::paint(Canvas& canvas) {
   if (layout.background) {  // none: the screen paints nothing
     paintScreenFrame(canvas, session, screen, layout);
     Screen* module = screenModule(screen);
+    if (module) module->refresh();
+    const auto paintScreen = [&](Canvas& on) {
+      if (!undo_.statusLine().empty()) on.text(kStatusLineX, kStatusLineY, undo_.statusLine(), kHeaderFont);
+      if (module) module->paint(on);
+    };
     if (keepsResultsText) {
-      // The title, then what the screen itself draws: its results.
+      // The title, the line of the last change, then what the screen itself draws: its results.
       ResultsTextCanvas results(canvas);
       if (layout.title) results.heading(layout.title);
-      if (module) module->paint(results);
+      paintScreen(results);
       resultsText_ = results.lines();
-    } else if (module) {
-      module->paint(canvas);
+    } else {
+      paintScreen(canvas);
     }
     showScreenControls(controls, screen);
   }
@@ -73,6 +87,7 @@ void Application::paint(Canvas& canvas) {
     controls.focus(focused);
   entered_ = false;
   rebuildToday();
+  if (checkUndo()) shell.invalidateAfterPaint();  // a new day: the line of the change goes
 }
 
 void Application::command(int id, int code, bool fromControl) {
@@ -96,6 +111,38 @@ void Application::mouseWheel(int delta) {
 
 void Application::filesWritten() {
   if (Screen* module = screenModule(session.currentScreen)) module->filesWritten();
+}
+
+void Application::changeMade(UndoableChange change) {
+  undo_.remember(std::move(change), session.userName, session.today);
+  showUndoItem();  // the screen that made it repaints, with the change's line
+}
+
+void Application::undoLastChange() {
+  rebuildToday();
+  checkUndo();
+  if (!undo_.canUndo()) return;
+  const Status undone = undo_.undo();
+  showUndoItem();
+  if (undone) filesWritten();  // the screen shown reads what the files hold now
+  shell.invalidate();
+  if (!undone)
+    prompts.inform(kNothingUndoneMessage + undone.text() + putInOrderNote(undone), PromptIcon::Warning, PromptOwner::MainWindow);
+  else if (undone.settlesLater())
+    prompts.inform(completedLaterMessage(kUndonePendingStart, undone), PromptIcon::Warning, PromptOwner::MainWindow);
+}
+
+bool Application::checkUndo() {
+  if (!undo_.canUndo()) return false;
+  undo_.forgetUnlessOf(loggedIn() ? session.userName : std::string(), session.today);
+  if (undo_.canUndo()) return false;
+  showUndoItem();
+  return true;
+}
+
+void Application::showUndoItem() {
+  shell.setMenuItemText(IDM_UNDO, undo_.menuText());
+  shell.setMenuItemEnabled(IDM_UNDO, undo_.canUndo());
 }
 
 bool Application::screenKey(ScreenKey key) {
@@ -133,7 +180,6 @@ void Application::switchScreen(ScreenId screen) {
 }
 
 void Application::applyMenuState(MenuState state) {
-  menuState_ = state;
   applyMenuItemStates(*this, state);
 }
 
@@ -164,7 +210,11 @@ void Application::closeUserFileDialogs() {
 // A login makes the user's day store today's and empties the composer.
 LoginHooks Application::loginHooks() {
   return {[this](FileCommit& commit) { return namingFile(stageBalanceDayCheck(session, commit)); },
-          [this] { ComposerPanel(controls, composer).resetComposer(); }};
+          [this] {
+            ComposerPanel(controls, composer).resetComposer();
+            undo_.forget();  // the user's files were read anew: a restore may have replaced them
+            showUndoItem();
+          }};
 }
 
 void Application::rebuildToday() { session.today = makeToday(clock.localDate()); }

@@ -40,7 +40,7 @@ class Application : public AppHost {
   // directory at start, without a final separator.
   void create(const std::string& currentDirectory);
 
-  // WM_PAINT: invalidate, hide every control, the current screen's paint, then
+  // WM_PAINT: invalidate, hide every control, the current screen's refresh and paint, then
   // rebuild today. The control that had the focus keeps it; a screen just
   // entered gives it to its first input.
   void paint(Canvas& canvas);
@@ -78,8 +78,15 @@ class Application : public AppHost {
   void closeDialog(DialogHandler& dialog) override;
   void closeUserFileDialogs() override;
   void applyMenuState(MenuState state) override;
-  bool loggedIn() const override { return menuState_ == MenuState::MENU_LOGGED_IN; }
   void filesWritten() override;
+  // Whether someone is logged in, as the session says.
+  bool loggedIn() const { return session.loggedIn(); }
+  void changeMade(UndoableChange change) override;
+
+  // Menu command IDM_UNDO and Ctrl+Z: the last change taken back, the screen
+  // showing what the files hold then; a refusal or a failure is told.
+  void undoLastChange();
+  const ChangeUndo& lastChange() const { return undo_; }
 
   Ports ports() { return Ports{controls, prompts, shell, *this}; }
 
@@ -122,8 +129,12 @@ class Application : public AppHost {
   // Focuses the control shown on the current screen; an edit's text is selected, so typing replaces it.
   void focusInput(int id);
   bool shownNow(int id) const;
+  // The undo forgotten when it is not the logged-in user's of today, the
+  // menu item then grayed; true when it was forgotten.
+  bool checkUndo();
+  void showUndoItem();
 
-  MenuState menuState_ = MenuState::MENU_LOGGED_OUT;
+  ChangeUndo undo_;
   std::vector<DialogHandler*> openDialogs_;  // the open modeless dialogs
   std::vector<std::unique_ptr<Screen>> modules_;
   std::array<ScreenRow, kScreenCount> screenRows_{};

@@ -25,10 +25,10 @@ DataFileNames gatherDataFileNames() {
                      kWhrReportFile,    kBurnedReportFile,  kLimitsFile,       kDayTotalsFile,
                      kCarbExchangeFile, kProteinFatExchangeFile, kWeightHistoryFile, kDayHistoryFile,
                      kBurnedTotalFile};
-  for (const LifetimeHistory& history : kLifetimeHistories) names.userFiles.push_back(history.file);
+  names.lifetimeHistories = {kEatenLifetime, kWeightLifetime, kBurnedLifetime};
+  for (const LifetimeHistory& history : names.lifetimeHistories) names.userFiles.push_back(history.file);
   names.sharedFiles = {kUserListFile, kUserProductsFile};
   names.workingFolderFiles = {kUserListFile, kUserProductsFile, kLockFileName};
-  names.recentHistories = {kDayHistoryFile, kWeightHistoryFile, kBurnedTotalFile};
   // A file or folder the program makes in the working directory is named here.
   names.workingDirEntries = names.workingFolderFiles;
   names.workingDirEntries.insert(names.workingDirEntries.end(), {kBackupsFolder, kExportFolder});

@@ -42,6 +42,7 @@ void openRestore(Application& a) {
 void exportData(Application& a) {
   if (a.loggedIn()) exportToCsv(a.ports(), a.session, a.shell.listFormat());
 }
+void undoLastChange(Application& a) { a.undoLastChange(); }
 void showAbout(Application& a) { a.shell.runModalDialog(std::make_unique<AboutDialog>(a.shell)); }
 void openAddProduct(Application& a) {
   a.openModelessDialog(std::make_unique<AddProductDialog>(a.ports(), a.session, a.userProducts));
@@ -61,6 +62,8 @@ const MenuCommand kMenuCommands[] = {
     {IDM_ADD_PRODUCT, Reach::Always, openAddProduct},
     {IDM_REMOVE_PRODUCT, Reach::Always, openRemoveProduct},
     {IDM_ABOUT, Reach::Always, showAbout},
+    // Enabled while there is a change to undo (Application::showUndoItem).
+    {IDM_UNDO, Reach::Untouched, undoLastChange},
 };
 
 const MenuCommand* findCommand(int id) {

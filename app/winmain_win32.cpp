@@ -306,17 +306,32 @@ bool hasEditFocus() {
   return focus && GetClassNameW(focus, className, 16) && lstrcmpiW(className, L"Edit") == 0;
 }
 
-// Ctrl+C in the main window while no edit has the focus (an edit copies its
-// own selection): the screen's results go onto the clipboard.
-bool handledAsCopy(HWND mainWindow, const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != 'C' || !mainWindow) return false;
+// The Ctrl keys of the main window while no edit has the focus (an edit
+// keeps its own, its selection copied and its typing undone): Ctrl+C puts
+// the screen's results onto the clipboard, Ctrl+Z is the menu's Undo.
+struct CtrlKey {
+  WPARAM virtualKey;
+  void (*run)(MainWindow& w, HWND mainWindow);
+};
+
+const CtrlKey kCtrlKeys[] = {
+    {'C', [](MainWindow& w, HWND mainWindow) { copyToClipboard(mainWindow, w.resultsText); }},
+    {'Z', [](MainWindow& w, HWND) { w.app.menuCommand(IDM_UNDO); }},
+};
+
+bool handledAsCtrlKey(HWND mainWindow, const MSG& message) {
+  if (message.message != WM_KEYDOWN || !mainWindow) return false;
   if (message.hwnd != mainWindow && !IsChild(mainWindow, message.hwnd)) return false;
   if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
   if (hasEditFocus()) return false;
-  const auto* w = reinterpret_cast<const MainWindow*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+  auto* w = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
   if (!w) return false;
-  copyToClipboard(mainWindow, w->resultsText);
-  return true;
+  for (const CtrlKey& key : kCtrlKeys) {
+    if (key.virtualKey != message.wParam) continue;
+    key.run(*w, mainWindow);
+    return true;
+  }
+  return false;
 }
 
 // Runs until the quit message; the open modeless dialog gets its keyboard
@@ -329,7 +344,7 @@ int runMessageLoop(Application& app, Win32Shell& shell) {
     if (result == -1) break;
     HWND dialog = shell.dialogWindow(app.session.currentDialog);
     if ((!dialog || !IsDialogMessageW(dialog, &message)) &&
-        !handledAsScreenKey(app, shell.mainWindow(), message) && !handledAsCopy(shell.mainWindow(), message)) {
+        !handledAsScreenKey(app, shell.mainWindow(), message) && !handledAsCtrlKey(shell.mainWindow(), message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -115,10 +115,11 @@ bool readIntentRecord(const std::string& record, Way& way, Changes& changes) {
   return true;
 }
 
-// Removes the staged files of changes [from, to); one that stays is removed
-// by the next recovery.
+// Removes the staged files of changes [from, to).
 void removeStaged(const std::string& directory, Way way, const Changes& changes, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) removeFile(joinPath(directory, stagedName(changes[i], way)));
+  for (std::size_t i = from; i < to; ++i)
+    ignoreFailure(removeFile(joinPath(directory, stagedName(changes[i], way))),
+                  "a staged file that stays is removed by the next recovery");
 }
 
 // Writes every change's staged file, a removal's empty, each pushed to the
@@ -157,7 +158,7 @@ std::size_t carryOut(const std::string& directory, Way way, const Changes& chang
       if (!replaceFile(staged, file)) return i;
     } else {
       if (!removeFile(file) && !isGone(directory, changes[i].name)) return i;
-      removeFile(staged);  // a marker that stays is inert: its intent goes next
+      ignoreFailure(removeFile(staged), "a marker that stays is inert: its intent goes next");
     }
   }
   return changes.size();
@@ -181,7 +182,7 @@ Status putBack(const std::string& directory, const Changes& changes, const Chang
   }
   // When a file cannot be put back, the intent stays for the next recovery.
   if (carryOut(directory, Way::Back, undo, allPending) < undo.size()) return failure.settlingLater();
-  removeFile(intent);
+  ignoreFailure(removeFile(intent), "an intent that stays finds nothing staged and goes at the next recovery");
   removeStaged(directory, Way::Forward, changes, made, changes.size());
   return failure;
 }
@@ -248,13 +249,46 @@ Status removeTemporaries(const std::string& directory, const std::vector<std::st
   return swept;
 }
 
+// Each file whose bytes the changes changed, before and after.
+std::vector<FileImage> changedFiles(const Changes& changes, Changes before) {
+  std::vector<FileImage> files;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    FileImage image{changes[i].name, std::nullopt, std::nullopt};
+    if (!before[i].removal) image.before = std::move(before[i].bytes);
+    if (!changes[i].removal) image.after = changes[i].bytes;
+    if (image.before != image.after) files.push_back(std::move(image));
+  }
+  return files;
+}
+
+// Ok when the file `name` holds `bytes` (none: is missing); a file the
+// commit changes is compared with what was read of it before.
+Status holdsExpected(const std::string& directory, const Changes& before, const std::string& name,
+                     const std::optional<std::string>& bytes) {
+  const std::string path = joinPath(directory, name);
+  const auto read = std::find_if(before.begin(), before.end(), [&](const Change& c) { return c.name == name; });
+  Change unstaged{name, {}, false};
+  if (read == before.end()) {
+    bool present = false;
+    if (!readWholeFile(path, unstaged.bytes, present)) return Status::failed(path, kNotRead);
+    unstaged.removal = !present;
+  }
+  const Change& now = read != before.end() ? *read : unstaged;
+  const bool holds = bytes ? !now.removal && now.bytes == *bytes : now.removal;
+  return Status::from(holds, path, kChangedSince);
+}
+
 }  // namespace
 
-FileCommit::FileCommit(std::string directory) : directory_(std::move(directory)) {}
+FileCommit::FileCommit(std::string directory, FileChanges* made) : directory_(std::move(directory)), made_(made) {}
 
 void FileCommit::stage(const std::string& name, std::string bytes) { add({name, std::move(bytes), false}); }
 
 void FileCommit::stageRemoval(const std::string& name) { add({name, {}, true}); }
+
+void FileCommit::expect(const std::string& name, std::optional<std::string> bytes) {
+  expected_.push_back({name, std::move(bytes)});
+}
 
 void FileCommit::add(Change change) {
   const auto same =
@@ -268,9 +302,15 @@ void FileCommit::add(Change change) {
 Status FileCommit::apply() {
   const Changes changes = std::move(changes_);
   changes_.clear();
+  const std::vector<Expected> expected = std::move(expected_);
+  expected_.clear();
+  if (made_) *made_ = FileChanges{directory_, {}};
   for (const Change& change : changes)
     if (!isStageableName(change.name)) return Status::failed(joinPath(directory_, change.name), "is no plain file name");
-  if (changes.empty()) return Status::ok();
+  if (changes.empty()) {
+    if (made_) made_->whole = true;
+    return Status::ok();
+  }
   const std::string intent = joinPath(directory_, kCommitIntentFile);
   // An intent left behind is settled first, so that it never meets these staged files.
   if (const Status settled = settleFirst(directory_); !settled) return settled;
@@ -285,6 +325,9 @@ Status FileCommit::apply() {
     old.removal = !present;
     before.push_back(std::move(old));
   }
+  for (const Expected& expectation : expected)
+    if (const Status holds = holdsExpected(directory_, before, expectation.name, expectation.bytes); !holds)
+      return holds;
 
   const Status staged = stageAll(directory_, Way::Forward, changes);
   if (!staged) return staged;
@@ -295,8 +338,28 @@ Status FileCommit::apply() {
   // Committed: the intent stands for the changes until they are made, or put back.
   const std::size_t made = carryOut(directory_, Way::Forward, changes, allPending);
   if (made < changes.size()) return putBack(directory_, changes, before, made);
-  removeFile(intent);  // one that stays finds nothing staged and goes at the next recovery
+  ignoreFailure(removeFile(intent), "an intent that stays finds nothing staged and goes at the next recovery");
+  if (made_) {
+    made_->files = changedFiles(changes, std::move(before));
+    made_->whole = true;
+  }
   return Status::ok();
+}
+
+Status commitFile(const std::string& directory, const std::string& name, std::string bytes, FileChanges* made) {
+  FileCommit commit(directory, made);
+  commit.stage(name, std::move(bytes));
+  return commit.apply();
+}
+
+Status commitAppend(const std::string& directory, const std::string& name, const std::string& text,
+                    FileChanges* made) {
+  if (made) *made = FileChanges{directory, {}};
+  if (const Status settled = settleFirst(directory); !settled) return settled;
+  const std::string path = joinPath(directory, name);
+  std::string bytes;
+  if (const Status read = readWholeFile(path, bytes); !read) return read;
+  return commitFile(directory, name, bytes + text, made);
 }
 
 bool isCommitFile(const std::string& name) { return name == kCommitIntentFile || isTemporary(name); }

@@ -27,6 +27,7 @@
 // Only the intent and the staged files are new; nothing else reads them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,38 @@ namespace qiv {
 
 inline constexpr const char* kCommitIntentFile = "commit.intent";
 
+// Why a commit wrote nothing when a file did not hold what it was expected to.
+inline constexpr const char* kChangedSince = "was changed since";
+
+// What a commit did to one file: its bytes before and after (none: missing).
+struct FileImage {
+  std::string name;
+  std::optional<std::string> before, after;
+};
+
+// What a commit changed in its directory: only the files whose bytes it
+// changed, in the order they were staged. What an undo puts back.
+struct FileChanges {
+  std::string directory;
+  std::vector<FileImage> files;
+  // The commit is made and settled; false when it failed or is completed later.
+  bool whole = false;
+};
+
 class FileCommit {
  public:
-  explicit FileCommit(std::string directory);
+  // `made`, when given, gets what an apply that returned ok and settled
+  // changed, and is emptied by any other apply.
+  explicit FileCommit(std::string directory, FileChanges* made = nullptr);
 
   // The file `name` of the directory (a plain file name) is to hold `bytes`;
   // it need not be there yet. A name staged again keeps the last change.
   void stage(const std::string& name, std::string bytes);
   // The file `name` is to be gone; a missing file stays missing.
   void stageRemoval(const std::string& name);
+  // Apply writes nothing unless the file `name` then holds `bytes` (none:
+  // is missing): failed, kChangedSince, naming the first file that does not.
+  void expect(const std::string& name, std::optional<std::string> bytes);
 
   // Makes every staged change, or none, and forgets them. Ok when every file
   // holds its new state. Otherwise the status names the file that could not
@@ -70,9 +94,23 @@ class FileCommit {
  private:
   void add(Change change);
 
+  struct Expected {
+    std::string name;
+    std::optional<std::string> bytes;
+  };
+
   std::string directory_;
+  FileChanges* made_;
   std::vector<Change> changes_;
+  std::vector<Expected> expected_;
 };
+
+// The file `name` of the directory rewritten to hold `bytes`, as one commit.
+Status commitFile(const std::string& directory, const std::string& name, std::string bytes,
+                  FileChanges* made = nullptr);
+// The same with `text` appended to what the file holds (a missing one is created).
+Status commitAppend(const std::string& directory, const std::string& name, const std::string& text,
+                    FileChanges* made = nullptr);
 
 // Settles the commit recorded in the directory, before anything reads its
 // files: a recorded commit is finished (or a recorded putting back) and its

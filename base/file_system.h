@@ -27,13 +27,13 @@ class File {
   virtual ~File() = default;
   // Reads up to `size` bytes into `buffer` and sets `count` to the number read,
   // 0 at the end of the file. False on a read error.
-  virtual bool read(char* buffer, std::size_t size, std::size_t& count) = 0;
+  [[nodiscard]] virtual bool read(char* buffer, std::size_t size, std::size_t& count) = 0;
   // Returns the number of bytes written: fewer than `size` on an error, such
   // as a full disk.
-  virtual std::size_t write(const char* data, std::size_t size) = 0;
+  [[nodiscard]] virtual std::size_t write(const char* data, std::size_t size) = 0;
   // Pushes what was written through to the disk.
-  virtual bool flush() = 0;
-  virtual bool close() = 0;
+  [[nodiscard]] virtual bool flush() = 0;
+  [[nodiscard]] virtual bool close() = 0;
 };
 
 // What a name of a directory stands for, the entry itself: a symbolic link,
@@ -57,16 +57,16 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // The open file, or none when it cannot be opened (for Read, a missing file).
   virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode) = 0;
-  virtual bool exists(const std::string& path) = 0;
+  [[nodiscard]] virtual bool exists(const std::string& path) = 0;
   // Puts `from` in the place of `to` in one step; when this fails, `to` stays whole.
-  virtual bool replace(const std::string& from, const std::string& to) = 0;
-  virtual bool remove(const std::string& path) = 0;
-  virtual bool makeDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool replace(const std::string& from, const std::string& to) = 0;
+  [[nodiscard]] virtual bool remove(const std::string& path) = 0;
+  [[nodiscard]] virtual bool makeDirectory(const std::string& path) = 0;
   // Succeeds only for an empty directory.
-  virtual bool removeDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool removeDirectory(const std::string& path) = 0;
   // The names of the directory's entries, without "." and "..", in no
   // particular order.
-  virtual bool listDirectory(const std::string& path, std::vector<std::string>& names) = 0;
+  [[nodiscard]] virtual bool listDirectory(const std::string& path, std::vector<std::string>& names) = 0;
   // The current directory, or an empty text.
   virtual std::string currentDirectory() = 0;
   // What `path` is, without following a link; Missing when it cannot be told.
@@ -94,11 +94,13 @@ class ScopedFileSystem {
 // The seam's calls answer yes or no, as the system calls they stand for do;
 // the helpers built on them (base/text_file.h, base/file_commit.h) return a
 // Status that names the file and why.
-inline bool pathExists(const std::string& path) { return fileSystem().exists(path); }
-inline bool replaceFile(const std::string& from, const std::string& to) { return fileSystem().replace(from, to); }
-inline bool removeFile(const std::string& path) { return fileSystem().remove(path); }
-inline bool makeDirectory(const std::string& path) { return fileSystem().makeDirectory(path); }
-inline bool removeDirectory(const std::string& path) { return fileSystem().removeDirectory(path); }
+[[nodiscard]] inline bool pathExists(const std::string& path) { return fileSystem().exists(path); }
+[[nodiscard]] inline bool replaceFile(const std::string& from, const std::string& to) {
+  return fileSystem().replace(from, to);
+}
+[[nodiscard]] inline bool removeFile(const std::string& path) { return fileSystem().remove(path); }
+[[nodiscard]] inline bool makeDirectory(const std::string& path) { return fileSystem().makeDirectory(path); }
+[[nodiscard]] inline bool removeDirectory(const std::string& path) { return fileSystem().removeDirectory(path); }
 inline std::string currentDirectory() { return fileSystem().currentDirectory(); }
 inline EntryKind entryKind(const std::string& path) { return fileSystem().entryKind(path); }
 
@@ -118,7 +120,7 @@ inline std::string fileNameOf(const std::string& path) {
 inline Status namingFile(const Status& status) { return status.about(fileNameOf(status.what())); }
 
 // Whether the path names a directory that can be listed.
-inline bool isDirectory(const std::string& path) {
+[[nodiscard]] inline bool isDirectory(const std::string& path) {
   std::vector<std::string> names;
   return fileSystem().listDirectory(path, names);
 }

@@ -158,15 +158,37 @@ Status removeTodaysRecord(const std::string& path, const std::string& today) {
   return text ? writeFileAtomic(path, *text) : Status::ok();
 }
 
-Status readWholeHistory(const std::string& path, std::size_t fields, ReadRecords<std::vector<std::string>>& records) {
-  records.clear();
-  std::vector<std::string> lines;
-  if (const Status read = tryReadLines(path, kWholeFile, kWholeFile, lines); !read) return read;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    std::vector<std::string> record;
-    records.push_back({line, splitEndedFields(line, fields + 1, record) ? std::optional(record) : std::nullopt});
+void readHistoryRecord(std::string line, HistoryRecord& record) {
+  std::size_t separator = line.find(';');
+  record.date.assign(line, 0, separator);
+  const std::size_t count = static_cast<std::size_t>(std::count(line.begin(), line.end(), ';'));
+  record.fields.resize(count);
+  for (std::string& field : record.fields) {
+    const std::size_t next = line.find(';', separator + 1);
+    field.assign(line, separator + 1, next == std::string::npos ? next : next - separator - 1);
+    separator = next;
   }
+  record.text = std::move(line);
+}
+
+HistoryRecord readHistoryRecord(std::string line) {
+  HistoryRecord record;
+  readHistoryRecord(std::move(line), record);
+  return record;
+}
+
+const std::string& HistoryRecord::field(std::size_t n) const {
+  static const std::string none;
+  return n >= 1 && n <= fields.size() ? fields[n - 1] : none;
+}
+
+// The text after the last ";" is empty when the line ends with one.
+bool HistoryRecord::holdsExactly(std::size_t count) const {
+  return fields.size() == count + 1 && fields.back().empty();
+}
+
+Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<std::string>& lines) {
+  if (!tryReadLines(path, keeping.linesRead, keeping.lineChars, lines)) return Status::failed(path, kNotRead);
   return Status::ok();
 }
 

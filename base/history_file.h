@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/read_records.h"
@@ -31,6 +32,62 @@ inline constexpr HistoryKeeping kWholeHistory{kWholeFile, kWholeFile, false};
 bool isHistoryRecord(const std::string& line);
 // The text before the first ";".
 std::string historyDateField(const std::string& line);
+
+// A line of a history read as a record, "date;field;field;...;": the one
+// reader of the records, which the modules that own a history type further.
+struct HistoryRecord {
+  std::string text;                 // the line as read
+  std::string date;                 // the text before the first ";" (the whole line without one)
+  std::vector<std::string> fields;  // fields[n - 1]: the text after the nth ";", up to the next one or the end
+  // Field n (1: the first after the date); empty when the line has fewer ";".
+  const std::string& field(std::size_t n) const;
+  // Exactly `count` fields after the date, each ended by ";", as the writers write them.
+  bool holdsExactly(std::size_t count) const;
+  bool isRecord() const { return isHistoryRecord(text); }
+};
+HistoryRecord readHistoryRecord(std::string line);
+// The same into `record`, whose room is used again (for a reader of many lines).
+void readHistoryRecord(std::string line, HistoryRecord& record);
+
+// A line of a history as its owner types it: `Fields` names the fields
+// (`Fields::kCount` of them after the date) and makes them of a record
+// (`Fields::of`).
+template <typename Fields>
+struct HistoryDay {
+  std::string text;  // the line as read
+  std::string date;
+  Fields values;
+  bool complete = false;  // exactly its fields, each ended by ";"
+  bool isRecord() const { return isHistoryRecord(text); }
+};
+
+// Every line of the history at `path`, as far as it is read. A missing file has none.
+Status readHistoryLines(const std::string& path, const HistoryKeeping& keeping, std::vector<std::string>& lines);
+
+// Every line of the history at `path` as its owner's days.
+template <typename Fields>
+Status readHistoryDays(const std::string& path, const HistoryKeeping& keeping, std::vector<HistoryDay<Fields>>& days) {
+  days.clear();
+  std::vector<std::string> lines;
+  const Status read = readHistoryLines(path, keeping, lines);
+  days.reserve(lines.size());
+  HistoryRecord record;
+  for (std::string& line : lines) {
+    readHistoryRecord(std::move(line), record);
+    days.push_back({std::move(record.text), record.date, Fields::of(record), record.holdsExactly(Fields::kCount)});
+  }
+  return read;
+}
+
+// The lines of a history that are no records but hold a text, and the
+// records of a form other than `Fields`, kept as they stand (for the export).
+template <typename Fields>
+ReadRecords<HistoryDay<Fields>> wholeRecords(const std::vector<HistoryDay<Fields>>& days) {
+  ReadRecords<HistoryDay<Fields>> records;
+  for (const HistoryDay<Fields>& day : days)
+    if (!day.text.empty()) records.push_back({day.text, day.complete ? std::optional(day) : std::nullopt});
+  return records;
+}
 
 // "date;f1;f2;...;" with every field ended by ";".
 std::string historyRecord(const std::string& date, const std::vector<std::string>& fields);
@@ -66,11 +123,6 @@ Status updatedHistory(const std::string& path, const std::string& today, const s
 // except that a full history is emptied. A missing file stays missing.
 // Failed when the file cannot be read or written; it then keeps its old bytes.
 Status removeTodaysRecord(const std::string& path, const std::string& today);
-
-// Every line of the history at `path`, read whole, for a reader that shows
-// them all (the export): a record of the date and `fields` fields more gives
-// the date and the fields; any other line but an empty one is kept as it stands.
-Status readWholeHistory(const std::string& path, std::size_t fields, ReadRecords<std::vector<std::string>>& records);
 
 // The index of the last line that is a record; 0 when none is.
 std::size_t lastRecordIndex(const std::vector<std::string>& lines);

@@ -87,6 +87,8 @@ std::string formatNumber(double value, int digits) {
   return text + d.substr(0, e + 1) + "." + withoutTrailingZeros(d.substr(e + 1));
 }
 
+float shownNumber(double value, int digits) { return single(atof(formatNumber(value, digits))); }
+
 namespace {
 
 // The number without sign at text[i]: digits, point, digits, exponent; i ends

@@ -15,6 +15,12 @@ namespace qiv {
 // form ("5.7e-002", "5.e-002").
 std::string formatNumber(double value, int digits = 6);
 
+// The number formatNumber(value, digits) writes, as atof reads it back in
+// single precision: the value rounded to `digits` significant digits. A
+// number kept for a text shown is kept so, and that text is written from it
+// again unchanged, as a float holds six digits.
+float shownNumber(double value, int digits);
+
 // Classic atof: leading blanks, sign, digits, point, digits, exponent; reading
 // stops at the first character that does not fit; no number gives 0.
 // "263,7" reads 263, "???" reads 0. No hex, no inf, no nan.

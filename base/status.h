@@ -115,5 +115,11 @@ inline void ignoreFailure(const Status& status, const char* reason) {
   (void)status;
   (void)reason;
 }
+// The same for a yes or no of the file seam (base/file_system.h), such as
+// the removal of a temporary file that the next run removes anyway.
+inline void ignoreFailure(bool succeeded, const char* reason) {
+  (void)succeeded;
+  (void)reason;
+}
 
 }  // namespace qiv

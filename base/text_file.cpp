@@ -191,7 +191,7 @@ Status writeFileFlushed(const std::string& path, const std::string& content) {
   const bool written = file->write(content.data(), content.size()) == content.size() && file->flush();
   const bool closed = file->close();
   if (written && closed) return Status::ok();
-  files.remove(path);
+  ignoreFailure(files.remove(path), "the failure is told; what is left is written over or removed next time");
   return Status::failed(path, kNotWritten);
 }
 
@@ -199,7 +199,7 @@ Status writeFileAtomic(const std::string& path, const std::string& content) {
   const std::string temporary = path + kRewriteSuffix;
   if (!writeFileFlushed(temporary, content)) return Status::failed(path, kNotWritten);
   if (replaceFile(temporary, path)) return Status::ok();
-  removeFile(temporary);
+  ignoreFailure(removeFile(temporary), "the failure is told; a temporary file left is written over next time");
   return Status::failed(path, kNotWritten);
 }
 

@@ -33,7 +33,7 @@ std::string history(int fields) {
 // A user "anna" with every file full.
 void fillUser(TestApp& t) {
   const std::string dir = t.dir + "anna" + kPathSeparator;
-  makeDirectory(t.dir + "anna");
+  putDirectory(t.dir + "anna");
   putFile(t.path("users.ASC"), "anna");
   putFile(t.path("data.txt"), repeat(1000, "fruits;fresh;jab\xB3ka;100;52;0.4;0.3;11.8;\r\n"));
   putFile(dir + "info.ASC", "30\r\n170\r\nwomen\r\nlow\r\nnone");
@@ -72,12 +72,18 @@ void BM_LoginWithBackup(benchmark::State& state) {
     t.app.userSession.login("anna");
     state.PauseTiming();
     t.app.userSession.end();
-    for (const char* name : {"users.ASC", "data.txt"}) removeFile(today + kPathSeparator + name);
+    bool removed = true;
+    for (const char* name : {"users.ASC", "data.txt"}) removed = removeFile(today + kPathSeparator + name) && removed;
     std::vector<std::string> files;
-    fileSystem().listDirectory(today + kPathSeparator + "anna", files);
-    for (const std::string& file : files) removeFile(today + kPathSeparator + "anna" + kPathSeparator + file);
-    removeDirectory(today + kPathSeparator + "anna");
-    removeDirectory(today);
+    removed = fileSystem().listDirectory(today + kPathSeparator + "anna", files) && removed;
+    for (const std::string& file : files)
+      removed = removeFile(today + kPathSeparator + "anna" + kPathSeparator + file) && removed;
+    removed = removeDirectory(today + kPathSeparator + "anna") && removed;
+    removed = removeDirectory(today) && removed;
+    if (!removed) {
+      state.SkipWithError("the day's backup could not be removed between the runs");
+      break;
+    }
     state.ResumeTiming();
   }
 }

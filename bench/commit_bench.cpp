@@ -32,7 +32,7 @@ const AddFile kAddFiles[] = {{"bilans.ASC", "5.2.2009\r\n1567.5\r\n50.75\r\n40.3
 // A user's directory holding the four files.
 struct UserDirectory {
   UserDirectory() : root(makeTempDirectory()), ann(joinPath(root, "ann")) {
-    makeDirectory(ann);
+    putDirectory(ann);
     for (const AddFile& file : kAddFiles) putFile(joinPath(ann, file.name), file.bytes);
   }
   ~UserDirectory() { removeTempDirectory(root); }

@@ -94,7 +94,7 @@ struct ComposerBench {
     putFile(t.path(kUserProductsFile), fullDataTxt());
     loadUserProducts(t.app.session, t.app.userProducts);
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
     t.app.menuCommand(IDM_NUTRITIONS);
     t.paint();
   }
@@ -168,8 +168,7 @@ void add(Controls& controls, const SessionState& s, ComposerTotals& totals) {
   for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(statics[i], 29)));
   const std::string weightText = portionWeightText(controls.text(IDC_PORTION_WEIGHT, 29));
   const double weight = atof(weightText);
-  ListTotals moved;
-  ignoreFailure(panel.readTotals(moved), "a copy to time");
+  ListTotals moved = panel.listTotals();
   moved.weight = single(moved.weight + weight);
   for (int i = 0; i < 4; ++i) moved.values[i] = single(moved.values[i] + static_cast<double>(portion[i]));
 

@@ -14,7 +14,7 @@ namespace {
 void BM_PaintDailyBalance(benchmark::State& state) {
   TestApp t;
   t.app.session.userName = "ewa";
-  makeDirectory(t.dir + "ewa");
+  putDirectory(t.dir + "ewa");
   t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
   putFile(userFilePath(t.app.session, "bilans.ASC"), joinLines({"5.2.2009", "2450.", "75.", "150.", "420."}));
   putFile(userFilePath(t.app.session, "z1.ASC"), "42.");

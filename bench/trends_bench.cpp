@@ -10,7 +10,9 @@
 #include "base/lifetime_history.h"
 #include "base/text_file.h"
 #include "base/today.h"
+#include "food/daily_balance.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -23,7 +25,7 @@ constexpr int kDays = 3650;
 struct TenYears {
   TenYears() {
     const std::string user = t.dir + "ann";
-    makeDirectory(user);
+    putDirectory(user);
     const long today = dayNumber({5, 2, 2009});
     std::string eaten, weights, burned;
     for (int n = kDays - 1; n >= 0; --n) {
@@ -32,9 +34,9 @@ struct TenYears {
       weights += date + ";" + std::to_string(70 + (n * 13) % 90 / 10.0).substr(0, 4) + ";25.71;\r\n";
       burned += date + ";" + std::to_string((n * 7) % 900) + ".;\r\n";
     }
-    writeFileAtomic(joinPath(user, "wykoda_all.txt"), eaten);
-    writeFileAtomic(joinPath(user, "wykwag_all.txt"), weights);
-    writeFileAtomic(joinPath(user, "erg_all.txt"), burned);
+    putFile(joinPath(user, "wykoda_all.txt"), eaten);
+    putFile(joinPath(user, "wykwag_all.txt"), weights);
+    putFile(joinPath(user, "erg_all.txt"), burned);
     t.app.session.userName = "ann";
     t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
     t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
@@ -66,7 +68,7 @@ void BM_LifetimeBytesWithTodaysRecord(benchmark::State& state) {
   for (auto _ : state) {
     std::string bytes;
     const Status status =
-        lifetimeWithRecord(user.directory, LifetimeKind::Eaten, "5.2.2009", "5.2.2009;2000.;80.;60.;250.;", bytes);
+        lifetimeWithRecord(user.directory, kEatenLifetime, "5.2.2009", "5.2.2009;2000.;80.;60.;250.;", bytes);
     benchmark::DoNotOptimize(status.isOk());
     benchmark::DoNotOptimize(bytes.data());
   }

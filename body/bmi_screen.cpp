@@ -209,8 +209,7 @@ void BmiScreen::countBmi() {
     // Refused: no count, so no value, verdict or marker of an earlier one is shown.
     result_ = BmiResult{};
     const char* field = heightSquared(profile_.height) ? kWeightField : kHeightField;
-    ports_.prompts.message(fieldOutOfRangeMessage(field), kWindowTitle, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::MainWindow);
+    ports_.prompts.inform(fieldOutOfRangeMessage(field), PromptIcon::None, PromptOwner::MainWindow);
   } else {
     result_.weightText = weightText;
     result_.bmi = *bmi;

@@ -73,8 +73,7 @@ void BmrScreen::countBmr() {
         field = name;
         break;
       }
-    ports_.prompts.message(fieldOutOfRangeMessage(field), kWindowTitle, PromptButtons::Ok, PromptIcon::None,
-                           PromptOwner::MainWindow);
+    ports_.prompts.inform(fieldOutOfRangeMessage(field), PromptIcon::None, PromptOwner::MainWindow);
   }
   ports_.shell.repaintNow();
 }

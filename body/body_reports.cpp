@@ -18,6 +18,11 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 // Reports belong to the logged-in user; with nobody logged in nothing is written.
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
+Status replaced(const SessionState& session, const char* file, const std::string& text, FileChanges* made) {
+  if (!session.loggedIn()) return noUser(file);
+  return namingFile(commitFile(userDirectory(session, session.userName), file, text, made));
+}
+
 // The bytes of the user's file `name` with `text` appended.
 Status appended(const SessionData& session, const char* name, const std::string& text, std::string& bytes) {
   const Status read = readWholeFile(userFilePath(session, name), bytes);
@@ -42,30 +47,30 @@ std::string whrReportLine(const WhrReport& r) {
   return labelledLine(kWhrReportForm, {r.date, r.waist, r.hip, r.whr, r.other}) + kLineEnd;
 }
 
-Status saveWeightReport(const SessionData& session, const WeightReport& report) {
-  if (session.userName.empty()) return noUser(kWeightReportFile);
+Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made) {
+  if (!session.loggedIn()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   const std::string record = historyRecord(session.today, {report.weight, report.bmi});
   std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
-  staged.andThen(namingFile(updatedHistory(userFilePath(session, kWeightHistoryFile), session.today, record, history)));
-  staged.andThen(namingFile(lifetimeWithRecord(directory, LifetimeKind::Weight, session.today, record, lifetime)));
+  staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
+  staged.andThen(namingFile(lifetimeWithRecord(directory, kWeightLifetime, session.today, record, lifetime)));
   if (!staged) return staged;
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kWeightReportFile, reports);
   commit.stage(kWeightHistoryFile, history);
-  commit.stage(lifetimeHistory(LifetimeKind::Weight).file, lifetime);
+  commit.stage(kWeightLifetime.file, lifetime);
   return namingFile(commit.apply());
 }
 
-Status saveWhrReport(const SessionData& session, const WhrReport& report) {
-  if (session.userName.empty()) return noUser(kWhrReportFile);
+Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made) {
+  if (!session.loggedIn()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::string reports;
   if (const Status read = appended(session, kWhrReportFile, whrReportLine(report), reports); !read) return read;
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kWhrReportFile, reports);
   return namingFile(commit.apply());
 }
@@ -80,6 +85,22 @@ Status readWhrReports(const SessionData& session, ReadRecords<WhrReport>& report
   return namingFile(
       readLabelledLines(userFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
+}
+
+Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days) {
+  return readHistoryDays(UserFilePath(session, kWeightHistoryFile), kRecentHistory, days);
+}
+
+Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kWeightLifetime, days);
+}
+
+Status replaceWeightReports(const SessionState& session, const std::string& text, FileChanges* made) {
+  return replaced(session, kWeightReportFile, text, made);
+}
+
+Status replaceWhrReports(const SessionState& session, const std::string& text, FileChanges* made) {
+  return replaced(session, kWhrReportFile, text, made);
 }
 
 }  // namespace qiv

@@ -1,21 +1,28 @@
 // The body reports of the logged-in user: waga.ASC (weight and BMI), whr.ASC
 // (waist, hip and WHR), both appended one line a report, and the weight
-// history wykwag.txt, one entry a day, which the weight chart draws. This
-// module names the three files, writes them and reads them.
+// history wykwag.txt, one entry a day, which the weight chart draws, with its
+// lifetime history. This module names the four files, writes them and reads
+// them; the charts, the trends and the export take its typed days (WeightDay).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/history_file.h"
+#include "base/lifetime_history.h"
 #include "base/read_records.h"
 #include "base/session_data.h"
 #include "base/status.h"
 
 namespace qiv {
 
+struct FileChanges;
+
 inline constexpr const char* kWeightReportFile = "waga.ASC";
 inline constexpr const char* kWhrReportFile = "whr.ASC";
 inline constexpr const char* kWeightHistoryFile = "wykwag.txt";
+inline constexpr LifetimeHistory kWeightLifetime{"wykwag_all.txt", kWeightHistoryFile};
 
 // What a report dialog says when its files cannot be written, then the file
 // that failed; the dialog stays open.
@@ -52,14 +59,35 @@ std::string whrReportLine(const WhrReport& report);
 // are written or none. Failed, naming the file, with the files as they were
 // (or put back later: settlesLater()); ok and settlesLater() when the
 // commit is completed later. A commit left unsettled is completed first.
-Status saveWeightReport(const SessionData& session, const WeightReport& report);
+Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made = nullptr);
 
 // Appends the report to whr.ASC, as a commit of its own.
-Status saveWhrReport(const SessionData& session, const WhrReport& report);
+Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made = nullptr);
 
 // Every report, read whole (for the export); lines of another form are kept
 // as they stand.
 Status readWeightReports(const SessionData& session, ReadRecords<WeightReport>& reports);
 Status readWhrReports(const SessionData& session, ReadRecords<WhrReport>& reports);
+
+// The report viewer's writes: the whole file replaced by the text as the user
+// edited it (an empty text erases it, a missing file is created). Failed,
+// naming the file, when nobody is logged in or it cannot be written; it then
+// keeps its old bytes.
+Status replaceWeightReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceWhrReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+
+// A day of the weight histories (wykwag.txt and wykwag_all.txt),
+// "date;weight;BMI;": the texts as the file holds them; a field not there is
+// empty.
+struct WeightFields {
+  static constexpr std::size_t kCount = 2;
+  std::string weight, bmi;
+  static WeightFields of(const HistoryRecord& r) { return {r.field(1), r.field(2)}; }
+};
+using WeightDay = HistoryDay<WeightFields>;
+// Every line of wykwag.txt as far as it is read (its 22 first).
+Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days);
+// Every line of the weight lifetime history.
+Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days);
 
 }  // namespace qiv

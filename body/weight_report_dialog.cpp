@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "body/body_reports.h"
 #include "ui/typed_text.h"
@@ -40,11 +41,13 @@ bool WeightReportDialog::save(Controls& controls) {
     tell(kWeightRefusedMessage, kWeightRefusedCaption);
     return false;
   }
-  const Status saved = saveWeightReport(session_, report);
+  FileChanges made;
+  const Status saved = saveWeightReport(session_, report, &made);
   if (!saved) {
     tell(std::string(kReportNotSavedMessage) + "\n" + saved.text() + putInOrderNote(saved), kReportErrorCaption);
     return false;
   }
+  if (saved) ports_.host.changeMade({"Save weight report", std::move(made), {}, {}});
   if (saved.settlesLater()) tell(completedLaterMessage(kReportPendingStart, saved), kWindowTitle);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "body/body_reports.h"
 #include "ui/typed_text.h"
@@ -43,7 +44,9 @@ bool WhrReportDialog::save(Controls& controls) {
   }
   const WhrReport report{controls.text(IDC_REPORT_DATE, kReportFieldMax), values[0], values[1], values[2],
                          controls.text(IDC_REPORT_OTHER, kOtherMax)};
-  const Status saved = saveWhrReport(session_, report);
+  FileChanges made;
+  const Status saved = saveWhrReport(session_, report, &made);
+  if (saved) ports_.host.changeMade({"Save WHR report", std::move(made), {}, {}});
   if (!saved) tell(std::string(kReportNotSavedMessage) + "\n" + saved.text() + putInOrderNote(saved), kReportErrorCaption);
   if (saved.settlesLater() && saved) tell(completedLaterMessage(kReportPendingStart, saved), kWindowTitle);
   return saved.isOk();

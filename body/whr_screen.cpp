@@ -67,8 +67,8 @@ void WhrScreen::countWhr() {
     // Refused: no count, so no value or verdict of an earlier one is shown.
     result_ = WhrResult{};
     const std::optional<float> hip = checkedNumber(hipText);
-    ports_.prompts.message(fieldOutOfRangeMessage(hip && *hip != 0 ? kWaistField : kHipField), kWindowTitle,
-                           PromptButtons::Ok, PromptIcon::None, PromptOwner::MainWindow);
+    ports_.prompts.inform(fieldOutOfRangeMessage(hip && *hip != 0 ? kWaistField : kHipField), PromptIcon::None,
+                          PromptOwner::MainWindow);
   } else {
     result_.waistText = waistText;
     result_.hipText = hipText;

@@ -1,6 +1,7 @@
 # The direction of includes, as a build fact: configuring fails, naming the
-# file and the include, when a quoted include goes against the layers written
-# below; and every build checks again when a source changed (the target
+# file and the include, when an include of the project's own files (quoted or
+# in angle brackets) goes against the layers written below; and every build
+# checks again when a source changed (the target
 # qiv_layer_check, which the program's code depends on), so an edit is caught
 # at once, without a new configuration.
 #
@@ -38,8 +39,9 @@ set(QIV_SIDEWAYS
 set(QIV_BACKENDS platform/posix platform/recording platform/win32)
 set(QIV_BACKENDS_FROM app)
 
-# Where a quoted include is looked for after the including file's folder,
-# relative to the source tree: the root and the test programs' own folders.
+# The include path, relative to the source tree: the root and the test
+# programs' own folders. A quoted include is looked for in the including
+# file's folder first, then here; one in angle brackets only here.
 set(QIV_INCLUDE_ROOTS . tests/unit fuzz)
 
 set(QIV_LAYER_CHECK_FILE ${CMAKE_CURRENT_LIST_FILE})
@@ -142,12 +144,21 @@ function(qiv_check_layers)
     qiv_layer_folder(${name} from)
     qiv_layer_rank(${from} fromRank)
     get_filename_component(sourceDir ${source} DIRECTORY)
-    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)")
     foreach(line ${lines})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
-      # As the compiler looks for it; a file found nowhere is generated.
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+      # As the compiler looks for it: a quoted include in the including file's
+      # folder first, an angle-bracket one only on the include path. A file
+      # found nowhere is the system's or generated.
+      set(dirs ${QIV_INCLUDE_ROOTS})
+      if(line MATCHES "include[ \t]*\"")
+        set(dirs ${sourceDir} ${QIV_INCLUDE_ROOTS})
+        set(spelled "\"${included}\"")
+      else()
+        set(spelled "<${included}>")
+      endif()
       set(path "")
-      foreach(dir ${sourceDir} ${QIV_INCLUDE_ROOTS})
+      foreach(dir ${dirs})
         if(NOT IS_ABSOLUTE ${dir})
           set(dir ${root}/${dir})
         endif()
@@ -161,7 +172,7 @@ function(qiv_check_layers)
       file(RELATIVE_PATH includedName ${root} ${path})
       qiv_layer_folder(${includedName} to)
       qiv_layer_rank("${to}" toRank)
-      set(where "${name} includes \"${included}\"")
+      set(where "${name} includes ${spelled}")
       if(to STREQUAL from)
         continue()
       elseif(NOT to)

@@ -7,15 +7,18 @@ set(QIV_BITMAP_DIR ${CMAKE_BINARY_DIR}/bitmaps)
 file(GLOB QIV_WIN32_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/win32/win32_*.cpp)
 file(GLOB QIV_WIN32_APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*_win32.cpp)
 file(GLOB QIV_RESOURCE_SCRIPTS CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/ui/*.rc ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.manifest)
+  ${PROJECT_SOURCE_DIR}/ui/*.rc ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.def
+  ${PROJECT_SOURCE_DIR}/ui/*.manifest)
 
-# The Win32 backend of the port, for qiv.exe and the paint measurement of bench/startup.
+# The Win32 backend of the port, for qiv.exe and the paint measurement of
+# bench/startup. It stands on the port and links with what is below it alone.
 add_library(qiv_win32 STATIC ${QIV_WIN32_BACKEND_SOURCES})
-target_link_libraries(qiv_win32 PUBLIC qiv_core)
+target_link_libraries(qiv_win32 PUBLIC qiv_platform)
+qiv_add_layer_link_checks(qiv_win32)
 target_compile_definitions(qiv_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 
 add_executable(qiv WIN32 ${QIV_WIN32_APP_SOURCES} ${PROJECT_SOURCE_DIR}/ui/qiv.rc)
-target_link_libraries(qiv PRIVATE qiv_win32)
+target_link_libraries(qiv PRIVATE qiv_core qiv_win32)
 # The resource script finds its own includes in ui/, the generated pictures
 # and their resource lines in the bitmap folder.
 target_include_directories(qiv PRIVATE ${PROJECT_SOURCE_DIR}/ui ${QIV_BITMAP_DIR})

@@ -26,45 +26,23 @@ const LabelledLine kReportForm{
     "", {"  activity: ", "  time[min]: ", "  calories burned[kcal]: ", "  fat burned[g]: "}, "  "};
 constexpr const char* kOtherLabel = "other: ";
 
-bool hasUser(const SessionData& session) { return !session.userName.empty(); }
-
 Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 
 // erg.txt holding `line`, today's record of the burned lifetime history
 // `line` too (none: taken out), in one commit.
-Status commitTotalLine(const SessionData& session, const std::string& line) {
+Status commitTotalLine(const SessionState& session, const std::string& line, FileChanges* made) {
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::optional<std::string> lifetime;
   const Status read =
       line.empty()
-          ? lifetimeWithoutToday(directory, LifetimeKind::Burned, session.today, lifetime)
-          : lifetimeWithRecord(directory, LifetimeKind::Burned, session.today, line, lifetime.emplace());
+          ? lifetimeWithoutToday(directory, kBurnedLifetime, session.today, lifetime)
+          : lifetimeWithRecord(directory, kBurnedLifetime, session.today, line, lifetime.emplace());
   if (!read) return namingFile(read);
-  FileCommit commit(directory);
+  FileCommit commit(directory, made);
   commit.stage(kTotalFile, line);
-  if (lifetime) commit.stage(lifetimeHistory(LifetimeKind::Burned).file, *lifetime);
+  if (lifetime) commit.stage(kBurnedLifetime.file, *lifetime);
   return namingFile(commit.apply());
-}
-
-// The fields of erg.txt's line "date;total;": the text before the first ";"
-// and the text between the first and the second; no total without both.
-struct TotalLine {
-  std::string date;
-  bool hasTotal = false;
-  std::string total;
-};
-
-TotalLine parseTotalLine(const std::string& line) {
-  TotalLine fields;
-  const std::size_t first = line.find(';');
-  fields.date = line.substr(0, first);
-  if (first == std::string::npos) return fields;
-  const std::size_t second = line.find(';', first + 1);
-  if (second == std::string::npos) return fields;
-  fields.hasTotal = true;
-  fields.total = line.substr(first + 1, second - first - 1);
-  return fields;
 }
 
 }  // namespace
@@ -86,7 +64,7 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
 
 Status tryReadBurnedDay(const SessionData& session, BurnedDay& day) {
   day = BurnedDay();
-  if (!hasUser(session)) return Status::ok();
+  if (!session.loggedIn()) return Status::ok();
   // erg.txt is read once a commit left unsettled is completed.
   if (const Status settled = settleFirst(userDirectory(session, session.userName)); !settled)
     return namingFile(settled);
@@ -94,39 +72,40 @@ Status tryReadBurnedDay(const SessionData& session, BurnedDay& day) {
   if (const Status read = tryReadLines(userFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
     return namingFile(read);
   if (lines.empty()) return Status::ok();
-  const TotalLine fields = parseTotalLine(lines[0]);
+  // "date;total;": no total without the ";" after it.
+  const HistoryRecord line = readHistoryRecord(lines[0]);
   // Another day's total: today nothing is burned yet.
-  if (fields.date != session.today || !fields.hasTotal) return Status::ok();
-  day.kcal = single(atof(fields.total));
-  day.text = checkedSingle(day.kcal) ? fields.total : "";
+  if (line.date != session.today || line.fields.size() < 2) return Status::ok();
+  day.kcal = single(atof(line.field(1)));
+  day.text = checkedSingle(day.kcal) ? line.field(1) : "";
   return Status::ok();
 }
 
-BurnedDay readBurnedDay(const SessionData& session) {
+BurnedDay checkBurnedDay(const SessionState& session) {
   BurnedDay day;
-  if (!hasUser(session)) return day;
-  const std::string path = userFilePath(session, kTotalFile);
+  if (!session.loggedIn()) return day;
+  const std::string path = UserFilePath(session, kTotalFile);
   // Files still to be settled, or in a directory that cannot be listed (a
   // share gone), are neither written nor read.
   const std::string directory = userDirectory(session, session.userName);
   day.unsettled = !isDirectory(directory) || !settleFirst(directory);
   if (day.unsettled) return day;
-  ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next look creates it");
+  ignoreFailure(createIfMissing(path), "a missing erg.txt reads as no total; the next check creates it");
   std::vector<std::string> lines;
-  if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && parseTotalLine(lines[0]).date != session.today)
-    ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next look empties it");
+  if (tryReadLines(path, 1, kTotalLineChars, lines) && !lines.empty() && historyDateField(lines[0]) != session.today)
+    ignoreFailure(writeFileAtomic(path, ""), "another day's total counts as none; the next check empties it");
   day.unsettled = !tryReadBurnedDay(session, day);
   return day;
 }
 
-Status storeBurnedTotal(const SessionData& session, float kcal) {
-  if (!hasUser(session)) return noUser();
+Status storeBurnedTotal(const SessionState& session, float kcal, FileChanges* made) {
+  if (!session.loggedIn()) return noUser();
   if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
-  return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";");
+  return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";", made);
 }
 
-Status clearBurnedTotal(const SessionData& session) {
-  return hasUser(session) ? commitTotalLine(session, "") : noUser();
+Status clearBurnedTotal(const SessionState& session, FileChanges* made) {
+  return session.loggedIn() ? commitTotalLine(session, "", made) : noUser();
 }
 
 std::string burnedReportText(const BurnedReport& r) {
@@ -134,9 +113,15 @@ std::string burnedReportText(const BurnedReport& r) {
          kLineEnd + std::string(kReportSeparatorLength, '-') + kLineEnd;
 }
 
-Status appendBurnedReport(const SessionData& session, const BurnedReport& report) {
-  if (!hasUser(session)) return Status::failed(kReportFile, "there is no user");
-  return namingFile(appendToFile(userFilePath(session, kReportFile), burnedReportText(report)));
+Status appendBurnedReport(const SessionState& session, const BurnedReport& report, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
+  return namingFile(
+      commitAppend(userDirectory(session, session.userName), kReportFile, burnedReportText(report), made));
+}
+
+Status replaceBurnedReports(const SessionState& session, const std::string& text, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
+  return namingFile(commitFile(userDirectory(session, session.userName), kReportFile, text, made));
 }
 
 Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& reports) {
@@ -161,6 +146,10 @@ Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& 
     reports.push_back({text, report});
   }
   return Status::ok();
+}
+
+Status readBurnedHistory(const SessionState& session, std::vector<BurnedHistoryDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kBurnedLifetime, days);
 }
 
 }  // namespace qiv

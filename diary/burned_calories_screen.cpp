@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "diary/activities.h"
 #include "diary/burned_report_dialog.h"
@@ -64,16 +65,19 @@ std::vector<Route> BurnedCaloriesScreen::routes() {
           {IDC_CLEAR_BURNED, kAnyCode, [this] { clearTotal(); }}};
 }
 
+void BurnedCaloriesScreen::refresh() {
+  fillActivities();
+  const BurnedDay day = checkBurnedDay(session_);
+  if (!day.unsettled) showTotal(day.kcal, day.text);
+}
+
 void BurnedCaloriesScreen::paint(Canvas& canvas) {
   canvas.line({5, 55}, {695, 55}, kDefaultPen);
   drawTexts(canvas, kTexts, kTextFont);
   drawTexts(canvas, kBoldTexts, kBoldFont);
-  fillActivities();
-  const BurnedDay day = readBurnedDay(session_);
-  if (!day.unsettled) showTotal(day.kcal, day.text);
 }
 
-// The list is filled afresh at every paint; the activity chosen before stays
+// The list is filled afresh before every paint; the activity chosen before stays
 // chosen, so a repaint between the choice and "Count" loses nothing.
 void BurnedCaloriesScreen::fillActivities() {
   Controls& controls = ports_.controls;
@@ -93,17 +97,13 @@ void BurnedCaloriesScreen::showTotal(float kcal, const std::string& text) {
   ports_.controls.setText(IDC_BURNED_TODAY, text);
 }
 
-void BurnedCaloriesScreen::tell(const std::string& text, const char* caption) {
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
-}
-
 void BurnedCaloriesScreen::count() {
   Controls& controls = ports_.controls;
   const std::string activity = controls.selectedText(IDC_ACTIVITIES);
   const std::optional<BurnedResult> result =
       countBurned(activity, typedNumberText(controls.text(IDC_MINUTES, kMinutesChars)));
   if (!result) {  // the last result stays
-    tell(fieldOutOfRangeMessage(kMinutesField), kWindowTitle);
+    ports_.prompts.inform(fieldOutOfRangeMessage(kMinutesField), PromptIcon::None, PromptOwner::None);
     return;
   }
   result_ = *result;
@@ -112,55 +112,68 @@ void BurnedCaloriesScreen::count() {
 }
 
 void BurnedCaloriesScreen::saveReport() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   // The report starts from the minutes as typed.
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {IDC_MINUTES})) return;
   // The report holds each number cut to its first characters: one that the
   // cut would turn into another number (4.09999999e+030 into 4.099) is refused.
   for (const ReportedField& reported : kReportedFields)
     if (!cutNumberText(typedNumberText(ports_.controls.text(reported.id)), kReportValueChars)) {
-      tell(fieldOutOfRangeMessage(reported.field), kWindowTitle);
+      ports_.prompts.inform(fieldOutOfRangeMessage(reported.field), PromptIcon::None, PromptOwner::None);
       return;
     }
   ports_.host.openModelessDialog(std::make_unique<BurnedReportDialog>(ports_, session_, result_));
 }
 
 void BurnedCaloriesScreen::addToTotal() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   BurnedDay stored;
   if (const Status read = tryReadBurnedDay(session_, stored); !read) return notSaved(read);
   // The energy that was counted, never a part of the text that shows it.
   const std::optional<float> burned = checkedSingle(result_.kcal);
   if (!burned) {
-    tell(fieldOutOfRangeMessage(kBurnedField), kWindowTitle);
+    ports_.prompts.inform(fieldOutOfRangeMessage(kBurnedField), PromptIcon::None, PromptOwner::None);
     return;
   }
   // A total that is, or would be, beyond single precision is not stored.
   const std::optional<float> total = checkedSingle(static_cast<double>(stored.kcal) + *burned);
   if (!total) {
-    tell(fileOutOfRangeMessage(kBurnedTotalFile), kWindowTitle);
+    ports_.prompts.inform(fileOutOfRangeMessage(kBurnedTotalFile), PromptIcon::None, PromptOwner::None);
     return;
   }
-  const Status saved = storeBurnedTotal(session_, *total);
+  FileChanges made;
+  const Status saved = storeBurnedTotal(session_, *total, &made);
   if (!saved) return notSaved(saved);
+  if (saved) ports_.host.changeMade({"ADD burned", std::move(made), {}, {}});
   showTotal(*total, formatNumber(*total, kBurnedTotalDigits));
   ports_.shell.repaintNow();
-  if (saved.settlesLater()) tell(completedLaterMessage(kBurnedTotalPendingStart, saved), kWindowTitle);
+  if (saved.settlesLater())
+    ports_.prompts.inform(completedLaterMessage(kBurnedTotalPendingStart, saved), PromptIcon::None, PromptOwner::None);
 }
 
 void BurnedCaloriesScreen::clearTotal() {
-  if (session_.userName.empty()) return;
-  const Status saved = clearBurnedTotal(session_);
+  if (!session_.loggedIn()) return;
+  // What the screen shows of the total it takes.
+  const std::optional<float> shown = checkedSingle(total_.kcal);
+  const std::string taken = shown && *shown != 0 ? formatNumber(*shown, kBurnedTotalDigits) + " kcal" : "total";
+  FileChanges made;
+  const Status saved = clearBurnedTotal(session_, &made);
   if (!saved) return notSaved(saved);
+  if (saved)
+    ports_.host.changeMade({"CLEAR burned", std::move(made),
+                            "Cleared today's burned " + taken + ". Ctrl+Z gives it back.",
+                            {}});
   showTotal(0, kNoBurnedTotalText);
-  tell(saved.settlesLater() ? completedLaterMessage(kBurnedClearedPendingStart, saved) : kBurnedClearedMessage,
-       kWindowTitle);
+  ports_.prompts.inform(
+      saved.settlesLater() ? completedLaterMessage(kBurnedClearedPendingStart, saved) : kBurnedClearedMessage,
+      PromptIcon::None, PromptOwner::None);
   ports_.shell.repaintNow();
 }
 
 // The failure told, then the total the file holds shown.
 void BurnedCaloriesScreen::notSaved(const Status& failure) {
-  tell(std::string(kBurnedTotalNotSavedMessage) + "\n" + failure.text() + putInOrderNote(failure), kBurnedErrorCaption);
+  ports_.prompts.inform(std::string(kBurnedTotalNotSavedMessage) + "\n" + failure.text() + putInOrderNote(failure),
+                        PromptIcon::None, PromptOwner::None, kBurnedErrorCaption);
   ports_.shell.repaintNow();
 }
 

@@ -21,7 +21,10 @@ class BurnedCaloriesScreen : public Screen {
   BurnedCaloriesScreen(Ports ports, const SessionState& session, BurnedResult& result, BurnedTotal& total)
       : ports_(ports), session_(session), result_(result), total_(total) {}
 
-  // Texts, the activity list (keeping its selection) and the day's total.
+  // Before every paint: the activity list filled (keeping its selection),
+  // and the day check of erg.txt, whose total is shown.
+  void refresh() override;
+  // The texts.
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
@@ -37,7 +40,6 @@ class BurnedCaloriesScreen : public Screen {
  private:
   void fillActivities();
   void showTotal(float kcal, const std::string& text);
-  void tell(const std::string& text, const char* caption);
   void notSaved(const Status& failure);
 
   Ports ports_;

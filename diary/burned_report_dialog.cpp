@@ -1,5 +1,6 @@
 #include "diary/burned_report_dialog.h"
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "ui/typed_text.h"
 
@@ -31,14 +32,8 @@ void BurnedReportDialog::init(Controls& controls) {
 }
 
 void BurnedReportDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    save(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
-}
-
-void BurnedReportDialog::tell(const std::string& text, const char* caption) {
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::Dialog);
+  if (closedByCancel(ports_.host, *this, id)) return;
+  if (id == IDC_OK) save(controls);
 }
 
 void BurnedReportDialog::save(Controls& controls) {
@@ -49,7 +44,7 @@ void BurnedReportDialog::save(Controls& controls) {
   // A number beyond single precision is not reported; the dialog stays open.
   for (const ReportNumber& number : kReportNumbers)
     if (!checkedNumber(controls.text(number.id, kValueChars))) {
-      tell(fieldOutOfRangeMessage(number.field), kWindowTitle);
+      ports_.prompts.inform(fieldOutOfRangeMessage(number.field), PromptIcon::None, PromptOwner::Dialog);
       return;
     }
   const BurnedReport report{controls.text(IDC_REPORT_DATE, kNoteChars),          result_.activity,
@@ -58,10 +53,13 @@ void BurnedReportDialog::save(Controls& controls) {
                             controls.text(IDC_BURNED_REPORT_FAT, kValueChars),
                             controls.text(IDC_BURNED_REPORT_OTHER, kNoteChars)};
   // A report that could not be written keeps the dialog open with its texts.
-  if (!appendBurnedReport(session_, report)) {
-    tell(kBurnedReportNotSavedMessage, kBurnedErrorCaption);
+  FileChanges made;
+  const Status saved = appendBurnedReport(session_, report, &made);
+  if (!saved) {
+    ports_.prompts.inform(kBurnedReportNotSavedMessage, PromptIcon::None, PromptOwner::Dialog, kBurnedErrorCaption);
     return;
   }
+  if (saved) ports_.host.changeMade({"Save burned report", std::move(made), {}, {}});
   ports_.host.filesWritten();  // a viewer showing the reports shows the new one
   ports_.host.closeDialog(*this);
 }

@@ -29,7 +29,6 @@ class BurnedReportDialog : public DialogHandler {
 
  private:
   void save(Controls& controls);
-  void tell(const std::string& text, const char* caption);
 
   Ports ports_;
   const SessionState& session_;

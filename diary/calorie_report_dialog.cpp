@@ -1,5 +1,6 @@
 #include "diary/calorie_report_dialog.h"
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "ui/typed_text.h"
 #include "users/user_registry.h"
@@ -39,9 +40,11 @@ void CalorieReportDialog::init(Controls& controls) {
 bool CalorieReportDialog::save(Controls& controls) {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::Dialog, controls, {IDC_REPORT_DATE, IDC_CALORIE_REPORT_OTHER}))
     return false;
-  if (appendCalorieReport(session_, controls.text(IDC_REPORT_DATE, kFieldChars), values_,
-                          controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars)))
-    return true;
+  FileChanges made;
+  const Status saved = appendCalorieReport(session_, controls.text(IDC_REPORT_DATE, kFieldChars), values_,
+                                           controls.text(IDC_CALORIE_REPORT_OTHER, kFieldChars), &made);
+  if (saved) ports_.host.changeMade({"Save calorie report", std::move(made), {}, {}});
+  if (saved) return true;
   tell(kCalorieReportNotSavedMessage, kErrorCaption);
   return false;
 }

@@ -23,7 +23,7 @@ std::vector<Route> CalorieReports::routes() {
 }
 
 void CalorieReports::openCalorieReport() {
-  if (!ports_.host.loggedIn()) return;
+  if (!session_.loggedIn()) return;
   CalorieReportValues values;
   values.totals = panel_.totalTexts(kReportValueChars);
   values.carbExchanges = panel_.totals().carbExchanges;
@@ -32,7 +32,7 @@ void CalorieReports::openCalorieReport() {
 }
 
 void CalorieReports::openRecipe() {
-  if (!ports_.host.loggedIn()) return;
+  if (!session_.loggedIn()) return;
   RecipeValues values;
   values.composition = panel_.items(kRecipeItemsMax, kRecipeItemChars);
   // The totals the list has now, beside the items it has now: all but the weight.

@@ -1,9 +1,11 @@
 #include "diary/daily_balance_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "food/day_store.h"
 #include "ui/resource_ids.h"
@@ -164,28 +166,22 @@ std::vector<Route> DailyBalanceScreen::routes() { return {{IDC_CLEAR_BALANCE, kA
 
 void DailyBalanceScreen::enter() { failureTold_ = false; }
 
-void DailyBalanceScreen::paint(Canvas& canvas) {
-  canvas.line({5, 45}, {695, 45}, kDefaultPen);
+void DailyBalanceScreen::refresh() {
   // Nobody logged in has no files: zeros.
   DayStore day(session_);
-  const bool loggedIn = !session_.userName.empty();
+  const bool loggedIn = session_.loggedIn();
   Status checked = loggedIn ? day.read() : Status::ok();
-  drawTexts(canvas, kExchangeLabels, kExchangeFont, Ink::Exchange);
-  canvas.text(kCarbExchangesX, kExchangeY, shownExchange(day, ExchangeFile::Carbohydrate), kExchangeFont,
-              Ink::Exchange);
-  canvas.text(kProteinFatExchangesX, kExchangeY, shownExchange(day, ExchangeFile::ProteinFat), kExchangeFont,
-              Ink::Exchange);
-
-  // A balance of another day is started anew on disk; this paint still shows
-  // what it read. A day that could not be read is not taken for an old one.
-  const std::vector<std::string> balance = day.balanceLines();
+  carbExchanges_ = shownExchange(day, ExchangeFile::Carbohydrate);
+  proteinFatExchanges_ = shownExchange(day, ExchangeFile::ProteinFat);
+  // A balance of another day is started anew on disk; the paint still shows
+  // what was read. A day that could not be read is not taken for an old one.
+  balance_ = day.balanceLines();
   if (loggedIn && checked) {
     day.balanceDayCheck();
     checked = day.save();
   }
   if (checked.isSettled()) failureTold_ = false;
   ranges_ = computeRequirement(session_, profile_);
-  for (const Scale& scale : kScales) drawScale(canvas, scale, balance[scale.balanceLine], ranges_);
   // Told once while it lasts: the screen is painted again and again.
   if (!checked.isSettled() && !failureTold_) {
     failureTold_ = true;
@@ -193,17 +189,39 @@ void DailyBalanceScreen::paint(Canvas& canvas) {
   }
 }
 
+void DailyBalanceScreen::paint(Canvas& canvas) {
+  canvas.line({5, 45}, {695, 45}, kDefaultPen);
+  drawTexts(canvas, kExchangeLabels, kExchangeFont, Ink::Exchange);
+  canvas.text(kCarbExchangesX, kExchangeY, carbExchanges_, kExchangeFont, Ink::Exchange);
+  canvas.text(kProteinFatExchangesX, kExchangeY, proteinFatExchanges_, kExchangeFont, Ink::Exchange);
+  for (const Scale& scale : kScales) drawScale(canvas, scale, balance_[scale.balanceLine], ranges_);
+}
+
 void DailyBalanceScreen::tell(const Status& outcome) {
-  ports_.prompts.message(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), kWindowTitle,
-                         PromptButtons::Ok, PromptIcon::Warning, PromptOwner::MainWindow);
+  ports_.prompts.inform(outcome ? dayPendingMessage(outcome) : dayFailureMessage(outcome), PromptIcon::Warning,
+                        PromptOwner::MainWindow);
 }
 
 // One commit; the composer is emptied only when the day's files are.
 void DailyBalanceScreen::clearBalance() {
-  if (session_.userName.empty()) return;
-  const Status cleared = changeDayStore(session_, [](DayStore& day) { return day.clearDay(); });
+  if (!session_.loggedIn()) return;
+  const ComposerPanel::Shown composer = panel_.shown();
+  std::string note;
+  FileChanges made;
+  const Status cleared = changeDayStore(
+      session_,
+      [&](DayStore& day) {
+        const std::optional<float> eaten = checkedSingle(day.dayTotals().kcal);
+        note = "Cleared today's balance" + (eaten ? " of " + formatNumber(*eaten) + " kcal" : std::string()) +
+               ". Ctrl+Z gives it back.";
+        return day.clearDay();
+      },
+      &made);
   // Cleared when its commit is completed later too.
   if (cleared) panel_.resetComposer();
+  if (cleared)
+    ports_.host.changeMade({"Clear balance", std::move(made), note,
+                            [panel = panel_, composer]() mutable { panel.show(composer); }});
   ports_.shell.invalidate();
   if (!cleared.isSettled()) tell(cleared);
 }

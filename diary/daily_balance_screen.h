@@ -3,7 +3,11 @@
 // z2.ASC in the top line, and "Clear", which empties the day.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/status.h"
+#include "food/daily_balance.h"
 #include "food/composer_panel.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
@@ -20,8 +24,11 @@ class DailyBalanceScreen : public Screen {
 
   // A failure of the day check is told again.
   void enter() override;
-  // Reads the day's files afresh (starting a new day when they hold another;
-  // this paint still draws what it read) and the requirement for the profile.
+  // Before every paint: reads the day's files afresh, then the day check
+  // saved (a new day started when they hold another; the paint still draws
+  // what was read), and the requirement for the profile. A failure is told.
+  void refresh() override;
+  // The exchanges and the four scales of what refresh read.
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
@@ -41,6 +48,9 @@ class DailyBalanceScreen : public Screen {
   RequirementRanges& ranges_;
   ComposerPanel panel_;
   bool failureTold_ = false;  // the day check's failure (or pending), since the screen was entered
+  // What refresh read: bilans.ASC's lines and the two exchange texts.
+  std::vector<std::string> balance_ = std::vector<std::string>(kBalanceLines);
+  std::string carbExchanges_, proteinFatExchanges_;
 };
 
 }  // namespace qiv

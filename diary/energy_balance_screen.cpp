@@ -70,7 +70,7 @@ std::string roundedUp(float value, int digits) { return formatNumber(std::ceil(v
 float eatenToday(const SessionState& session) {
   DayStore day(session);
   ignoreFailure(day.read(), "a balance that cannot be read counts as nothing eaten, as a missing one does");
-  return day.readDayTotals().kcal;
+  return day.dayTotals().kcal;
 }
 
 // burned (when above 0) + BMR + digestion; nothing when the burned total or
@@ -92,9 +92,13 @@ std::vector<Route> EnergyBalanceScreen::routes() {
   return {{IDC_COUNT_ENERGY_BALANCE, kAnyCode, [this] { countBalance(); }}};
 }
 
-void EnergyBalanceScreen::paint(Canvas& canvas) {
+void EnergyBalanceScreen::refresh() {
   balance_.eaten = eatenToday(session_);
-  burned_.kcal = readBurnedDay(session_).kcal;
+  burned_.kcal = checkBurnedDay(session_).kcal;
+  ports_.controls.setText(IDC_BMR_KCAL, roundedUp(balance_.bmr, kBmrDigits));
+}
+
+void EnergyBalanceScreen::paint(Canvas& canvas) {
   const float bmr = balance_.bmr;
   // A value beyond single precision (a file edited by hand) is not drawn.
   const std::optional<float> spent = spentEnergy(burned_.kcal, bmr);
@@ -115,12 +119,6 @@ void EnergyBalanceScreen::paint(Canvas& canvas) {
   }
   if (spent && *spent >= kScaleEnd) canvas.text(kOutOfScaleX, 270, "OUT OF SCALE", kTextFont);
   if (eaten && *eaten >= kScaleEnd) canvas.text(kOutOfScaleX, 370, "OUT OF SCALE", kTextFont);
-
-  ports_.controls.setText(IDC_BMR_KCAL, roundedUp(bmr, kBmrDigits));
-}
-
-void EnergyBalanceScreen::tell(const std::string& text) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
 }
 
 void EnergyBalanceScreen::countBalance() {
@@ -128,23 +126,23 @@ void EnergyBalanceScreen::countBalance() {
   const float bmr = single(atof(typedNumberText(ports_.controls.text(IDC_BMR_KCAL, kBmrChars))));
   if (bmr == 0) {
     balance_.bmr = 0;
-    tell(kNoBmrMessage);
+    ports_.prompts.inform(kNoBmrMessage, PromptIcon::None, PromptOwner::None);
     return;
   }
   // Every number of the balance is checked before the BMR is taken.
   const float eaten = eatenToday(session_);
   if (!checkedSingle(eaten)) {
-    tell(fileOutOfRangeMessage(kDayTotalsFile));
+    ports_.prompts.inform(fileOutOfRangeMessage(kDayTotalsFile), PromptIcon::None, PromptOwner::None);
     return;
   }
   if (!checkedSingle(burned_.kcal)) {
-    tell(fileOutOfRangeMessage(kBurnedTotalFile));
+    ports_.prompts.inform(fileOutOfRangeMessage(kBurnedTotalFile), PromptIcon::None, PromptOwner::None);
     return;
   }
   const std::optional<float> difference =
       checkedSingle(static_cast<double>(bmr) + burned_.kcal + kDigestionShare * bmr - eaten);
   if (!spentEnergy(burned_.kcal, bmr) || !difference) {
-    tell(fieldOutOfRangeMessage(kBmrField));
+    ports_.prompts.inform(fieldOutOfRangeMessage(kBmrField), PromptIcon::None, PromptOwner::None);
     return;
   }
   balance_.bmr = bmr;

@@ -18,6 +18,10 @@ class EnergyBalanceScreen : public Screen {
   EnergyBalanceScreen(Ports ports, const SessionState& session, BurnedTotal& burned, EnergyBalance& balance)
       : ports_(ports), session_(session), burned_(burned), balance_(balance) {}
 
+  // Before every paint: today's eaten energy read and the day check of
+  // erg.txt, whose total is taken; the BMR shown in its edit.
+  void refresh() override;
+  // The scales and the values refresh took.
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
@@ -25,8 +29,6 @@ class EnergyBalanceScreen : public Screen {
   void countBalance();
 
  private:
-  void tell(const std::string& text);
-
   Ports ports_;
   const SessionState& session_;
   BurnedTotal& burned_;

@@ -1,5 +1,6 @@
 #include "diary/meal_reports.h"
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/labelled_line.h"
 #include "base/number_text.h"
@@ -35,9 +36,10 @@ std::string crlfLineBreaks(const std::string& text) {
   return out;
 }
 
-Status appendTo(const SessionData& session, const char* file, const std::string& text) {
-  if (session.userName.empty()) return Status::failed(file, "there is no user");
-  return namingFile(appendToFile(userFilePath(session, file), text));
+// Appended as one commit of the user's directory.
+Status appendTo(const SessionState& session, const char* file, const std::string& text, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(file, "there is no user");
+  return namingFile(commitAppend(userDirectory(session, session.userName), file, text, made));
 }
 
 // One recipe from line `i` on ("DATE: " to the rule after the recipe text),
@@ -79,9 +81,9 @@ std::string calorieReportText(const std::string& date, const CalorieReportValues
   return labelledLine(kCalorieReportForm, fields) + kLineEnd + std::string(kCalorieReportRule, '-') + kLineEnd;
 }
 
-Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
-                           const std::string& other) {
-  return appendTo(session, kCalorieReportFile, calorieReportText(date, values, other));
+Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+                           const std::string& other, FileChanges* made) {
+  return appendTo(session, kCalorieReportFile, calorieReportText(date, values, other), made);
 }
 
 std::string recipeText(const std::string& date, const std::string& name, const RecipeValues& values,
@@ -101,9 +103,9 @@ std::string recipeText(const std::string& date, const std::string& name, const R
   return text + crlfLineBreaks(recipe) + kLineEnd + inner + outer + kLineEnd;
 }
 
-Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
-                    const RecipeValues& values, const std::string& recipe) {
-  return appendTo(session, kRecipeFile, recipeText(date, name, values, recipe));
+Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+                    const RecipeValues& values, const std::string& recipe, FileChanges* made) {
+  return appendTo(session, kRecipeFile, recipeText(date, name, values, recipe), made);
 }
 
 Status readCalorieReports(const SessionData& session, ReadRecords<CalorieReport>& reports) {
@@ -131,6 +133,16 @@ Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes) {
       recipes.push_back({lines[i++], std::nullopt});
   }
   return Status::ok();
+}
+
+Status replaceCalorieReports(const SessionState& session, const std::string& text, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kCalorieReportFile, "there is no user");
+  return namingFile(commitFile(userDirectory(session, session.userName), kCalorieReportFile, text, made));
+}
+
+Status replaceRecipes(const SessionState& session, const std::string& text, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kRecipeFile, "there is no user");
+  return namingFile(commitFile(userDirectory(session, session.userName), kRecipeFile, text, made));
 }
 
 }  // namespace qiv

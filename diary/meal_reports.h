@@ -14,6 +14,8 @@
 
 namespace qiv {
 
+struct FileChanges;
+
 inline constexpr const char* kCalorieReportFile = "zjadlik.ASC";
 inline constexpr const char* kRecipeFile = "zestaw.ASC";
 
@@ -41,15 +43,17 @@ struct RecipeValues {
 // The report as zjadlik.ASC holds it: one line of the date and the values,
 // then a line of 120 hyphens.
 std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other);
-Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
-                           const std::string& other);
+// Appended to zjadlik.ASC as one commit, what it changed into `made` when given.
+Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+                           const std::string& other, FileChanges* made = nullptr);
 
 // The recipe as zestaw.ASC holds it, every line ended by CR LF and the
 // recipe text's own line breaks made CR LF too, closed by an empty line.
 std::string recipeText(const std::string& date, const std::string& name, const RecipeValues& values,
                        const std::string& recipe);
-Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
-                    const RecipeValues& values, const std::string& recipe);
+// Appended to zestaw.ASC as one commit.
+Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+                    const RecipeValues& values, const std::string& recipe, FileChanges* made = nullptr);
 
 // A report and a recipe as the files hold them: the texts, exchanges too.
 struct CalorieReport {
@@ -67,5 +71,12 @@ struct Recipe {
 // are kept as they stand, one by one.
 Status readCalorieReports(const SessionData& session, ReadRecords<CalorieReport>& reports);
 Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes);
+
+// The report viewer's writes: the whole file replaced by the text as the user
+// edited it (an empty text erases it, a missing file is created). Failed,
+// naming the file, when nobody is logged in or it cannot be written; it then
+// keeps its old bytes.
+Status replaceCalorieReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceRecipes(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
 
 }  // namespace qiv

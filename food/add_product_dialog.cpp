@@ -77,6 +77,7 @@ void AddProductDialog::init(Controls& controls) {
 }
 
 void AddProductDialog::command(Controls& controls, int id, int code) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   switch (id) {
     case IDC_PRODUCT_MAIN_CATEGORY:
       if (code != kSelectionChange) break;
@@ -88,16 +89,9 @@ void AddProductDialog::command(Controls& controls, int id, int code) {
     case IDC_OK:
       add(controls);
       break;
-    case IDC_CANCEL:
-      ports_.host.closeDialog(*this);
-      break;
     default:
       break;
   }
-}
-
-void AddProductDialog::tell(const std::string& text) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::Dialog);
 }
 
 void AddProductDialog::add(Controls& controls) {
@@ -110,15 +104,15 @@ void AddProductDialog::add(Controls& controls) {
                      typedNumberText(controls.text(IDC_PRODUCT_PROTEIN, kValueChars)),
                      typedNumberText(controls.text(IDC_PRODUCT_FAT, kValueChars)),
                      typedNumberText(controls.text(IDC_PRODUCT_CARB, kValueChars))};
-  if (product.name.size() < 4) tell(kShortNameMessage);
+  if (product.name.size() < 4) ports_.prompts.inform(kShortNameMessage, PromptIcon::Information, PromptOwner::Dialog);
   if (const char* refusal = newProductRefusal(product)) {
-    tell(refusal);
+    ports_.prompts.inform(refusal, PromptIcon::Information, PromptOwner::Dialog);
   } else if (const char* field = outOfRangeField(product)) {
-    tell(fieldOutOfRangeMessage(field));
+    ports_.prompts.inform(fieldOutOfRangeMessage(field), PromptIcon::Information, PromptOwner::Dialog);
   } else if (!appendUserProduct(session_, userProductFields(product))) {
-    tell(kProductNotWrittenMessage);
+    ports_.prompts.inform(kProductNotWrittenMessage, PromptIcon::Information, PromptOwner::Dialog);
   } else {
-    tell(kProductAddedMessage);
+    ports_.prompts.inform(kProductAddedMessage, PromptIcon::Information, PromptOwner::Dialog);
     controls.setText(IDC_PRODUCT_MASS, kDefaultMass);
     for (int edit : kClearedEdits) controls.setText(edit, "");
   }

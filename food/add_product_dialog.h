@@ -47,7 +47,6 @@ class AddProductDialog : public DialogHandler {
 
  private:
   void add(Controls& controls);
-  void tell(const std::string& text);
 
   Ports ports_;
   const SessionState& session_;

@@ -1,5 +1,7 @@
 #include "food/composer_panel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "base/number_text.h"
@@ -15,6 +17,9 @@ constexpr int kTotalStatics[] = {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL, IDC_TOTAL_PRO
 constexpr int kRatioStatics[] = {IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB};
 constexpr int kExchangeStatics[] = {IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 constexpr int kTotalChars = 99;
+constexpr int kAllStatics[] = {IDC_TOTAL_WEIGHT,  IDC_TOTAL_KCAL,  IDC_TOTAL_PROTEIN,   IDC_TOTAL_FAT,
+                               IDC_TOTAL_CARB,    IDC_RATIO_PROTEIN, IDC_RATIO_FAT,     IDC_RATIO_CARB,
+                               IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES};
 
 }  // namespace
 
@@ -22,33 +27,36 @@ void ComposerPanel::resetComposer() {
   controls_.clearItems(IDC_YOUR_LIST);
   showEmptied();
   totals_ = ComposerTotals{};
+  totals_.shown = ComposerTotals::Shown::Zeros;
 }
 
-Status ComposerPanel::readTotals(ListTotals& totals) const {
-  float* const read[] = {&totals.weight, &totals.values[0], &totals.values[1], &totals.values[2], &totals.values[3]};
-  for (int i = 0; i < 5; ++i) {
-    const std::optional<float> value = checkedNumber(controls_.text(kTotalStatics[i], kTotalChars));
-    if (!value) return Status::failed(kListField, kOutOfRangeReason);
-    *read[i] = *value;
-  }
-  return Status::ok();
+ListTotals ComposerPanel::listTotals() const {
+  return {totals_.weight, {totals_.kcal, totals_.protein, totals_.fat, totals_.carbohydrate}};
 }
 
 std::array<std::string, 5> ComposerPanel::totalTexts(int maxChars) const {
+  const ListTotals list = listTotals();
+  const float values[] = {list.weight, list.values[0], list.values[1], list.values[2], list.values[3]};
   std::array<std::string, 5> texts;
-  for (int i = 0; i < 5; ++i) texts[i] = controls_.text(kTotalStatics[i], maxChars);
+  for (int i = 0; i < 5; ++i) {
+    if (totals_.shown == ComposerTotals::Shown::Zeros) texts[i] = "0";
+    if (totals_.shown == ComposerTotals::Shown::Digits) texts[i] = formatNumber(values[i], totals_.digits);
+    texts[i].resize(std::min(texts[i].size(), static_cast<std::size_t>(maxChars)));
+  }
   return texts;
 }
 
 void ComposerPanel::showTotals(const ListTotals& totals, int digits) {
   const Nutrients& v = totals.values;
-  const float shown[] = {totals.weight, v[0], v[1], v[2], v[3]};
-  for (int i = 0; i < 5; ++i) controls_.setText(kTotalStatics[i], formatNumber(shown[i], digits));
-  totals_.weight = totals.weight;
-  totals_.kcal = v[0];
-  totals_.protein = v[1];
-  totals_.fat = v[2];
-  totals_.carbohydrate = v[3];
+  totals_.weight = shownNumber(totals.weight, digits);
+  totals_.kcal = shownNumber(v[0], digits);
+  totals_.protein = shownNumber(v[1], digits);
+  totals_.fat = shownNumber(v[2], digits);
+  totals_.carbohydrate = shownNumber(v[3], digits);
+  totals_.shown = ComposerTotals::Shown::Digits;
+  totals_.digits = digits;
+  const std::array<std::string, 5> texts = totalTexts(kTotalChars);
+  for (int i = 0; i < 5; ++i) controls_.setText(kTotalStatics[i], texts[i]);
   totals_.carbExchanges = carbExchange(v[3]);
   totals_.proteinFatExchanges = proteinFatExchange(v[1], v[2]);
   controls_.setText(IDC_CARB_EXCHANGES, exchangeText(totals_.carbExchanges, digits));
@@ -62,6 +70,7 @@ void ComposerPanel::showEmptied() {
   for (int id : kRatioStatics) controls_.setText(id, "0");
   for (int id : kExchangeStatics) controls_.setText(id, "0");
   totals_.weight = totals_.kcal = totals_.protein = totals_.fat = totals_.carbohydrate = 0;
+  totals_.shown = ComposerTotals::Shown::Zeros;
 }
 
 void ComposerPanel::addItem(const std::string& item) { controls_.addItem(IDC_YOUR_LIST, item); }
@@ -78,6 +87,20 @@ std::vector<std::string> ComposerPanel::items(std::size_t most, std::size_t maxC
   std::vector<std::string> texts;
   for (int i = 0; i < itemCount() && texts.size() < most; ++i) texts.push_back(itemText(i).substr(0, maxChars));
   return texts;
+}
+
+ComposerPanel::Shown ComposerPanel::shown() const {
+  Shown shown{items(static_cast<std::size_t>(itemCount()), std::string::npos), {}, totals_};
+  for (int id : kAllStatics) shown.statics.push_back(controls_.text(id, kTotalChars));
+  return shown;
+}
+
+void ComposerPanel::show(const Shown& shown) {
+  controls_.clearItems(IDC_YOUR_LIST);
+  for (const std::string& item : shown.items) addItem(item);
+  for (std::size_t i = 0; i < shown.statics.size() && i < std::size(kAllStatics); ++i)
+    controls_.setText(kAllStatics[i], shown.statics[i]);
+  totals_ = shown.totals;
 }
 
 }  // namespace qiv

@@ -1,7 +1,8 @@
-// The composer's panel on screen 7: "Your list" and the statics that show
-// what it adds up to (the totals of weight, energy and the three nutrients,
-// the P:F:C terms, the two exchanges), with `ComposerTotals`, the same as numbers.
-// The statics are the store of the totals: Add and Remove read them back.
+// The composer's panel on screen 7: "Your list" (134) and the statics that
+// show what it adds up to (the totals 137 to 141, the P:F:C terms 142 to 144,
+// the exchanges 183 and 184). The numbers are held in `ComposerTotals`, the
+// statics only show them: Add and Remove carry the totals on from there, the
+// save buttons take their texts from there.
 // Everything that reads or changes the panel (the composer, its save buttons,
 // the daily balance screen's Clear, login) goes through here.
 #pragma once
@@ -11,16 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "base/status.h"
 #include "food/composer.h"
 
 namespace qiv {
 
 class Controls;
 
+// What "Your list" adds up to. The weight and the four totals are kept as
+// their statics show them, rounded to the digits shown (shownNumber), so that
+// a total carried on by the next Add or Remove keeps the rounding the day's
+// files got; the exchanges as counted.
 struct ComposerTotals {
   float weight = 0, kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
   float carbExchanges = 0, proteinFatExchanges = 0;
+  // How the statics show the totals: nothing yet (the composer never emptied),
+  // "0" each (an emptied list), or with `digits` significant digits.
+  enum class Shown : unsigned char { Nothing, Zeros, Digits } shown = Shown::Nothing;
+  int digits = 0;
 };
 
 // What the list adds up to: its weight and the four totals.
@@ -39,14 +47,13 @@ class ComposerPanel {
   // Empties the list, shows "0" in every static and zeroes every total.
   void resetComposer();
 
-  // The totals as the statics show them (an empty one is 0). Failed, naming
-  // the list, when one reads as a number beyond single precision.
-  Status readTotals(ListTotals& totals) const;
-  // The texts of the weight, energy, proteins, fat and carbohydrates statics,
-  // each cut to `maxChars`.
+  // The totals as the statics show them.
+  ListTotals listTotals() const;
+  // The texts the weight, energy, proteins, fat and carbohydrates statics
+  // show, each cut to `maxChars`.
   std::array<std::string, 5> totalTexts(int maxChars) const;
-  // Shows the list's new totals with `digits` significant digits, with the
-  // exchanges they make (or "<0.1") and P:F:C, and keeps them all as numbers.
+  // Keeps the list's new totals as shown with `digits` significant digits and
+  // shows them, with the exchanges they make (or "<0.1") and P:F:C.
   void showTotals(const ListTotals& totals, int digits);
   // The list is empty: every static "0", the totals 0; the exchange values
   // stay as the last showTotals left them.
@@ -62,6 +69,15 @@ class ComposerPanel {
   void deleteItem(int index);
   // The items' texts in list order: at most `most` of them, each cut to `maxChars`.
   std::vector<std::string> items(std::size_t most, std::size_t maxChars) const;
+
+  // Everything the panel shows and its totals, to be shown again as they
+  // were (a change of the day undone).
+  struct Shown {
+    std::vector<std::string> items, statics;
+    ComposerTotals totals;
+  };
+  Shown shown() const;
+  void show(const Shown& shown);
 
  private:
   Controls& controls_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/file_commit.h"
 #include "base/number_text.h"
 #include "food/day_store.h"
 #include "food/food_tables.h"
@@ -37,7 +38,7 @@ const Label kValueLabels[] = {
 constexpr const char* kPlaceholder = "   -";
 constexpr int kChoiceChars = 99;
 constexpr int kWeightChars = 7;   // the recalculation reads this much of the weight
-constexpr int kFieldChars = 29;   // Add reads this much of the weight and the values
+constexpr int kFieldChars = 29;   // Add reads this much of the weight, and of a product's values
 constexpr int kAddDigits = 6;
 constexpr int kRemoveDigits = 5;
 
@@ -56,7 +57,7 @@ float difference(float a, double b) { return single(static_cast<double>(a) - b);
 
 // The day's totals changed by the signed amounts, stored for today.
 Status changeDayTotals(DayStore& day, const Nutrients& amounts, int sign) {
-  const DailyBalance d = day.readDayTotals();
+  const DailyBalance d = day.dayTotals();
   return day.storeDayTotals(sum(d.kcal, sign * static_cast<double>(amounts[0])),
                             sum(d.protein, sign * static_cast<double>(amounts[1])),
                             sum(d.fat, sign * static_cast<double>(amounts[2])),
@@ -99,6 +100,7 @@ std::vector<Route> ComposerScreen::routes() {
 void ComposerScreen::showPlaceholders() {
   ports_.controls.setText(IDC_PORTION_WEIGHT, kPlaceholder);
   for (int id : kPortionStatics) ports_.controls.setText(id, kPlaceholder);
+  portion_ = Nutrients{};
   weightOutOfRange_ = false;
 }
 
@@ -130,7 +132,8 @@ void ComposerScreen::chooseProduct() {
   const std::string name = selectedText(ports_.controls, IDC_PRODUCTS, kChoiceChars);
   const std::optional<NamedProduct> product = findNamedProduct(name, userProducts_);
   if (product && product->userProduct && !inSingleRange(product->values)) {
-    tell(fileOutOfRangeMessage(kUserProductsFile));  // a product edited by hand: not taken
+    // A product edited by hand: not taken.
+    ports_.prompts.inform(fileOutOfRangeMessage(kUserProductsFile), PromptIcon::Information, PromptOwner::MainWindow);
     return;
   }
   productName_ = name;
@@ -142,7 +145,10 @@ void ComposerScreen::showProduct(const CurrentProduct& product) {
   Controls& controls = ports_.controls;
   controls.setText(IDC_PORTION_WEIGHT, product.mass);
   const std::string* values[] = {&product.kcal, &product.protein, &product.fat, &product.carbohydrate};
-  for (int i = 0; i < 4; ++i) controls.setText(kPortionStatics[i], *values[i]);
+  for (int i = 0; i < 4; ++i) {
+    controls.setText(kPortionStatics[i], *values[i]);
+    portion_[i] = single(atof(values[i]->substr(0, kFieldChars)));
+  }
   product_ = product;
   weightOutOfRange_ = false;
 }
@@ -151,23 +157,19 @@ bool ComposerScreen::isProduct(const std::string& name) const {
   return findNamedProduct(name, userProducts_).has_value();
 }
 
-void ComposerScreen::tell(const std::string& text) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, PromptOwner::MainWindow);
-}
-
 // Values beyond single precision are not shown: the placeholders stand.
 void ComposerScreen::recalculate() {
   const double weight = atof(typedNumberText(ports_.controls.text(IDC_PORTION_WEIGHT, kWeightChars)));
   const std::optional<Nutrients> portion = checkedSingle(weight) ? portionOf(weight, product_) : std::nullopt;
   weightOutOfRange_ = !portion;
-  for (int i = 0; i < 4; ++i)
-    ports_.controls.setText(kPortionStatics[i],
-                            portion ? formatNumber(zeroBelowTenth((*portion)[i]), kAddDigits) : kPlaceholder);
+  for (int i = 0; i < 4; ++i) {
+    portion_[i] = portion ? shownNumber(zeroBelowTenth((*portion)[i]), kAddDigits) : 0;
+    ports_.controls.setText(kPortionStatics[i], portion ? formatNumber(portion_[i], kAddDigits) : kPlaceholder);
+  }
 }
 
 std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutrients& values, int sign) const {
-  ListTotals shown;
-  if (!panel_.readTotals(shown)) return std::nullopt;
+  const ListTotals shown = panel_.listTotals();
   ListTotals moved;
   const std::optional<float> weightTotal = checkedSingle(shown.weight + sign * weight);
   if (!weightTotal) return std::nullopt;
@@ -180,18 +182,22 @@ std::optional<ListTotals> ComposerScreen::movedTotals(double weight, const Nutri
   return moved;
 }
 
-Status ComposerScreen::changeDay(const std::function<Status(DayStore&)>& change) {
-  const Status saved = changeDayStore(session_, change);
+Status ComposerScreen::changeDay(const char* action, const std::function<Status(DayStore&)>& change,
+                                 std::string note) {
+  const ComposerPanel::Shown before = panel_.shown();
+  FileChanges made;
+  const Status saved = changeDayStore(session_, change, &made);
   if (!saved)
-    ports_.prompts.message(dayFailureMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                           PromptOwner::MainWindow);
+    ports_.prompts.inform(dayFailureMessage(saved), PromptIcon::Warning, PromptOwner::MainWindow);
+  else
+    ports_.host.changeMade(
+        {action, std::move(made), std::move(note), [panel = panel_, before]() mutable { panel.show(before); }});
   return saved;
 }
 
 void ComposerScreen::tellPending(const Status& saved) {
   if (saved.settlesLater())
-    ports_.prompts.message(dayPendingMessage(saved), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning,
-                           PromptOwner::MainWindow);
+    ports_.prompts.inform(dayPendingMessage(saved), PromptIcon::Warning, PromptOwner::MainWindow);
 }
 
 // The day check, the portion into the day's totals and, for a weight of at
@@ -204,8 +210,7 @@ void ComposerScreen::add() {
   if (!typedTextsConvert(ports_.prompts, PromptOwner::MainWindow, controls, {IDC_PORTION_WEIGHT})) return;
   const std::string weightText =
       portionWeightText(typedNumberText(controls.text(IDC_PORTION_WEIGHT, kFieldChars)));
-  Nutrients portion{};
-  for (int i = 0; i < 4; ++i) portion[i] = single(atof(controls.text(kPortionStatics[i], kFieldChars)));
+  const Nutrients portion = portion_;
   const double weight = atof(weightText);
 
   // Every number the Add stores is counted and checked before anything is written.
@@ -213,11 +218,11 @@ void ComposerScreen::add() {
   const std::optional<ListTotals> moved =
       weightInRange && weight >= 1 ? movedTotals(weight, portion, +1) : std::nullopt;
   if (!weightInRange || (weight >= 1 && !moved)) {
-    tell(fieldOutOfRangeMessage(kWeightField));
+    ports_.prompts.inform(fieldOutOfRangeMessage(kWeightField), PromptIcon::Information, PromptOwner::MainWindow);
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const Status saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay("Add", [&](DayStore& day) {
     day.balanceDayCheck();
     Status status = changeDayTotals(day, portion, +1);
     if (!status || !moved) return status;
@@ -234,9 +239,7 @@ void ComposerScreen::add() {
   if (listsPortion(weightText)) panel_.addItem(listItemText(productName_, weightText));
   if (moved) panel_.showTotals(*moved, kAddDigits);
   tellPending(saved);
-  if (!moved)
-    ports_.prompts.message(kChooseProductMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
-                           PromptOwner::MainWindow);
+  if (!moved) ports_.prompts.inform(kChooseProductMessage, PromptIcon::Information, PromptOwner::MainWindow);
 }
 
 // The removed portion out of the day's totals and the drop of the list's
@@ -255,11 +258,11 @@ void ComposerScreen::remove() {
   // Every number the Remove stores is counted and checked before anything changes.
   const std::optional<ListTotals> moved = removed ? movedTotals(weight, *removed, -1) : std::nullopt;
   if (!moved) {
-    tell(fieldOutOfRangeMessage(kListField));
+    ports_.prompts.inform(fieldOutOfRangeMessage(kListField), PromptIcon::Information, PromptOwner::MainWindow);
     return;
   }
   const ComposerTotals& old = panel_.totals();
-  const Status saved = changeDay([&](DayStore& day) {
+  const Status saved = changeDay("Remove", [&](DayStore& day) {
     Status status = changeDayTotals(day, *removed, -1);
     if (!status) return status;
     status = day.addToExchangeFile(ExchangeFile::Carbohydrate,
@@ -280,21 +283,24 @@ void ComposerScreen::remove() {
 // The list's totals out of the day's totals and its exchanges out of the
 // exchange files, not below 0: one commit, and only then the list is emptied.
 void ComposerScreen::clearList() {
-  ListTotals list;
-  if (const Status shown = panel_.readTotals(list); !shown) {
-    tell(fieldOutOfRangeMessage(shown.what()));
-    return;
-  }
+  const ListTotals list = panel_.listTotals();
   const ComposerTotals& old = panel_.totals();
-  const Status saved = changeDay([&](DayStore& day) {
-    Status status = changeDayTotals(day, list.values, -1);
-    if (!status) return status;
-    status = day.subtractFromExchangeFile(ExchangeFile::Carbohydrate, old.carbExchanges);
-    if (!status) return status;
-    return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, old.proteinFatExchanges);
-  });
+  const int portions = panel_.itemCount();
+  const std::string note = portions == 1 ? "Cleared 1 portion. Ctrl+Z gives it back."
+                                         : "Cleared " + integerText(portions) + " portions. Ctrl+Z gives them back.";
+  const Status saved = changeDay(
+      "Clear list",
+      [&](DayStore& day) {
+        Status status = changeDayTotals(day, list.values, -1);
+        if (!status) return status;
+        status = day.subtractFromExchangeFile(ExchangeFile::Carbohydrate, old.carbExchanges);
+        if (!status) return status;
+        return day.subtractFromExchangeFile(ExchangeFile::ProteinFat, old.proteinFatExchanges);
+      },
+      note);
   if (!saved) return;
   panel_.resetComposer();
+  ports_.shell.invalidate();  // the line that tells what was cleared
   tellPending(saved);
 }
 

@@ -59,10 +59,11 @@ class ComposerScreen : public Screen {
   // Changes the day's files as one commit; when that fails, the user is told
   // what could not be saved and the failure returned, the files as they were.
   // A change completed later returns ok: the caller shows it, then tellPending.
-  Status changeDay(const std::function<Status(DayStore&)>& change);
+  // A change made whole is what Undo takes back (`action`, with the line
+  // `note`), the list as it is now shown again then.
+  Status changeDay(const char* action, const std::function<Status(DayStore&)>& change, std::string note = {});
   // Tells that the change just shown is completed later, when it is.
   void tellPending(const Status& saved);
-  void tell(const std::string& text);
 
   Ports ports_;
   const SessionState& session_;
@@ -74,6 +75,10 @@ class ComposerScreen : public Screen {
   // The last choices of the three lists, kept across category changes.
   std::string mainCategory_, subcategory_, productName_;
   CurrentProduct product_;
+  // The portion's energy, proteins, fat and carbohydrates as their statics
+  // show them: the product's texts as read, or the values for the weight
+  // rounded to the digits shown; 0 for the placeholders.
+  Nutrients portion_{};
   // The typed weight gave values beyond single precision: they are not shown,
   // and Add refuses the weight.
   bool weightOutOfRange_ = false;

@@ -48,7 +48,7 @@ std::string dayFailureMessage(const Status& failure) {
 std::string dayPendingMessage(const Status& pending) { return completedLaterMessage(kDayPendingStart, pending); }
 
 Status DayStore::read() {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   // A commit left unsettled (a failure after it was recorded) is settled
   // before its files are read, so that no change is counted from a mixed day.
   if (const Status settled = settleFirst(directory()); !settled) return settled;
@@ -71,7 +71,7 @@ Status DayStore::read() {
   return status;
 }
 
-DailyBalance DayStore::readDayTotals() const {
+DailyBalance DayStore::dayTotals() const {
   DailyBalance balance;
   balance.date = balance_[0];
   balance.kcal = single(atof(balance_[1]));
@@ -83,7 +83,7 @@ DailyBalance DayStore::readDayTotals() const {
 
 const std::string& DayStore::exchangeText(ExchangeFile file) const { return exchanges_[static_cast<int>(file)].text; }
 
-float DayStore::readExchangeFile(ExchangeFile file) const { return single(atof(exchangeText(file))); }
+float DayStore::exchangeValue(ExchangeFile file) const { return single(atof(exchangeText(file))); }
 
 void DayStore::setBalance(const std::string& bytes) {
   newBalance_ = bytes;
@@ -109,7 +109,7 @@ void DayStore::balanceDayCheck() {
 }
 
 Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayTotalsFile);
   // The history follows the stored totals, never totals that were not stored.
   const Status history = updateHistory(kcal, protein, fat, carbohydrate);
@@ -121,13 +121,13 @@ Status DayStore::storeDayTotals(float kcal, float protein, float fat, float carb
 }
 
 Status DayStore::updateHistory(float kcal, float protein, float fat, float carbohydrate) {
-  if (!hasUser()) return Status::failed(kDayHistoryFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayHistoryFile, kNoUser);
   if (!allInRange({kcal, protein, fat, carbohydrate})) return outOfRange(kDayHistoryFile);
   const std::string record = historyRecord(session_.today, totalTexts(kcal, protein, fat, carbohydrate));
   std::string text, lifetime;
   const std::string history = path(kDayHistoryFile);
   if (!updatedHistory(history, session_.today, record, text)) return Status::failed(history, kNotRead);
-  if (Status read = lifetimeWithRecord(directory(), LifetimeKind::Eaten, session_.today, record, lifetime); !read)
+  if (Status read = lifetimeWithRecord(directory(), kEatenLifetime, session_.today, record, lifetime); !read)
     return read;
   newHistory_ = std::move(text);
   newLifetime_ = std::move(lifetime);
@@ -136,7 +136,7 @@ Status DayStore::updateHistory(float kcal, float protein, float fat, float carbo
 
 // x + a, when the exchange file holds x: what it is to hold.
 Status DayStore::changeExchange(ExchangeFile file, double amount, bool notBelowZero) {
-  const std::optional<float> value = checkedSingle(static_cast<double>(readExchangeFile(file)) + amount);
+  const std::optional<float> value = checkedSingle(static_cast<double>(exchangeValue(file)) + amount);
   if (!value) return outOfRange(exchangeFileName(file));
   setExchange(file, formatNumber(notBelowZero && *value < 0 ? 0.0f : *value, kExchangeDigits));
   return Status::ok();
@@ -149,12 +149,12 @@ Status DayStore::subtractFromExchangeFile(ExchangeFile file, float amount) {
 }
 
 Status DayStore::clearDay() {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
   // A history left as it stands (a missing one too) is not written.
   const std::string history = path(kDayHistoryFile);
   std::optional<std::string> recent, lifetime;
   if (!historyWithoutToday(history, kRecentHistory, session_.today, recent)) return Status::failed(history, kNotRead);
-  if (Status read = lifetimeWithoutToday(directory(), LifetimeKind::Eaten, session_.today, lifetime); !read)
+  if (Status read = lifetimeWithoutToday(directory(), kEatenLifetime, session_.today, lifetime); !read)
     return read;
   newHistory_ = std::move(recent);
   newLifetime_ = std::move(lifetime);
@@ -169,21 +169,22 @@ void DayStore::stage(FileCommit& commit) const {
   for (ExchangeFile file : {ExchangeFile::Carbohydrate, ExchangeFile::ProteinFat})
     if (exchanges_[static_cast<int>(file)].changed) commit.stage(exchangeFileName(file), exchangeText(file));
   if (newHistory_) commit.stage(kDayHistoryFile, *newHistory_);
-  if (newLifetime_) commit.stage(lifetimeHistory(LifetimeKind::Eaten).file, *newLifetime_);
+  if (newLifetime_) commit.stage(kEatenLifetime.file, *newLifetime_);
 }
 
-Status DayStore::save() const {
-  if (!hasUser()) return Status::failed(kDayTotalsFile, kNoUser);
-  FileCommit commit(directory());
+Status DayStore::save(FileChanges* made) const {
+  if (!session_.loggedIn()) return Status::failed(kDayTotalsFile, kNoUser);
+  FileCommit commit(directory(), made);
   stage(commit);
   return commit.apply();
 }
 
-Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change) {
+Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+                      FileChanges* made) {
   DayStore day(session);
   Status status = day.read();
   if (status) status = change(day);
-  if (status) status = day.save();
+  if (status) status = day.save(made);
   return status;
 }
 
@@ -204,6 +205,14 @@ Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts
   day.push_back({joinLines(lines), std::nullopt});
   if (lines.size() <= kBalanceLines) day.back().record = DayTotalsTexts{lines[0], {lines.begin() + 1, lines.end()}};
   return Status::ok();
+}
+
+Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days) {
+  return readHistoryDays(UserFilePath(session, kDayHistoryFile), kRecentHistory, days);
+}
+
+Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days) {
+  return readLifetimeDays(userDirectory(session, session.userName), kEatenLifetime, days);
 }
 
 }  // namespace qiv

@@ -1,8 +1,9 @@
 // The day store of the logged-in user: the day's eaten totals (bilans.ASC),
 // the day's exchanges (z1.ASC, z2.ASC) and the 21-day history of the totals
 // (wykoda.txt). This module alone names, reads and writes the four files; it
-// writes the eaten lifetime history (base/lifetime_history.h) in the same
-// commit as the 21-day one.
+// names the eaten lifetime history (base/lifetime_history.h) and writes it in
+// the same commit as the 21-day one. Both histories are read as typed days
+// (EatenDay) by the charts, the trends and the export.
 //
 // An action reads the store once, changes it in memory and saves the files
 // it changed as one commit, so that after a crash, a power loss or a failed
@@ -25,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "base/history_file.h"
+#include "base/lifetime_history.h"
 #include "base/read_records.h"
 #include "base/session_data.h"
 #include "base/status.h"
@@ -32,9 +35,11 @@
 namespace qiv {
 
 class FileCommit;
+struct FileChanges;
 
 inline constexpr const char* kDayTotalsFile = "bilans.ASC";
 inline constexpr const char* kDayHistoryFile = "wykoda.txt";
+inline constexpr LifetimeHistory kEatenLifetime{"wykoda_all.txt", kDayHistoryFile};
 // bilans.ASC is read as up to this many lines: the date and the four totals.
 inline constexpr std::size_t kBalanceLines = 5;
 inline constexpr const char* kCarbExchangeFile = "z1.ASC";
@@ -73,11 +78,11 @@ class DayStore {
   // bilans.ASC's five lines as stored, the date first; lines not there are empty.
   const std::vector<std::string>& balanceLines() const { return balance_; }
   // Lines 2 to 5 read as numbers.
-  DailyBalance readDayTotals() const;
+  DailyBalance dayTotals() const;
   // The first line of an exchange file as stored.
   const std::string& exchangeText(ExchangeFile file) const;
   // Its number; an empty file gives 0, a number beyond single precision an infinity.
-  float readExchangeFile(ExchangeFile file) const;
+  float exchangeValue(ExchangeFile file) const;
 
   // Makes the store today's: missing files are created empty; when bilans.ASC
   // holds another day, it holds today's date alone and z1.ASC and z2.ASC are
@@ -99,8 +104,9 @@ class DayStore {
 
   // Stages every file the store changed into the commit.
   void stage(FileCommit& commit) const;
-  // Saves every file the store changed as one commit of the user's directory.
-  Status save() const;
+  // Saves every file the store changed as one commit of the user's directory;
+  // `made`, when given, gets what it changed (FileCommit).
+  Status save(FileChanges* made = nullptr) const;
 
  private:
   struct Exchange {
@@ -108,8 +114,7 @@ class DayStore {
     bool present = false;
     bool changed = false;
   };
-  bool hasUser() const { return !session_.userName.empty(); }
-  std::string path(const std::string& file) const { return userFilePath(session_, file); }
+  std::string path(const std::string& file) const { return UserFilePath(session_, file); }
   std::string directory() const { return userDirectory(session_, session_.userName); }
   void setBalance(const std::string& bytes);
   void setExchange(ExchangeFile file, const std::string& text);
@@ -128,8 +133,10 @@ class DayStore {
 // changed as one commit. Failed, naming the file, when a file cannot be read,
 // the change is refused or the commit fails; the files then stay as they were
 // (or are put back later, settlesLater()). Ok and settlesLater() when the
-// change is made but completed later.
-Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change);
+// change is made but completed later. `made`, when given, gets what the commit
+// changed, for an undo.
+Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+                      FileChanges* made = nullptr);
 
 // The day check staged into a commit of the user's directory beside other
 // files (the login's); failed, staging nothing, when the store cannot be read.
@@ -143,5 +150,19 @@ struct DayTotalsTexts {
   std::vector<std::string> totals;
 };
 Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts>& day);
+
+// A day of the eaten histories (wykoda.txt and wykoda_all.txt),
+// "date;kcal;proteins;fat;carbohydrates;": the totals as the file holds them;
+// a field not there is empty.
+struct EatenFields {
+  static constexpr std::size_t kCount = 4;
+  std::string kcal, protein, fat, carbohydrate;
+  static EatenFields of(const HistoryRecord& r) { return {r.field(1), r.field(2), r.field(3), r.field(4)}; }
+};
+using EatenDay = HistoryDay<EatenFields>;
+// Every line of wykoda.txt as far as it is read (its 22 first).
+Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days);
+// Every line of the eaten lifetime history.
+Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days);
 
 }  // namespace qiv

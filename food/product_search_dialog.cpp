@@ -43,6 +43,7 @@ std::vector<std::string> findProducts(const std::string& query, const UserProduc
 void ProductSearchDialog::init(Controls& controls) { controls.focus(IDC_SEARCH_QUERY); }
 
 void ProductSearchDialog::command(Controls& controls, int id, int) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   switch (id) {
     case IDC_SEARCH_FIND: {
       const std::vector<std::string> lines = findProducts(controls.text(IDC_SEARCH_QUERY, kQueryChars), store_);
@@ -55,9 +56,6 @@ void ProductSearchDialog::command(Controls& controls, int id, int) {
       controls.setText(IDC_SEARCH_QUERY, "");
       controls.clearItems(IDC_SEARCH_RESULTS);
       controls.focus(IDC_SEARCH_FIND);
-      break;
-    case IDC_CANCEL:
-      ports_.host.closeDialog(*this);
       break;
     default:
       break;

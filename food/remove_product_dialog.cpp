@@ -6,16 +6,13 @@ void RemoveProductDialog::init(Controls& controls) {
   std::vector<std::string> names;
   // The products of a data.txt that cannot be read are not offered: the list stays empty.
   if (const Status read = readUserProductNames(session_, names); !read)
-    ports_.prompts.message(kProductsNotReadMessage + read.text(), kWindowTitle, PromptButtons::Ok,
-                           PromptIcon::Information, PromptOwner::Dialog);
+    ports_.prompts.inform(kProductsNotReadMessage + read.text(), PromptIcon::Information, PromptOwner::Dialog);
   for (const std::string& name : names) controls.addItem(IDC_PRODUCT_LIST, name);
 }
 
 void RemoveProductDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    remove(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
+  if (closedByCancel(ports_.host, *this, id)) return;
+  if (id == IDC_OK) remove(controls);
 }
 
 void RemoveProductDialog::remove(Controls& controls) {
@@ -26,8 +23,7 @@ void RemoveProductDialog::remove(Controls& controls) {
   if (selected < 0) return;
   const std::string name = controls.itemText(IDC_PRODUCT_LIST, selected);
   if (!removeUserProduct(session_, name)) {
-    ports_.prompts.message(kProductsNotRewrittenMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
-                           PromptOwner::Dialog);
+    ports_.prompts.inform(kProductsNotRewrittenMessage, PromptIcon::Information, PromptOwner::Dialog);
     return;
   }
   controls.deleteItem(IDC_PRODUCT_LIST, selected);

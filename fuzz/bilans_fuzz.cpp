@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto readTotals = [&] {
     DayStore store(f.app.session);
     ignoreFailure(store.read(), "the files in memory are always read");
-    return store.readDayTotals();
+    return store.dayTotals();
   };
   const DailyBalance day = readTotals();
   fuzzCheck(day.date.compare(0, f.app.session.today.size(), f.app.session.today) == 0,

@@ -1,7 +1,8 @@
 #include "history/chart_screen.h"
 
+#include <utility>
+
 #include "base/history_file.h"
-#include "base/text_file.h"
 
 namespace qiv {
 
@@ -12,28 +13,36 @@ constexpr const char* kNotEnoughData =
 
 }  // namespace
 
-void ChartScreen::paint(Canvas& canvas) {
-  const ChartRow* chart = chartOf(session_.currentScreen);
-  if (!chart) return;
-  drawChartAxes(canvas, *chart, chartNorms(*chart, session_, profile_, limits_));
+void ChartScreen::refresh() {
+  entries_.clear();
+  // The chart this paint draws, though it gives way to the start screen.
+  const ChartRow* chart = chart_ = chartOf(session_.currentScreen);
+  // The requirement may read the limits file.
+  norms_ = chart ? chartNorms(*chart, session_, profile_, limits_) : std::nullopt;
   // The window repaints while a message is open: one message is enough.
   // Nobody logged in: there is no history to read.
-  if (telling_ || session_.userName.empty()) return;
-
-  const std::string path = userFilePath(session_, chart->file);
-  ignoreFailure(createIfMissing(path), "a history that cannot be made is one without data");
-  if (readFileStart(path, 1).empty()) return giveWay(chart->noDataMessage, "Caution");
-  const std::vector<std::string> lines = readLines(path, kHistoryLinesRead, kHistoryLineChars);
+  if (!chart || telling_ || !session_.loggedIn()) return;
+  ChartEntries entries = lookAtChartHistory(*chart, session_);
+  if (entries.empty()) return giveWay(chart->noDataMessage, "Caution");
+  std::vector<std::string> lines;
+  for (const ChartEntry& entry : entries) lines.push_back(entry.line);
   const std::size_t last = lastRecordIndex(lines);
   if (last < 2) return giveWay(kNotEnoughData, "ATTENTION");
-  drawChartLine(canvas, *chart, lines, last);
+  entries_ = std::move(entries);
+  last_ = last;
+}
+
+void ChartScreen::paint(Canvas& canvas) {
+  if (!chart_) return;
+  drawChartAxes(canvas, *chart_, norms_);
+  if (!entries_.empty()) drawChartLine(canvas, *chart_, entries_, last_);
 }
 
 // The start screen is painted once this paint is over, as the next one: a
 // paint inside this one would be covered again by what this one drew.
 void ChartScreen::giveWay(const char* text, const char* caption) {
   telling_ = true;
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
+  ports_.prompts.inform(text, PromptIcon::None, PromptOwner::None, caption);
   telling_ = false;
   session_.currentScreen = ScreenId::SCREEN_START;
   ports_.shell.invalidateAfterPaint();

@@ -3,7 +3,9 @@
 // enough data says so and gives way to the start screen.
 #pragma once
 
-#include "history/charts.h"
+#include <optional>
+
+#include "reports/charts.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
@@ -16,7 +18,11 @@ class ChartScreen : public Screen {
   ChartScreen(Ports ports, SessionState& session, const UserProfile& profile, const UserLimits& limits)
       : ports_(ports), session_(session), profile_(profile), limits_(limits) {}
 
-  // Reads the history again on every paint.
+  // Before every paint: the day's norms, and the history made when missing
+  // and read again; a history with too little to draw is told, and the start
+  // screen is painted next.
+  void refresh() override;
+  // The axes and norms, and the data line of what refresh read.
   void paint(Canvas& canvas) override;
 
  private:
@@ -28,6 +34,10 @@ class ChartScreen : public Screen {
   const UserProfile& profile_;
   const UserLimits& limits_;
   bool telling_ = false;  // one of the messages is open
+  const ChartRow* chart_ = nullptr;
+  std::optional<NormRange> norms_;
+  ChartEntries entries_;  // the history to draw; none: only the axes
+  std::size_t last_ = 0;  // its newest record
 };
 
 }  // namespace qiv

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/file_system.h"
 #include "base/number_text.h"
-#include "body/body_reports.h"
-#include "food/day_store.h"
+#include "base/text_file.h"
 
 namespace qiv {
 
@@ -14,19 +14,19 @@ namespace {
 constexpr const char* kNutrientSubtitle = "Graph created automatically basing on data from daily balance";
 
 const ChartRow kCharts[] = {
-    {ScreenId::SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
-     kWeightHistoryFile, 1, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
+    {SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
+     kWeightHistoryFile, &WeightFields::weight, nullptr, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
      nullptr, nullptr},
-    {ScreenId::SCREEN_CALORIE_CHART, kNutrientSubtitle, "[kcal]", kDayHistoryFile, 1, 5, 4800, 0.0625, 400, 27, {255, 139, 137},
+    {SCREEN_CALORIE_CHART, kNutrientSubtitle, "[kcal]", kDayHistoryFile, nullptr, &EatenFields::kcal, 5, 4800, 0.0625, 400, 27, {255, 139, 137},
      "No data to draw this chart", &UserLimits::kcalLow, &UserLimits::kcalHigh, &RequirementRanges::kcalLow,
      &RequirementRanges::kcalHigh},
-    {ScreenId::SCREEN_PROTEIN_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, 2, 0, 240, 1.25, 20, 27, {255, 255, 255},
+    {SCREEN_PROTEIN_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::protein, 0, 240, 1.25, 20, 27, {255, 255, 255},
      "No data to draw this chart", &UserLimits::proteinLow, &UserLimits::proteinHigh,
      &RequirementRanges::proteinLow, &RequirementRanges::proteinHigh},
-    {ScreenId::SCREEN_FAT_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, 3, 0, 240, 1.25, 20, 27, {255, 255, 71},
+    {SCREEN_FAT_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::fat, 0, 240, 1.25, 20, 27, {255, 255, 71},
      "No data to draw this chart", &UserLimits::fatLow, &UserLimits::fatHigh, &RequirementRanges::fatLow,
      &RequirementRanges::fatHigh},
-    {ScreenId::SCREEN_CARB_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, 4, 0, 2400, 0.125, 200, 27, {0, 0, 0},
+    {SCREEN_CARB_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::carbohydrate, 0, 2400, 0.125, 200, 27, {0, 0, 0},
      "No data to draw this chart", &UserLimits::carbLow, &UserLimits::carbHigh, &RequirementRanges::carbLow,
      &RequirementRanges::carbHigh},
 };
@@ -63,17 +63,34 @@ int chartY(const ChartRow& chart, double value) {
   return pixelPosition(kAxisY - std::ceil(std::min(value, chart.maximum) * chart.scale));
 }
 
-double chartValue(const ChartRow& chart, const std::string& line) {
-  if (line.size() < 5) return 0;
-  std::size_t start = 0;
-  for (int i = 0; i < chart.field; ++i) {
-    start = line.find(';', start);
-    if (start == std::string::npos) return 0;
-    ++start;
+namespace {
+
+template <typename Fields>
+ChartEntries entriesOf(const std::vector<HistoryDay<Fields>>& days, const std::string Fields::*value) {
+  ChartEntries entries;
+  entries.reserve(days.size());
+  for (const HistoryDay<Fields>& day : days) entries.push_back({day.text, day.values.*value});
+  return entries;
+}
+
+}  // namespace
+
+ChartEntries lookAtChartHistory(const ChartRow& chart, const SessionState& session) {
+  ignoreFailure(createIfMissing(UserFilePath(session, chart.file)), "a history that cannot be made is one without data");
+  // A history that cannot be read has no data either.
+  if (chart.weight) {
+    std::vector<WeightDay> days;
+    ignoreFailure(readRecentWeights(session, days), "an unread history draws nothing");
+    return entriesOf(days, chart.weight);
   }
-  std::string text = line.substr(start, line.find(';', start) - start);
-  if (chart.fieldChars) text = text.substr(0, chart.fieldChars);
-  return single(atof(text));
+  std::vector<EatenDay> days;
+  ignoreFailure(readRecentEaten(session, days), "an unread history draws nothing");
+  return entriesOf(days, chart.eaten);
+}
+
+double chartValue(const ChartRow& chart, const ChartEntry& entry) {
+  if (entry.line.size() < 5) return 0;
+  return single(atof(chart.fieldChars ? entry.value.substr(0, chart.fieldChars) : entry.value));
 }
 
 std::string dateLabel(const std::string& line) {
@@ -115,7 +132,7 @@ void drawChartAxes(Canvas& canvas, const ChartRow& chart, const std::optional<No
     }
 }
 
-void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std::string>& lines, std::size_t last) {
+void drawChartLine(Canvas& canvas, const ChartRow& chart, const ChartEntries& lines, std::size_t last) {
   struct Label {
     int x, y;
     std::string text;
@@ -127,7 +144,7 @@ void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std:
     const long k = static_cast<long>(last) - i;
     const double value = k < 0 ? 0 : chartValue(chart, lines[static_cast<std::size_t>(k)]);
     points.push_back({x, chartY(chart, value)});
-    if (k >= 0) labels.push_back({x - 10, chartY(chart, value) - 15, dateLabel(lines[static_cast<std::size_t>(k)])});
+    if (k >= 0) labels.push_back({x - 10, chartY(chart, value) - 15, dateLabel(lines[static_cast<std::size_t>(k)].line)});
   }
   canvas.polyline(points, Pen{3, chart.lineColor});
   for (const Label& label : labels) canvas.text(label.x, label.y, label.text, kDateFont);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "body/body_reports.h"
+#include "food/daily_balance.h"
 #include "platform/canvas.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
@@ -20,8 +22,11 @@ struct ChartRow {
   const char* subtitle;
   const char* unitLabel;
   const char* file;            // the history, in the user's directory
-  int field;                   // the value is the field after this many ";"
-  std::size_t fieldChars;      // at most this many of its characters; 0: the whole field
+  // The value: the weight of a weight history's day, or one of the totals of
+  // an eaten history's day (the other is nullptr) ...
+  const std::string WeightFields::*weight;
+  const std::string EatenFields::*eaten;
+  std::size_t fieldChars;      // ... at most this many of its characters; 0: the whole text
   double maximum;              // larger values are drawn at the maximum
   double scale;                // pixels per unit
   int labelStep, labelX;       // the value axis labels: from the maximum down by the step
@@ -38,6 +43,17 @@ struct ChartRow {
 // The chart shown on the screen, or nullptr.
 const ChartRow* chartOf(ScreenId screen);
 
+// A line of the chart's history: its text, and the text of the chart's value.
+struct ChartEntry {
+  std::string line;
+  std::string value;
+};
+// What a chart draws: every line of its history as far as it is read.
+using ChartEntries = std::vector<ChartEntry>;
+// The chart's history made when missing (a failure leaves it missing: no
+// data), then read through the module that owns it.
+ChartEntries lookAtChartHistory(const ChartRow& chart, const SessionState& session);
+
 // The lower and upper norm of a day.
 struct NormRange {
   double low, high;
@@ -51,9 +67,9 @@ std::optional<NormRange> chartNorms(const ChartRow& chart, const SessionState& s
 // The row of a value: trunc(450 - ceil(v * scale)), the value clamped to the
 // maximum first; there is no lower limit but that of pixelPosition.
 int chartY(const ChartRow& chart, double value);
-// The value of a history line: its field read as a number (single
-// precision); 0 for a line shorter than 5 characters or without the field.
-double chartValue(const ChartRow& chart, const std::string& line);
+// The value of a history line: its value's text read as a number (single
+// precision); 0 for a line shorter than 5 characters or without the value.
+double chartValue(const ChartRow& chart, const ChartEntry& entry);
 // The label of a history line: its text before the second full stop (day and
 // month of its date); " " for a line shorter than 5 characters.
 std::string dateLabel(const std::string& line);
@@ -61,9 +77,9 @@ std::string dateLabel(const std::string& line);
 // Subtitle, unit, frame with arrows, axes with ticks and labels, grid, and
 // the two norm lines when given.
 void drawChartAxes(Canvas& canvas, const ChartRow& chart, const std::optional<NormRange>& norms);
-// The data line from the newest entry, lines[last], at x = 750 leftwards over
-// 20 earlier positions, older ones than the first line at 0; each point of a
-// line but the newest labelled with its date.
-void drawChartLine(Canvas& canvas, const ChartRow& chart, const std::vector<std::string>& lines, std::size_t last);
+// The data line from the newest entry, entries[last], at x = 750 leftwards
+// over 20 earlier positions, older ones than the first line at 0; each point
+// of a line but the newest labelled with its date.
+void drawChartLine(Canvas& canvas, const ChartRow& chart, const ChartEntries& entries, std::size_t last);
 
 }  // namespace qiv

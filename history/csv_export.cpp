@@ -79,28 +79,33 @@ std::optional<Row> dayRow(const std::string& date, Row values) {
 const std::vector<std::string> kNutrientColumns = {"date", "energy [kcal]", "proteins [g]", "fat [g]",
                                                    "carbohydrates [g]"};
 
-// Every day of a lifetime history: a row of the date and the kind's fields.
-template <LifetimeKind kind>
-Status readLifetime(const SessionData& session, ReadRecords<std::vector<std::string>>& days) {
-  return namingFile(readLifetimeLines(userDirectory(session, session.userName), kind, days));
+// Every day of a lifetime history, read whole through the module that owns
+// it: a row of the date and the day's fields; a line of another form is kept
+// whole.
+template <typename Fields>
+Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns,
+                     Status (*read)(const SessionState&, std::vector<HistoryDay<Fields>>&), Row (*fields)(const Fields&)) {
+  t = table(std::move(columns));
+  std::vector<HistoryDay<Fields>> days;
+  const Status status = namingFile(read(session, days));
+  return fill(t, status, wholeRecords(days),
+              [fields](const HistoryDay<Fields>& day) { return dayRow(day.date, fields(day.values)); });
 }
 
-template <LifetimeKind kind>
-Status lifetimeTable(const SessionData& session, CsvTable& t, std::vector<std::string> columns) {
-  return readTable(session, t, std::move(columns), readLifetime<kind>,
-                   [](const std::vector<std::string>& f) { return dayRow(f[0], {f.begin() + 1, f.end()}); });
+Status weightHistory(const SessionState& session, CsvTable& t) {
+  return lifetimeTable<WeightFields>(session, t, {"date", "weight [kg]", "BMI"}, readWeightHistory,
+                                     [](const WeightFields& f) { return Row{f.weight, f.bmi}; });
 }
 
-Status weightHistory(const SessionData& session, CsvTable& t) {
-  return lifetimeTable<LifetimeKind::Weight>(session, t, {"date", "weight [kg]", "BMI"});
+Status dailyHistory(const SessionState& session, CsvTable& t) {
+  return lifetimeTable<EatenFields>(session, t, kNutrientColumns, readEatenHistory, [](const EatenFields& f) {
+    return Row{f.kcal, f.protein, f.fat, f.carbohydrate};
+  });
 }
 
-Status dailyHistory(const SessionData& session, CsvTable& t) {
-  return lifetimeTable<LifetimeKind::Eaten>(session, t, kNutrientColumns);
-}
-
-Status burnedHistory(const SessionData& session, CsvTable& t) {
-  return lifetimeTable<LifetimeKind::Burned>(session, t, {"date", "burned [kcal]"});
+Status burnedHistory(const SessionState& session, CsvTable& t) {
+  return lifetimeTable<BurnedFields>(session, t, {"date", "burned [kcal]"}, readBurnedHistory,
+                                     [](const BurnedFields& f) { return Row{f.kcal}; });
 }
 
 Status todaysBalance(const SessionData& session, CsvTable& t) {
@@ -166,9 +171,9 @@ Status userProducts(const SessionData& session, CsvTable& t) {
 
 // The files the kinds read: the user's own, and the users' products of the
 // working directory.
-template <LifetimeKind kind>
-std::string lifetimeSource(const SessionData& session) {
-  return userFilePath(session, lifetimeHistory(kind).file);
+template <const LifetimeHistory& history>
+std::string lifetimeSource(const SessionState& session) {
+  return UserFilePath(session, history.file);
 }
 
 template <const char* const& file>
@@ -223,9 +228,9 @@ Status exportFolder(const std::string& path) {
 }  // namespace
 
 const ExportKind kExportKinds[10] = {
-    {"weight-history.csv", lifetimeSource<LifetimeKind::Weight>, weightHistory},
-    {"daily-history.csv", lifetimeSource<LifetimeKind::Eaten>, dailyHistory},
-    {"burned-history.csv", lifetimeSource<LifetimeKind::Burned>, burnedHistory},
+    {"weight-history.csv", lifetimeSource<kWeightLifetime>, weightHistory},
+    {"daily-history.csv", lifetimeSource<kEatenLifetime>, dailyHistory},
+    {"burned-history.csv", lifetimeSource<kBurnedLifetime>, burnedHistory},
     {"todays-balance.csv", userSource<kDayTotalsFile>, todaysBalance},
     {"weight-reports.csv", userSource<kWeightReportFile>, weightReports},
     {"whr-reports.csv", userSource<kWhrReportFile>, whrReports},
@@ -360,8 +365,7 @@ ExportResult exportUserData(const SessionData& session, CsvFormat format) {
 void exportToCsv(Ports ports, const SessionData& session, const ListFormat& regional) {
   const ExportResult result = exportUserData(session, csvFormatFor(regional));
   if (!result.status) {
-    ports.prompts.message(kExportFailedMessage + result.status.text(), kWindowTitle, PromptButtons::Ok,
-                          PromptIcon::Error, PromptOwner::MainWindow);
+    ports.prompts.inform(kExportFailedMessage + result.status.text(), PromptIcon::Error, PromptOwner::MainWindow);
     return;
   }
   std::string text = kExportedMessage + result.folder + "\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "body/body_reports.h"
@@ -16,16 +17,20 @@ namespace qiv {
 
 namespace {
 
-// The file each viewer shows; the titles are in the screens' rows of the screen table.
+// The file each viewer shows, and its owner's writer of the whole file; the
+// titles are in the screens' rows of the screen table.
 struct ReportView {
   ScreenId screen;
   const char* file;
+  Status (*replace)(const SessionState& session, const std::string& text, FileChanges* made);
 };
 
 const ReportView kReportViews[] = {
-    {ScreenId::SCREEN_WEIGHT_REPORTS, kWeightReportFile},   {ScreenId::SCREEN_WHR_REPORTS, kWhrReportFile},
-    {ScreenId::SCREEN_CALORIE_REPORTS, kCalorieReportFile}, {ScreenId::SCREEN_RECIPE_REPORTS, kRecipeFile},
-    {ScreenId::SCREEN_BURNED_REPORTS, kBurnedReportFile},
+    {SCREEN_WEIGHT_REPORTS, kWeightReportFile, replaceWeightReports},
+    {SCREEN_WHR_REPORTS, kWhrReportFile, replaceWhrReports},
+    {SCREEN_CALORIE_REPORTS, kCalorieReportFile, replaceCalorieReports},
+    {SCREEN_RECIPE_REPORTS, kRecipeFile, replaceRecipes},
+    {SCREEN_BURNED_REPORTS, kBurnedReportFile, replaceBurnedReports},
 };
 
 // The scroll buttons: the request each sends to the edit, and how many times.
@@ -61,9 +66,9 @@ constexpr const char* kClearFailedMessage = "The report could not be erased.\nIt
 // More than the edit takes from the keyboard (32,767 characters) or from a load.
 constexpr int kEditTextMax = 1 << 16;
 
-const char* reportFile(ScreenId screen) {
+const ReportView* reportView(ScreenId screen) {
   for (const ReportView& view : kReportViews)
-    if (view.screen == screen) return view.file;
+    if (view.screen == screen) return &view;
   return nullptr;
 }
 
@@ -77,14 +82,15 @@ std::string shownPart(const std::string& bytes) {
 
 void ReportViewerScreen::enter() { loadPending_ = true; }
 
-void ReportViewerScreen::paint(Canvas& canvas) {
-  canvas.line({5, 55}, {695, 55}, kDefaultPen);
+void ReportViewerScreen::refresh() {
   if (loadPending_) load();
 }
 
+void ReportViewerScreen::paint(Canvas& canvas) { canvas.line({5, 55}, {695, 55}, kDefaultPen); }
+
 std::string ReportViewerScreen::reportPath() const {
-  const char* file = reportFile(session_.currentScreen);
-  return file && !session_.userName.empty() ? userFilePath(session_, file) : std::string();
+  const ReportView* view = reportView(session_.currentScreen);
+  return view && session_.loggedIn() ? UserFilePath(session_, view->file) : std::string();
 }
 
 void ReportViewerScreen::load() {
@@ -131,11 +137,14 @@ void ReportViewerScreen::clearReport() {
   if (ports_.prompts.message(kClearQuestion, kWindowTitle, PromptButtons::YesNo, PromptIcon::Information,
                              PromptOwner::MainWindow) != PromptAnswer::Yes)
     return;
-  if (!writeFileAtomic(path, std::string())) {
-    ports_.prompts.message(kClearFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error,
+  FileChanges made;
+  const Status cleared = reportView(session_.currentScreen)->replace(session_, std::string(), &made);
+  if (!cleared) {
+    ports_.prompts.inform(kClearFailedMessage, PromptIcon::Error,
                            PromptOwner::MainWindow);
     return;
   }
+  if (cleared) ports_.host.changeMade({"Clear raport", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }
@@ -156,7 +165,7 @@ void ReportViewerScreen::saveChanges() {
   const std::string text = ports_.controls.text(IDC_REPORT_TEXT, kEditTextMax);
   std::string onDisk;
   if (!tryReadFileStart(path, kReportShownBytes + 1, onDisk)) {
-    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+    ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
   if (path != loadedPath_ || onDisk != loaded_) {
@@ -168,13 +177,16 @@ void ReportViewerScreen::saveChanges() {
     return;
   }
   if (shownPart(onDisk).size() != onDisk.size()) {
-    ports_.prompts.message(kTooLongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::None);
+    ports_.prompts.inform(kTooLongMessage, PromptIcon::Warning, PromptOwner::None);
     return;
   }
-  if (!pathExists(path) || !writeFileAtomic(path, text)) {
-    ports_.prompts.message(kSaveFailedMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Error, PromptOwner::None);
+  FileChanges made;
+  const Status saved = pathExists(path) ? reportView(session_.currentScreen)->replace(session_, text, &made) : Status::failed(path, kNotRead);
+  if (!saved) {
+    ports_.prompts.inform(kSaveFailedMessage, PromptIcon::Error, PromptOwner::None);
     return;
   }
+  if (saved) ports_.host.changeMade({"Save changes", std::move(made), {}, {}});
   load();
   ports_.shell.invalidate();
 }

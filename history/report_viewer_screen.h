@@ -1,11 +1,12 @@
 // The report viewers, screens 4, 5, 8, 9 and 11: one of the user's report
-// files as plain text in the report edit, to read, scroll, change and save, or
-// erase.
+// files as plain text in edit 119, to read, scroll, change and save, or erase;
+// the changes are written by the module that owns the file.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "base/file_commit.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 
@@ -18,10 +19,12 @@ class ReportViewerScreen : public Screen {
  public:
   ReportViewerScreen(Ports ports, const SessionState& session) : ports_(ports), session_(session) {}
 
-  // Chosen from the menu: the next paint loads the file.
+  // Chosen from the menu: the next refresh loads the file.
   void enter() override;
-  // The rule under the title; the file when it is to be loaded. A repaint the
-  // system asks for keeps what was typed into the edit.
+  // Before a paint: the file into the edit when it is to be loaded. A repaint
+  // the system asks for keeps what was typed into the edit.
+  void refresh() override;
+  // The rule under the title.
   void paint(Canvas& canvas) override;
   // "Clear raport", "Save changes", the six scroll buttons and the display
   // reset of the report edit.

@@ -23,18 +23,6 @@ const TrendRangeRow& trendRangeRow(TrendRange range) { return kTrendRanges[stati
 
 namespace {
 
-// The text of field n of a record: after its nth ";", up to the next one or
-// the end; none when the record has fewer separators.
-std::optional<std::string_view> recordField(std::string_view record, int field) {
-  std::size_t start = 0;
-  for (int i = 0; i < field; ++i) {
-    start = record.find(';', start);
-    if (start == std::string_view::npos) return std::nullopt;
-    ++start;
-  }
-  return record.substr(start, record.find(';', start) - start);
-}
-
 // Whether atof reads a number from the text, rather than 0 for no number.
 bool beginsAsNumber(std::string_view text) {
   std::size_t i = text.find_first_not_of(" \t");
@@ -46,15 +34,13 @@ bool beginsAsNumber(std::string_view text) {
 
 }  // namespace
 
-DaySeries dayValues(const std::vector<std::string>& records, int field, bool positiveOnly) {
+DaySeries dayValues(const std::vector<DatedText>& records, bool positiveOnly) {
   DaySeries values;
   values.reserve(records.size());
-  for (const std::string& record : records) {
-    const std::string_view line = record;
-    const std::optional<LocalDate> date = parseDateText(line.substr(0, line.find(';')));
-    const std::optional<std::string_view> text = recordField(line, field);
-    if (!date || !text || !beginsAsNumber(*text)) continue;
-    const float value = single(atof(*text));
+  for (const DatedText& record : records) {
+    const std::optional<LocalDate> date = parseDateText(record.date);
+    if (!date || !beginsAsNumber(record.text)) continue;
+    const float value = single(atof(record.text));
     if (!std::isfinite(value) || (positiveOnly && !(value > 0))) continue;
     values.push_back({dayNumber(*date), value});
   }

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qiv {
@@ -39,12 +40,18 @@ struct DayValue {
 };
 using DaySeries = std::vector<DayValue>;
 
-// One field of history records (field n: the text after the nth ";") by
-// calendar day, oldest first, one value a day: of two records of one day the
-// later in the file counts. A record whose date is no date, or whose field is
-// missing or does not begin as a number, is skipped; so is a value that is
+// One value of a history's record, as the file holds it: the record's date
+// and the text of the value (empty when the record has none), both in the
+// record read.
+struct DatedText {
+  std::string_view date;
+  std::string_view text;
+};
+// The values by calendar day, oldest first, one value a day: of two records
+// of one day the later in the file counts. A record whose date is no date, or
+// whose text does not begin as a number, is skipped; so is a value that is
 // not finite in single precision, or not above 0 when `positiveOnly`.
-DaySeries dayValues(const std::vector<std::string>& records, int field, bool positiveOnly);
+DaySeries dayValues(const std::vector<DatedText>& records, bool positiveOnly);
 
 // The calendar days first to last, both included.
 struct DaySpan {

@@ -1,17 +1,19 @@
 #include "history/trends_screen.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/lifetime_history.h"
+#include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/today.h"
 #include "body/bmi.h"
-#include "history/charts.h"
+#include "body/body_reports.h"
+#include "diary/burned_calories.h"
+#include "food/daily_balance.h"
+#include "reports/charts.h"
 #include "ui/control_table.h"
 
 namespace qiv {
@@ -58,32 +60,33 @@ constexpr Pen kWeighingPen{4, kWeightColor};
 // The smallest range the weight axis spans, and the eaten and burned axes.
 constexpr double kWeightSpan = 1, kKcalSpan = 100;
 
-// What the paint read: the three histories by day, and what could not be read.
-struct TrendData {
-  DaySeries weights, eaten, burned;
-  std::map<LifetimeKind, std::string> unread;  // the file's name
-};
-
-DaySeries readSeries(const std::string& directory, LifetimeKind kind, bool positiveOnly, TrendData& data) {
-  std::vector<std::string> records;
-  if (!readLifetimeRecords(directory, kind, records)) data.unread[kind] = lifetimeHistory(kind).file;
-  return dayValues(records, 1, positiveOnly);
+template <typename Fields>
+DaySeries seriesOf(const std::vector<HistoryDay<Fields>>& days, const std::string Fields::*value, bool positiveOnly) {
+  std::vector<DatedText> texts;
+  texts.reserve(days.size());
+  for (const HistoryDay<Fields>& day : days)
+    if (day.isRecord()) texts.push_back({day.date, day.values.*value});
+  return dayValues(texts, positiveOnly);
 }
 
-TrendData readTrendData(const std::string& directory) {
-  TrendData data;
-  data.weights = readSeries(directory, LifetimeKind::Weight, true, data);
-  data.eaten = readSeries(directory, LifetimeKind::Eaten, false, data);
-  data.burned = readSeries(directory, LifetimeKind::Burned, false, data);
-  return data;
+// One history by day, through the reader of the module that owns it; the
+// file's name when it could not be read.
+template <typename Fields>
+TrendSeries readSeries(const SessionState& session, Status (*read)(const SessionState&, std::vector<HistoryDay<Fields>>&),
+                       const LifetimeHistory& history, const std::string Fields::*value, bool positiveOnly) {
+  std::vector<HistoryDay<Fields>> days;
+  TrendSeries series;
+  if (!read(session, days)) series.unread = history.file;
+  series.values = seriesOf(days, value, positiveOnly);
+  return series;
 }
 
 // Today's day number; without a date text, the last recorded day.
-long todayNumber(const std::string& today, const TrendData& data) {
+long todayNumber(const std::string& today, std::initializer_list<const DaySeries*> series) {
   if (const std::optional<LocalDate> date = parseDateText(today)) return dayNumber(*date);
   long last = 0;
-  for (const DaySeries* series : {&data.weights, &data.eaten, &data.burned})
-    if (!series->empty()) last = std::max(last, series->back().day);
+  for (const DaySeries* values : series)
+    if (!values->empty()) last = std::max(last, values->back().day);
   return last;
 }
 
@@ -189,6 +192,77 @@ void drawBars(Canvas& canvas, const TimeScale& time, const ValueScale& scale, co
   }
 }
 
+// The time axis, shared by the three charts.
+struct TrendView {
+  TimeScale time;
+  std::vector<DateTick> ticks;
+};
+
+// The note of a chart whose history could not be read, or that has nothing in the span.
+void drawNoteOf(Canvas& canvas, const ChartPlace& place, const char* unread, bool empty, const char* none) {
+  if (unread)
+    drawNote(canvas, place, std::string(unread) + " could not be read.");
+  else if (empty)
+    drawNote(canvas, place, none);
+}
+
+// Weight: the BMI limits, the trend, the weighings.
+void drawWeights(Canvas& canvas, const TrendView& view, const DaySeries& weights, const DaySeries& trend,
+                 const UserProfile& profile, const char* unread) {
+  double low = 0, high = 0;
+  valueBounds({&weights, &trend}, low, high);
+  const ValueScale weightScale = scaleOf(kWeightPlace, valueAxis(low, high, kWeightPlace.maxSteps, kWeightSpan, false));
+  drawFrame(canvas, kWeightPlace, weightScale, !weights.empty(), view.time, view.ticks);
+  const std::vector<std::pair<double, double>> bmiLimits =
+      weights.empty() ? std::vector<std::pair<double, double>>{} : bmiLimitsOnAxis(weightScale, profile);
+  if (bmiLimits.empty())
+    drawCaption(canvas, kWeightPlace, "weight [kg]",
+                {{"weighings", Ink::Weighings}, {"trend (10-day average)", Ink::Trend}});
+  else
+    drawCaption(canvas, kWeightPlace, "weight [kg]",
+                {{"weighings", Ink::Weighings},
+                 {"trend (10-day average)", Ink::Trend},
+                 {"BMI limits", Ink::BmiLimits}});
+  for (const auto& limit : bmiLimits) drawLevel(canvas, weightScale, limit.second, Pen{1, kBmiColor});
+  drawRuns(canvas, view.time, weightScale, trend, kTrendLineGap, Pen{2, kTrendColor});
+  std::optional<Point> last;
+  for (const DayValue& w : weights) {
+    const Point at{view.time.x(w.day), weightScale.y(w.value)};
+    if (at == last) continue;  // on the dot before, days apart in a long range
+    canvas.line({at.x - 1, at.y}, {at.x + 1, at.y}, kWeighingPen);
+    last = at;
+  }
+  drawBmiLabels(canvas, weightScale, bmiLimits);
+  drawNoteOf(canvas, kWeightPlace, unread, weights.empty(), "No weighing in this range.");
+}
+
+// Eaten: the requirement, the days, their 7-day average.
+void drawEaten(Canvas& canvas, const TrendView& view, const DaySeries& eaten, const DaySeries& average,
+               const std::optional<NormRange>& norms, const char* unread) {
+  double low = 0, high = 0;
+  valueBounds({&eaten, &average}, low, high);
+  const ValueScale eatenScale = scaleOf(kEatenPlace, valueAxis(low, high, kEatenPlace.maxSteps, kKcalSpan, true));
+  drawCaption(canvas, kEatenPlace, "eaten [kcal]",
+              {{"a day", Ink::Eaten}, {"7-day average", Ink::EatenAverage}, {"daily requirement", Ink::Norm}});
+  drawFrame(canvas, kEatenPlace, eatenScale, !eaten.empty(), view.time, view.ticks);
+  if (norms && norms->high > 0)
+    for (double norm : {norms->low, norms->high}) drawLevel(canvas, eatenScale, norm, Pen{1, kNormColor});
+  drawBars(canvas, view.time, eatenScale, eaten, kEatenColor);
+  drawRuns(canvas, view.time, eatenScale, average, 1, Pen{2, kAverageColor});
+  drawNoteOf(canvas, kEatenPlace, unread, eaten.empty(), "Nothing eaten recorded in this range.");
+}
+
+// Burned: the days.
+void drawBurned(Canvas& canvas, const TrendView& view, const DaySeries& burned, const char* unread) {
+  double low = 0, high = 0;
+  valueBounds({&burned}, low, high);
+  const ValueScale burnedScale = scaleOf(kBurnedPlace, valueAxis(low, high, kBurnedPlace.maxSteps, kKcalSpan, true));
+  drawCaption(canvas, kBurnedPlace, "burned [kcal]", {{"a day", Ink::Burned}});
+  drawFrame(canvas, kBurnedPlace, burnedScale, !burned.empty(), view.time, view.ticks);
+  drawBars(canvas, view.time, burnedScale, burned, kBurnedColor);
+  drawNoteOf(canvas, kBurnedPlace, unread, burned.empty(), "Nothing burned recorded in this range.");
+}
+
 }  // namespace
 
 std::vector<Route> TrendsScreen::routes() {
@@ -203,6 +277,28 @@ void TrendsScreen::choose(TrendRange range) {
   ports_.shell.repaintNow();
 }
 
+void TrendsScreen::refresh() {
+  model_ = TrendModel();
+  if (!session_.loggedIn()) return;
+  const TrendSeries weights = readSeries(session_, readWeightHistory, kWeightLifetime, &WeightFields::weight, true);
+  const TrendSeries eaten = readSeries(session_, readEatenHistory, kEatenLifetime, &EatenFields::kcal, false);
+  const TrendSeries burned = readSeries(session_, readBurnedHistory, kBurnedLifetime, &BurnedFields::kcal, false);
+  TrendModel& m = model_;
+  m.loggedIn = true;
+  const std::initializer_list<const DaySeries*> all = {&weights.values, &eaten.values, &burned.values};
+  m.span = rangeSpan(range_, todayNumber(session_.today, all), all);
+  m.weights = valuesIn(weights.values, m.span);
+  m.trend = valuesIn(weightTrend(weights.values), m.span);
+  m.eaten = valuesIn(eaten.values, m.span);
+  m.average = sevenDayAverage(eaten.values, m.span);
+  m.burned = valuesIn(burned.values, m.span);
+  m.unreadWeights = weights.unread;
+  m.unreadEaten = eaten.unread;
+  m.unreadBurned = burned.unread;
+  // The requirement may read the limits file: only for a chart that draws it.
+  if (!m.nothing()) m.norms = chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_);
+}
+
 void TrendsScreen::paint(Canvas& canvas) {
   // The chosen range's button, underlined.
   const TrendRangeRow& row = trendRangeRow(range_);
@@ -210,87 +306,27 @@ void TrendsScreen::paint(Canvas& canvas) {
     const int y = button->y + button->height + 2;
     canvas.line({button->x + 6, y}, {button->x + button->width - 6, y}, kMarkerPen);
   }
-  if (session_.userName.empty()) return;
-
-  const TrendData data = readTrendData(userDirectory(session_, session_.userName));
-  const long today = todayNumber(session_.today, data);
-  const DaySpan span = rangeSpan(range_, today, {&data.weights, &data.eaten, &data.burned});
-  const DaySeries weights = valuesIn(data.weights, span);
-  const DaySeries trend = valuesIn(weightTrend(data.weights), span);
-  const DaySeries eaten = valuesIn(data.eaten, span);
-  const DaySeries average = sevenDayAverage(data.eaten, span);
-  const DaySeries burned = valuesIn(data.burned, span);
-  if (weights.empty() && eaten.empty() && burned.empty() && data.unread.empty()) {
+  const TrendModel& m = model_;
+  if (!m.loggedIn) return;
+  if (m.nothing()) {
     canvas.text(kPlotLeft + 20, 250, row.noRecords, kNoteFont, Ink::Note);
     canvas.text(kPlotLeft + 20, 275, "Every saved weight, eaten and burned total of a day is kept here for good.",
                 kSummaryFont, Ink::Note);
     return;
   }
-  canvas.text(13, kSummaryY, summaryText(summarizeTrends(span, trend, eaten, burned), row, span), kSummaryFont);
+  canvas.text(13, kSummaryY, summaryText(summarizeTrends(m.span, m.trend, m.eaten, m.burned), row, m.span),
+              kSummaryFont);
 
-  const TimeScale time{span, kPlotLeft + kInset, kPlotRight - kInset};
-  const std::vector<DateTick> ticks = dateTicks(span, kMostDateTicks);
+  TrendView view;
+  view.time = TimeScale{m.span, kPlotLeft + kInset, kPlotRight - kInset};
+  view.ticks = dateTicks(m.span, kMostDateTicks);
   // A label about centred under its day; the last one kept clear of the window's edge.
-  for (const DateTick& tick : ticks)
-    canvas.text(std::min(time.x(tick.day) - 10, kPlotRight - kAxisCharWidth * static_cast<int>(tick.label.size())),
+  for (const DateTick& tick : view.ticks)
+    canvas.text(std::min(view.time.x(tick.day) - 10, kPlotRight - kAxisCharWidth * static_cast<int>(tick.label.size())),
                 kDateLabelY, tick.label, kAxisFont);
-  auto note = [&](LifetimeKind kind, const ChartPlace& place, bool empty, const char* none) {
-    const auto unread = data.unread.find(kind);
-    if (unread != data.unread.end())
-      drawNote(canvas, place, unread->second + " could not be read.");
-    else if (empty)
-      drawNote(canvas, place, none);
-  };
-
-  // Weight: the BMI limits, the trend, the weighings.
-  double low = 0, high = 0;
-  valueBounds({&weights, &trend}, low, high);
-  const ValueScale weightScale = scaleOf(kWeightPlace, valueAxis(low, high, kWeightPlace.maxSteps, kWeightSpan, false));
-  drawFrame(canvas, kWeightPlace, weightScale, !weights.empty(), time, ticks);
-  const std::vector<std::pair<double, double>> bmiLimits =
-      weights.empty() ? std::vector<std::pair<double, double>>{} : bmiLimitsOnAxis(weightScale, profile_);
-  if (bmiLimits.empty())
-    drawCaption(canvas, kWeightPlace, "weight [kg]",
-                {{"weighings", Ink::Weighings}, {"trend (10-day average)", Ink::Trend}});
-  else
-    drawCaption(canvas, kWeightPlace, "weight [kg]",
-                {{"weighings", Ink::Weighings},
-                 {"trend (10-day average)", Ink::Trend},
-                 {"BMI limits", Ink::BmiLimits}});
-  for (const auto& limit : bmiLimits) drawLevel(canvas, weightScale, limit.second, Pen{1, kBmiColor});
-  drawRuns(canvas, time, weightScale, trend, kTrendLineGap, Pen{2, kTrendColor});
-  std::optional<Point> last;
-  for (const DayValue& w : weights) {
-    const Point at{time.x(w.day), weightScale.y(w.value)};
-    if (at == last) continue;  // on the dot before, days apart in a long range
-    canvas.line({at.x - 1, at.y}, {at.x + 1, at.y}, kWeighingPen);
-    last = at;
-  }
-  drawBmiLabels(canvas, weightScale, bmiLimits);
-  note(LifetimeKind::Weight, kWeightPlace, weights.empty(), "No weighing in this range.");
-
-  // Eaten: the requirement, the days, their 7-day average.
-  low = high = 0;
-  valueBounds({&eaten, &average}, low, high);
-  const ValueScale eatenScale = scaleOf(kEatenPlace, valueAxis(low, high, kEatenPlace.maxSteps, kKcalSpan, true));
-  drawCaption(canvas, kEatenPlace, "eaten [kcal]",
-              {{"a day", Ink::Eaten}, {"7-day average", Ink::EatenAverage}, {"daily requirement", Ink::Norm}});
-  drawFrame(canvas, kEatenPlace, eatenScale, !eaten.empty(), time, ticks);
-  if (const std::optional<NormRange> norms = chartNorms(*chartOf(ScreenId::SCREEN_CALORIE_CHART), session_, profile_, limits_);
-      norms && norms->high > 0)
-    for (double norm : {norms->low, norms->high}) drawLevel(canvas, eatenScale, norm, Pen{1, kNormColor});
-  drawBars(canvas, time, eatenScale, eaten, kEatenColor);
-  drawRuns(canvas, time, eatenScale, average, 1, Pen{2, kAverageColor});
-  note(LifetimeKind::Eaten, kEatenPlace, eaten.empty(), "Nothing eaten recorded in this range.");
-
-  // Burned: the days.
-  low = high = 0;
-  valueBounds({&burned}, low, high);
-  const ValueScale burnedScale = scaleOf(kBurnedPlace, valueAxis(low, high, kBurnedPlace.maxSteps, kKcalSpan, true));
-  drawCaption(canvas, kBurnedPlace, "burned [kcal]", {{"a day", Ink::Burned}});
-  drawFrame(canvas, kBurnedPlace, burnedScale, !burned.empty(), time, ticks);
-  drawBars(canvas, time, burnedScale, burned, kBurnedColor);
-  note(LifetimeKind::Burned, kBurnedPlace, burned.empty(), "Nothing burned recorded in this range.");
+  drawWeights(canvas, view, m.weights, m.trend, profile_, m.unreadWeights);
+  drawEaten(canvas, view, m.eaten, m.average, m.norms, m.unreadEaten);
+  drawBurned(canvas, view, m.burned, m.unreadBurned);
 }
 
 }  // namespace qiv

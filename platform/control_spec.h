@@ -29,6 +29,34 @@ inline constexpr std::uint32_t kButtonTypeMask = 0x000F;  // 0: a push button
 inline constexpr std::uint32_t kExClientEdge = 0x00000200;
 }  // namespace style
 
+// How many screens a ScreenSet holds: numbers 0 to kMaxScreens - 1 (the
+// screen ids check theirs against it, ui/screen_ids.h).
+inline constexpr int kMaxScreens = 128;
+
+// The screens a control is shown on, by their numbers.
+class ScreenSet {
+ public:
+  constexpr ScreenSet() = default;
+  static constexpr ScreenSet of(int screen) {
+    ScreenSet set;
+    set.words_[screen / kWordBits] = std::uint64_t{1} << (screen % kWordBits);
+    return set;
+  }
+  constexpr ScreenSet operator|(const ScreenSet& other) const {
+    ScreenSet set;
+    for (int i = 0; i < kWords; ++i) set.words_[i] = words_[i] | other.words_[i];
+    return set;
+  }
+  constexpr bool has(int screen) const {
+    return screen >= 0 && screen < kMaxScreens && ((words_[screen / kWordBits] >> (screen % kWordBits)) & 1u);
+  }
+
+ private:
+  static constexpr int kWordBits = 64;
+  static constexpr int kWords = (kMaxScreens + kWordBits - 1) / kWordBits;
+  std::uint64_t words_[kWords] = {};
+};
+
 struct ControlSpec {
   int id;
   ControlClass kind;
@@ -36,10 +64,10 @@ struct ControlSpec {
   std::uint32_t style;  // besides WS_CHILD
   std::uint32_t exStyle;
   int x, y, width, height;
-  std::uint32_t screens;  // bit n: shown on screen n
+  ScreenSet screens;  // the screens it is shown on
 };
 
-inline bool shownOn(const ControlSpec& control, int screen) { return (control.screens >> screen) & 1u; }
+inline bool shownOn(const ControlSpec& control, int screen) { return control.screens.has(screen); }
 
 inline bool isPushButton(const ControlSpec& control) {
   return control.kind == ControlClass::Button && (control.style & style::kButtonTypeMask) == 0;

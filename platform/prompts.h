@@ -19,6 +19,11 @@ class Prompts {
   virtual ~Prompts() = default;
   virtual PromptAnswer message(const std::string& text, const std::string& caption, PromptButtons buttons,
                                PromptIcon icon, PromptOwner owner) = 0;
+  // A box that tells and asks nothing: OK only, under the program's name
+  // unless another caption is given.
+  void inform(const std::string& text, PromptIcon icon, PromptOwner owner, const std::string& caption = kWindowTitle) {
+    message(text, caption, PromptButtons::Ok, icon, owner);
+  }
 };
 
 }  // namespace qiv

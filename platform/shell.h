@@ -36,6 +36,8 @@ class Shell {
   virtual void runModalDialog(std::unique_ptr<DialogHandler> handler) = 0;
   virtual void closeMainWindow() = 0;
   virtual void setMenuItemEnabled(int commandId, bool enabled) = 0;
+  // The item's text, with its access key marked by "&" (Windows-1250).
+  virtual void setMenuItemText(int commandId, const std::string& text) = 0;
   // Shows the folder in the system's file manager.
   virtual void openFolder(const std::string& path) = 0;
   // The user's list separator and decimal symbol, as they are set now.

@@ -4,7 +4,7 @@ namespace qiv {
 
 void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId screen, int lineY) {
   canvas.line({4, lineY}, {790, lineY}, kDefaultPen);
-  if (session.userName.empty()) {
+  if (!session.loggedIn()) {
     canvas.text(10, 2, "user: NONE", kHeaderFont);
     canvas.text(screen == ScreenId::SCREEN_START ? 720 : 730, 2, session.today, kHeaderFont);
   } else {

@@ -1,6 +1,8 @@
 /* Every id of qiv.exe: icon, menu, menu commands, dialog templates, the main
    window's child controls and the controls of the dialogs. Shared by the
-   resource scripts and the C++ code; defines only, so windres can read it. */
+   resource scripts and the C++ code: defines, which windres reads, and the
+   names of the menu commands and of the main window's controls for the C++
+   code alone (RC_INVOKED is windres). */
 #ifndef QIV_RESOURCE_IDS_H
 #define QIV_RESOURCE_IDS_H
 
@@ -25,127 +27,18 @@
 #define IDD_REMOVE_PRODUCT 10011
 #define IDD_SAVE_BURNED_REPORT 10012
 
-/* Menu commands of menu 501 */
-#define IDM_LOGIN 200
-#define IDM_LOGOUT 201
-#define IDM_USERS 202
-#define IDM_EXIT 203
-#define IDM_PROFILE 204
-#define IDM_WEIGHT_REPORTS 210
-#define IDM_CALORIE_REPORTS 212
-#define IDM_RECIPE_REPORTS 213
-#define IDM_WHR_REPORTS 214
-#define IDM_BURNED_REPORTS 215
-#define IDM_BMI 221
-#define IDM_WHR 224
-#define IDM_BMR 225
-#define IDM_NUTRITIONS 231
-#define IDM_DAILY_REQUIREMENT 232
-#define IDM_DAILY_BALANCE 233
-#define IDM_BURN_CALORIES 238
-#define IDM_ENERGY_BALANCE 239
-#define IDM_ADD_PRODUCT 240
-#define IDM_REMOVE_PRODUCT 241
-#define IDM_ABOUT 250
-#define IDM_WEIGHT_EXCHANGERS 252
-#define IDM_WEIGHT_CHART 270
-#define IDM_CALORIE_CHART 271
-#define IDM_PROTEIN_CHART 272
-#define IDM_FAT_CHART 273
-#define IDM_CARB_CHART 274
-/* Our own commands, beyond the classic menu */
+/* Menu commands of menu 501: IDM_LOGIN and the others are named where the
+   menu is listed, ui/main_menu.def, which the resource script reads for the
+   menu and the C++ code for these names (below). Ours, beyond the classic
+   menu, are numbered from IDM_OWN_FIRST on. */
 #define IDM_OWN_FIRST 1000
-/* Backups and export, at the end of the "&User" popup, with their dialog */
-#define IDM_RESTORE_BACKUP 1030
-#define IDM_EXPORT_CSV 1031
+/* The restore from a backup, at the end of the "&User" popup: its dialog */
 #define IDD_RESTORE_BACKUP 1032
 #define IDC_BACKUP_LIST 1033
 #define IDC_RESTORE_BACKUP 1034
-/* Trends, at the end of the "&Charts" popup, and its range buttons */
-#define IDM_TRENDS 1040
-#define IDC_TRENDS_30_DAYS 1041
-#define IDC_TRENDS_90_DAYS 1042
-#define IDC_TRENDS_YEAR 1043
-#define IDC_TRENDS_ALL 1044
 
-/* The main window's child controls, by screen */
-/* BMI (1), BMR (18) and WHR (2) */
-#define IDC_BODY_WEIGHT 101
-#define IDC_COUNT_BMI 102
-#define IDC_SAVE_BMI_REPORT 103
-#define IDC_WAIST 104
-#define IDC_HIP 105
-#define IDC_COUNT_WHR 106
-#define IDC_SAVE_WHR_REPORT 107
-#define IDC_COUNT_BMR 176
-/* Report viewers (4, 5, 8, 9, 11) */
-#define IDC_REPORT_TEXT 119
-#define IDC_CLEAR_REPORT 151
-#define IDC_SAVE_REPORT_CHANGES 152
-#define IDC_SCROLL_LINE_DOWN 153
-#define IDC_SCROLL_LINE_UP 154
-#define IDC_SCROLL_PAGE_DOWN 155
-#define IDC_SCROLL_PAGE_UP 156
-#define IDC_SCROLL_FAR_DOWN 157
-#define IDC_SCROLL_FAR_UP 158
-/* Daily requirement (6) */
-#define IDC_KCAL_REQUIREMENT 120
-#define IDC_PROTEIN_REQUIREMENT 121
-#define IDC_FAT_REQUIREMENT 122
-#define IDC_CARB_REQUIREMENT 123
-#define IDC_KCAL_LOW_LIMIT 166
-#define IDC_KCAL_HIGH_LIMIT 167
-#define IDC_PROTEIN_LOW_LIMIT 168
-#define IDC_PROTEIN_HIGH_LIMIT 169
-#define IDC_FAT_LOW_LIMIT 170
-#define IDC_FAT_HIGH_LIMIT 171
-#define IDC_CARB_LOW_LIMIT 172
-#define IDC_CARB_HIGH_LIMIT 173
-#define IDC_ACTIVATE_LIMITS 174
-#define IDC_CLEAR_LIMITS 175
-/* Meal composer (7) */
-#define IDC_MAIN_CATEGORY 124
-#define IDC_SUBCATEGORY 125
-#define IDC_PRODUCTS 126
-#define IDC_ADD_TO_LIST 127
-#define IDC_PORTION_WEIGHT 128
-#define IDC_PORTION_KCAL 129
-#define IDC_PORTION_PROTEIN 130
-#define IDC_PORTION_FAT 131
-#define IDC_PORTION_CARB 132
-#define IDC_PRODUCT_FRAME 133
-#define IDC_YOUR_LIST 134
-#define IDC_TOTALS_FRAME 135
-#define IDC_REMOVE_FROM_LIST 136
-#define IDC_TOTAL_WEIGHT 137
-#define IDC_TOTAL_KCAL 138
-#define IDC_TOTAL_PROTEIN 139
-#define IDC_TOTAL_FAT 140
-#define IDC_TOTAL_CARB 141
-#define IDC_RATIO_PROTEIN 142
-#define IDC_RATIO_FAT 143
-#define IDC_RATIO_CARB 144
-#define IDC_SAVE_CALORIE_REPORT 145
-#define IDC_CLEAR_LIST 146
-#define IDC_SAVE_RECIPE 147
-#define IDC_FIND 149
-#define IDC_CARB_EXCHANGES 183
-#define IDC_PROTEIN_FAT_EXCHANGES 184
-/* Burned calories (10) */
-#define IDC_ACTIVITIES 159
-#define IDC_MINUTES 160
-#define IDC_COUNT_BURNED 161
-#define IDC_SAVE_BURNED_REPORT 162
-#define IDC_BURNED_KCAL 163
-#define IDC_BURNED_FAT 164
-#define IDC_ADD_BURNED 177
-#define IDC_CLEAR_BURNED 179
-#define IDC_BURNED_TODAY 180
-/* Daily balance (12) */
-#define IDC_CLEAR_BALANCE 165
-/* Energy balance (19) */
-#define IDC_BMR_KCAL 181
-#define IDC_COUNT_ENERGY_BALANCE 182
+/* The main window's child controls, IDC_BODY_WEIGHT and the others, are
+   named where they are listed with their rows, ui/control_table.def (below). */
 
 /* Controls of the dialogs */
 /* Users (10001), login (10002) */
@@ -200,5 +93,28 @@
 #define IDC_BURNED_REPORT_KCAL 743
 #define IDC_BURNED_REPORT_FAT 744
 #define IDC_BURNED_REPORT_OTHER 745
+
+/* The C++ code's names of the menu commands, IDM_LOGIN = 200 and so on, and
+   of the main window's controls, IDC_BODY_WEIGHT = 101 and so on. */
+#ifndef RC_INVOKED
+enum MenuCommandId : int {
+#define QIV_POPUP(text)
+#define QIV_POPUP_END
+#define QIV_ITEM(name, number, text) name = number,
+#define QIV_GRAYED_ITEM QIV_ITEM
+#define QIV_SEPARATOR
+#include "ui/main_menu.def"
+#undef QIV_POPUP
+#undef QIV_POPUP_END
+#undef QIV_ITEM
+#undef QIV_GRAYED_ITEM
+#undef QIV_SEPARATOR
+};
+enum MainControlId : int {
+#define QIV_CONTROL(name, number, ...) name = number,
+#include "ui/control_table.def"
+#undef QIV_CONTROL
+};
+#endif
 
 #endif

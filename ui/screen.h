@@ -13,6 +13,8 @@
 #include "platform/dialog.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "ui/resource_ids.h"
+#include "ui/change_undo.h"
 
 namespace qiv {
 
@@ -29,11 +31,21 @@ class AppHost {
   // Closes every open modeless dialog that writes the logged-in user's files.
   virtual void closeUserFileDialogs() = 0;
   virtual void applyMenuState(MenuState state) = 0;
-  virtual bool loggedIn() const = 0;
   // A dialog wrote files of the logged-in user: the screen shown catches up
   // with them (Screen::filesWritten).
   virtual void filesWritten() = 0;
+  // An action's commit of the logged-in user's files is made (ok): it is
+  // what Undo takes back now (ui/change_undo.h).
+  virtual void changeMade(UndoableChange change) = 0;
 };
+
+// Cancel (2) closes every dialog of the main window: a dialog's command asks
+// this first, and is done when it is true.
+inline bool closedByCancel(AppHost& host, DialogHandler& dialog, int id) {
+  if (id != IDC_CANCEL) return false;
+  host.closeDialog(dialog);
+  return true;
+}
 
 // The ports of the main window and the application's services.
 struct Ports {
@@ -63,8 +75,13 @@ class Screen {
   virtual ~Screen() = default;
   // The menu command that shows the screen runs this first.
   virtual void enter() {}
-  // The screen's own content. The frame (background, header, title) and
-  // showing the screen's controls are the paint frame's.
+  // Run by the paint frame before each paint: brings what the screen shows up
+  // to date with the user's files and its controls (a day check, a history
+  // read again, a message about them), so that the paint only draws.
+  virtual void refresh() {}
+  // The screen's own content, drawn from what the screen holds: it makes no
+  // file call and opens no message. The frame (background, header, title)
+  // and showing the screen's controls are the paint frame's.
   virtual void paint(Canvas& canvas) { (void)canvas; }
   // Read once, when the application is made.
   virtual std::vector<Route> routes() { return {}; }

@@ -88,9 +88,9 @@ void removeBackupFolder(const SessionData& session, const std::string& folder, B
     if (kind == EntryKind::Directory && depth > 1)
       removeBackupFolder(session, path, notes, depth - 1);
     else if (kind == EntryKind::File)
-      removeFile(path);
+      ignoreFailure(removeFile(path), "what stays goes with the next backup of its name or the pruning after it");
   }
-  removeDirectory(folder);
+  ignoreFailure(removeDirectory(folder), "what stays goes with the next backup of its name or the pruning after it");
 }
 
 // The backups folder of the user, made when missing; no link.
@@ -157,7 +157,7 @@ std::vector<std::string> backupNames(const SessionData& session) {
   std::vector<std::string> names;
   const std::string mine = userBackupsDirectory(session, session.userName);
   if (noLink(session, session.workingDir + kBackupsFolder) && noLink(session, mine))
-    fileSystem().listDirectory(mine, names);
+    ignoreFailure(fileSystem().listDirectory(mine, names), "a folder that cannot be listed offers no backup");
   names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return !isBackupName(n); }),
               names.end());
   std::sort(names.begin(), names.end(),

@@ -140,12 +140,8 @@ void DailyRequirementScreen::paint(Canvas& canvas) {
   keepTypedLimits_ = false;
 }
 
-void DailyRequirementScreen::tell(const char* text, const char* caption) {
-  ports_.prompts.message(text, caption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
-}
-
 void DailyRequirementScreen::activateLimits() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   if (!typedTextsConvert(ports_.prompts, PromptOwner::None, ports_.controls, {kLimitEdits.begin(), kLimitEdits.end()}))
     return;
   std::array<std::string, 8> texts;
@@ -155,13 +151,15 @@ void DailyRequirementScreen::activateLimits() {
     values[i] = single(atof(texts[i]));
   }
   if (const char* refusal = limitsRefusal(values)) {
-    tell(refusal, kWindowTitle);
+    ports_.prompts.inform(refusal, PromptIcon::None, PromptOwner::None);
     return;
   }
   // The limits come into force only once they are on disk; until then the
   // screen stays as it was, with what was typed.
-  if (!saveActiveLimits(session_, texts)) {
-    tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
+  FileChanges made;
+  const Status saved = saveActiveLimits(session_, texts, &made);
+  if (!saved) {
+    ports_.prompts.inform(kLimitsNotSavedMessage, PromptIcon::None, PromptOwner::None, kLimitsErrorCaption);
     keepTypedLimits_ = true;
     ports_.shell.repaintNow();
     return;
@@ -169,18 +167,31 @@ void DailyRequirementScreen::activateLimits() {
   ignoreFailure(loadUserLimits(session_, limits_),
                 "the limits were just written: ones that cannot be read back show empty, as at the next login");
   limits_.limitsActive = true;
+  if (saved) ports_.host.changeMade({"Activate limits", std::move(made), {}, [this] { reloadLimits(); }});
   ports_.shell.repaintNow();
 }
 
+// The limits as zapot.ASC holds them after an undo, and the requirement they make.
+void DailyRequirementScreen::reloadLimits() {
+  ignoreFailure(loadUserLimits(session_, limits_), "limits that cannot be read are none, as at the next login");
+  ranges_ = computeRequirement(session_, profile_);
+}
+
 void DailyRequirementScreen::clearLimits() {
-  if (session_.userName.empty()) return;
+  if (!session_.loggedIn()) return;
   // zapot.ASC decides at the next login: the limits go off only once it says so.
-  if (!saveClearedLimits(session_)) {
-    tell(kLimitsNotSavedMessage, kLimitsErrorCaption);
+  FileChanges made;
+  const Status saved = saveClearedLimits(session_, &made);
+  if (!saved) {
+    ports_.prompts.inform(kLimitsNotSavedMessage, PromptIcon::None, PromptOwner::None, kLimitsErrorCaption);
     keepTypedLimits_ = !limits_.limitsActive;
     ports_.shell.repaintNow();
     return;
   }
+  if (saved)
+    ports_.host.changeMade({"Clear limits", std::move(made),
+                            limits_.limitsActive ? "Cleared your limits. Ctrl+Z gives them back." : std::string(),
+                            [this] { reloadLimits(); }});
   limits_.limitsActive = false;
   ports_.shell.repaintNow();
 }

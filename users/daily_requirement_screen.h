@@ -29,7 +29,7 @@ class DailyRequirementScreen : public Screen {
   void clearLimits();
 
  private:
-  void tell(const char* text, const char* caption);
+  void reloadLimits();
 
   Ports ports_;
   const SessionState& session_;

@@ -15,7 +15,7 @@ struct DataFileNames {
   std::vector<std::string> userFiles;     // deleted with a user
   std::vector<std::string> sharedFiles;   // of the working directory, copied by every backup
   std::vector<std::string> workingFolderFiles;  // every file the program writes in the working directory
-  RecentHistoryFiles recentHistories;     // what a user's lifetime histories are seeded from
+  std::vector<LifetimeHistory> lifetimeHistories;  // a user's, each seeded from its recent history
   // Every name the program gives a file or folder of its own in the working
   // directory, beside the users' directories: no user may be named so,
   // whatever the letter case.

@@ -25,12 +25,11 @@ bool profileIncomplete(const UserProfile& profile) {
 }  // namespace
 
 void UserSession::tell(const char* text, PromptOwner owner) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, PromptIcon::Information, owner);
+  ports_.prompts.inform(text, PromptIcon::Information, owner);
 }
 
 bool UserSession::tellFailure(const char* heading, const Status& status, PromptOwner owner) {
-  if (!status)
-    ports_.prompts.message(heading + status.text(), kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, owner);
+  if (!status) ports_.prompts.inform(heading + status.text(), PromptIcon::Warning, owner);
   return status.isOk();
 }
 
@@ -58,12 +57,12 @@ bool UserSession::login(const std::string& name) {
   session_.currentScreen = ScreenId::SCREEN_START;
   // Before the day check changes anything.
   if (const std::string told = makeDailyBackup(session_, files_).message(); !told.empty())
-    ports_.prompts.message(told, kWindowTitle, PromptButtons::Ok, PromptIcon::Warning, PromptOwner::Dialog);
+    ports_.prompts.inform(told, PromptIcon::Warning, PromptOwner::Dialog);
   // The lifetime histories the user lacks and the new day, as one commit:
   // nothing of it when any of its files cannot be read.
   const std::string directory = userDirectory(session_, name);
   FileCommit commit(directory);
-  Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.recentHistories, commit));
+  Status dayStarted = namingFile(stageLifetimeSeeds(directory, files_.lifetimeHistories, commit));
   dayStarted.andThen(hooks_.checkDay(commit));
   if (dayStarted) dayStarted = namingFile(commit.apply());
   if (tellFailure(kDayNotStartedMessage, dayStarted, PromptOwner::Dialog) && dayStarted.settlesLater())

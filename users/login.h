@@ -60,7 +60,7 @@ class UserSession {
   // files, logged-out menu, no user, start screen, repaint.
   void end();
 
-  bool loggedIn() const { return ports_.host.loggedIn(); }
+  bool loggedIn() const { return session_.loggedIn(); }
 
   // After the user's files were replaced (a restore): profile and limits read
   // again, the composer emptied, the start screen shown.

@@ -8,12 +8,16 @@ namespace qiv {
 void LoginDialog::init(Controls& controls) {
   session_.userName.clear();
   selectedName_.clear();
-  if (const Status read = loadUserList(session_, controls, kUserListId); !read)
-    ports_.prompts.message(std::string(kListNotReadMessage) + "\n" + read.text(), kErrorCaption, PromptButtons::Ok,
-                           PromptIcon::None, PromptOwner::Dialog);
+  std::vector<std::string> names;
+  const Status read = readUserList(session_, names);
+  for (const std::string& name : names) controls.addItem(kUserListId, name);
+  if (!read)
+    ports_.prompts.inform(std::string(kListNotReadMessage) + "\n" + read.text(), PromptIcon::None, PromptOwner::Dialog,
+                          kErrorCaption);
 }
 
 void LoginDialog::command(Controls& controls, int id, int code) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   switch (id) {
     case kUserListId:
       // Kept whole: a name too long for a user is refused at OK, not cut to another one.
@@ -23,9 +27,6 @@ void LoginDialog::command(Controls& controls, int id, int code) {
       // A second login dialog left open after a login only closes: switching
       // users goes through logout.
       if (userSession_.loggedIn() || userSession_.login(selectedName_)) ports_.host.closeDialog(*this);
-      break;
-    case IDC_CANCEL:
-      ports_.host.closeDialog(*this);
       break;
     default:
       break;

@@ -55,8 +55,7 @@ void ProfileDialog::init(Controls& controls) {
   ProfileLines lines;
   // A profile that cannot be read shows empty; saving then writes what is typed.
   if (const Status read = readProfileFile(session_, lines); !read)
-    ports_.prompts.message(std::string(kProfileNotReadMessage) + read.text(), kWindowTitle, PromptButtons::Ok,
-                           PromptIcon::Warning, PromptOwner::Dialog);
+    ports_.prompts.inform(std::string(kProfileNotReadMessage) + read.text(), PromptIcon::Warning, PromptOwner::Dialog);
   controls.setText(kAgeEditId, lines[0]);
   controls.setText(kHeightEditId, lines[1]);
   controls.select(kSexComboId, lines[2].size() == 5 ? 0 : 1);  // "women" has five letters; all else is "men"
@@ -65,10 +64,8 @@ void ProfileDialog::init(Controls& controls) {
 }
 
 void ProfileDialog::command(Controls& controls, int id, int) {
-  if (id == IDC_OK)
-    save(controls);
-  else if (id == IDC_CANCEL)
-    ports_.host.closeDialog(*this);
+  if (closedByCancel(ports_.host, *this, id)) return;
+  if (id == IDC_OK) save(controls);
 }
 
 void ProfileDialog::save(Controls& controls) {
@@ -80,18 +77,15 @@ void ProfileDialog::save(Controls& controls) {
   // An age or a height beyond single precision is not saved; the dialog stays open.
   for (const auto& [text, field] : {std::pair{&values[0], "Age"}, std::pair{&values[1], "Height[cm]"}})
     if (!checkedNumber(*text)) {
-      ports_.prompts.message(fieldOutOfRangeMessage(field), kWindowTitle, PromptButtons::Ok, PromptIcon::None,
-                             PromptOwner::Dialog);
+      ports_.prompts.inform(fieldOutOfRangeMessage(field), PromptIcon::None, PromptOwner::Dialog);
       return;
     }
   if (startsWithOneOf(values[2], "m") && startsWithOneOf(values[4], "ps")) {
-    ports_.prompts.message(kProfileWrongMessage, kWindowTitle, PromptButtons::Ok, PromptIcon::Information,
-                         PromptOwner::Dialog);
+    ports_.prompts.inform(kProfileWrongMessage, PromptIcon::Information, PromptOwner::Dialog);
     values[4] = "0";
   }
   if (!writeProfileFile(session_, values)) {
-    ports_.prompts.message(kProfileNotSavedMessage, kErrorCaption, PromptButtons::Ok, PromptIcon::None,
-                         PromptOwner::Dialog);
+    ports_.prompts.inform(kProfileNotSavedMessage, PromptIcon::None, PromptOwner::Dialog, kErrorCaption);
     return;
   }
   for (std::size_t i = 0; i < kProfileLines; ++i)

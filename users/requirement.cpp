@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/session_data.h"
@@ -33,8 +34,8 @@ constexpr float UserLimits::*kLimitFields[8] = {
 Status readLimitsFile(const SessionData& session, std::vector<std::string>& lines) {
   lines.clear();
   Status read;
-  if (!session.userName.empty()) {
-    const std::string path = userFilePath(session, kLimitsFile);
+  if (session.loggedIn()) {
+    const std::string path = UserFilePath(session, kLimitsFile);
     read = createIfMissing(path);
     if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
   }
@@ -140,16 +141,17 @@ RequirementRanges computeRequirement(const SessionData& session, const UserProfi
   return ranges;
 }
 
-Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts) {
-  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
+Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
-  return namingFile(writeFileAtomic(userFilePath(session, kLimitsFile), text));
+  return namingFile(commitFile(userDirectory(session, session.userName), kLimitsFile, text, made));
 }
 
-Status saveClearedLimits(const SessionData& session) {
-  if (session.userName.empty()) return Status::failed(kLimitsFile, "there is no user");
-  return namingFile(writeFileAtomic(userFilePath(session, kLimitsFile), std::string("0") + kLineEnd));
+Status saveClearedLimits(const SessionState& session, FileChanges* made) {
+  if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
+  return namingFile(
+      commitFile(userDirectory(session, session.userName), kLimitsFile, std::string("0") + kLineEnd, made));
 }
 
 }  // namespace qiv

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/file_commit.h"
 #include "base/status.h"
 
 namespace qiv {
@@ -49,9 +50,11 @@ Status loadUserLimits(const SessionData& session, UserLimits& limits);
 // gets all zeros. Limits that cannot be read are none.
 RequirementRanges computeRequirement(const SessionData& session, const UserProfile& profile);
 
-// zapot.ASC after "Activate": "1" and the eight texts, each line ended.
-Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts);
+// zapot.ASC after "Activate": "1" and the eight texts, each line ended; one
+// commit, what it changed into `made` when given.
+Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts,
+                        FileChanges* made = nullptr);
 // zapot.ASC after "Clear": "0" alone.
-Status saveClearedLimits(const SessionData& session);
+Status saveClearedLimits(const SessionState& session, FileChanges* made = nullptr);
 
 }  // namespace qiv

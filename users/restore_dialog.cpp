@@ -24,18 +24,14 @@ void RestoreDialog::init(Controls& controls) {
 }
 
 void RestoreDialog::command(Controls& controls, int id, int) {
+  if (closedByCancel(ports_.host, *this, id)) return;
   if (id == IDC_RESTORE_BACKUP) restore(controls);
-  if (id == IDC_CANCEL) ports_.host.closeDialog(*this);
-}
-
-void RestoreDialog::tell(const std::string& text, PromptIcon icon) {
-  ports_.prompts.message(text, kWindowTitle, PromptButtons::Ok, icon, PromptOwner::Dialog);
 }
 
 void RestoreDialog::restore(Controls& controls) {
   const int chosen = controls.selection(IDC_BACKUP_LIST);
   if (chosen < 0) {
-    tell(kNoBackupChosenMessage, PromptIcon::Information);
+    ports_.prompts.inform(kNoBackupChosenMessage, PromptIcon::Information, PromptOwner::Dialog);
     return;
   }
   const std::string name = controls.itemText(IDC_BACKUP_LIST, chosen);
@@ -49,25 +45,26 @@ void RestoreDialog::restore(Controls& controls) {
   switch (result.outcome) {
     case RestoreOutcome::Restored:
     case RestoreOutcome::Pending:
-      tell((result.outcome == RestoreOutcome::Pending
-                ? completedLaterMessage(kRestorePendingStart, result.status) + kKeptBeforeMessage +
-                      result.safetyBackup + notInBackupText(result.notInBackup)
-                : kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup)) +
-               notesText(result.notes),
-           result.outcome == RestoreOutcome::Pending ? PromptIcon::Warning : PromptIcon::Information);
+      ports_.prompts.inform((result.outcome == RestoreOutcome::Pending
+                                 ? completedLaterMessage(kRestorePendingStart, result.status) + kKeptBeforeMessage +
+                                       result.safetyBackup + notInBackupText(result.notInBackup)
+                                 : kRestoredMessage + result.safetyBackup + notInBackupText(result.notInBackup)) +
+                                notesText(result.notes),
+                            result.outcome == RestoreOutcome::Pending ? PromptIcon::Warning : PromptIcon::Information,
+                            PromptOwner::Dialog);
       // Open dialogs hold values of the files that are gone (this one included).
       ports_.host.closeUserFileDialogs();
       userSession_.reloadUserFiles();
       return;
     case RestoreOutcome::NotStarted:
-      tell(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed." + putInOrderNote(result.status) +
-               notesText(result.notes),
-           PromptIcon::Error);
+      ports_.prompts.inform(kRestoreNotStartedMessage + result.status.text() + "\nNothing was changed." +
+                                putInOrderNote(result.status) + notesText(result.notes),
+                            PromptIcon::Error, PromptOwner::Dialog);
       break;
     case RestoreOutcome::Unsettled:
-      tell(kRestoreUnsettledMessage + result.status.text() + kUnsettledNextLoginMessage + result.safetyBackup +
-               notesText(result.notes),
-           PromptIcon::Error);
+      ports_.prompts.inform(kRestoreUnsettledMessage + result.status.text() + kUnsettledNextLoginMessage +
+                                result.safetyBackup + notesText(result.notes),
+                            PromptIcon::Error, PromptOwner::Dialog);
       // The screens show what the files hold now.
       userSession_.reloadUserFiles();
       break;

@@ -39,7 +39,6 @@ class RestoreDialog : public DialogHandler {
 
  private:
   void restore(Controls& controls);
-  void tell(const std::string& text, PromptIcon icon);
 
   Ports ports_;
   const SessionState& session_;

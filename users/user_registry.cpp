@@ -8,9 +8,8 @@
 #include "base/file_system.h"
 #include "base/plain_name.h"
 #include "base/text_file.h"
-#include "platform/controls.h"
+#include "ui/session_state.h"
 #include "users/backups.h"
-#include "users/login.h"
 
 namespace qiv {
 
@@ -41,12 +40,6 @@ unsigned char upperCase(unsigned char c) {
   return c;
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return upperCase(static_cast<unsigned char>(x)) == upperCase(static_cast<unsigned char>(y));
-         });
-}
-
 // Whether `a` comes before `b` in a sorted list, whatever the letter case.
 bool sortsBefore(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -74,7 +67,7 @@ std::vector<std::size_t> entriesBeyond(const std::vector<std::string>& from, std
 
 // Where a line showing `name` is, or lines.end().
 std::vector<std::string>::iterator lineShowing(std::vector<std::string>& lines, const std::string& name) {
-  return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return sameName(shownName(l), name); });
+  return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return sameUserName(shownName(l), name); });
 }
 
 // Where the entry `index` of the list goes among the lines: after the line
@@ -115,37 +108,19 @@ std::string withUserListChanges(const std::string& bytes, const std::vector<std:
   return joinLines(lines);
 }
 
-std::vector<std::string> listItems(const Controls& controls, int listId) {
-  std::vector<std::string> items;
-  for (int i = 0; i < controls.itemCount(listId); ++i) items.push_back(controls.itemText(listId, i));
-  return items;
+// A refusal, with the list left as it is.
+UserListChange refused(std::vector<std::string> errors) {
+  UserListChange change;
+  change.errors = std::move(errors);
+  return change;
 }
 
-// The index of the entry holding `name`: the selected one if it does, else
-// the first that does, else -1.
-int entryOf(const Controls& controls, const std::string& name) {
-  const int selected = controls.selection(kUserListId);
-  if (selected >= 0 && sameName(controls.itemText(kUserListId, selected), name)) return selected;
-  for (int i = 0; i < controls.itemCount(kUserListId); ++i)
-    if (sameName(controls.itemText(kUserListId, i), name)) return i;
-  return -1;
-}
-
-void showError(Prompts& prompts, const std::string& text) {
-  prompts.message(text, kErrorCaption, PromptButtons::Ok, PromptIcon::None, PromptOwner::None);
-}
-
-// A change of the user's files that is made and completed later.
-void tellCompletedLater(Prompts& prompts, const char* done, const Status& pending) {
-  prompts.message(completedLaterMessage(done, namingFile(pending)), kCautionCaption, PromptButtons::Ok,
-                  PromptIcon::Warning, PromptOwner::None);
-}
-
-// Shows the name rules' refusals; true when there was none.
-bool passesNameRules(Prompts& prompts, const std::string& name, const DataFileNames& files) {
-  const std::vector<std::string> refusals = nameRuleMessages(name, files);
-  for (const std::string& refusal : refusals) showError(prompts, refusal);
-  return refusals.empty();
+// A change of the user's files that is made, and completed later when `made` says so.
+UserListChange madeChange(const char* pendingStart, const Status& made) {
+  UserListChange change;
+  change.made = true;
+  if (made.settlesLater()) change.completedLater = completedLaterMessage(pendingStart, namingFile(made));
+  return change;
 }
 
 // The names of `names` the directory listing `listed` holds, in the order of
@@ -155,7 +130,7 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
   std::vector<std::string> found;
   for (const std::string& name : names) {
     const auto entry =
-        std::find_if(listed.begin(), listed.end(), [&](const std::string& e) { return sameName(e, name); });
+        std::find_if(listed.begin(), listed.end(), [&](const std::string& e) { return sameUserName(e, name); });
     if (entry != listed.end()) found.push_back(*entry);
   }
   return found;
@@ -186,7 +161,8 @@ Status createUserFiles(const SessionData& session, const std::string& name, cons
       if (listedAmong(listed, {file}).empty()) commit.stage(file, "");
     created = commit.apply();
   }
-  if (!created && made) removeDirectory(directory);  // one that stays holds nothing: adding again uses it
+  if (!created && made)
+    ignoreFailure(removeDirectory(directory), "one that stays holds nothing: adding the name again uses it");
   return created;
 }
 
@@ -233,11 +209,17 @@ Status removeUserFiles(const SessionData& session, const std::string& name, cons
   if (!removed.isSettled()) return removed;
   ignoreFailure(recoverCommits(directory, files.userFiles),
                 "a spare file of the commit only keeps the directory, as other files do");
-  removeDirectory(directory);
+  ignoreFailure(removeDirectory(directory), "a directory that cannot be removed holds nothing of the user's any more");
   return Status::ok();
 }
 
 }  // namespace
+
+bool sameUserName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return upperCase(static_cast<unsigned char>(x)) == upperCase(static_cast<unsigned char>(y));
+         });
+}
 
 std::vector<std::string> nameRuleMessages(const std::string& name, const DataFileNames& files) {
   if (name.empty()) return {kEmptyNameMessage};
@@ -248,7 +230,7 @@ std::vector<std::string> nameRuleMessages(const std::string& name, const DataFil
   if (name.size() > kUserNameMax) return {kNameTooLongMessage};
   const auto& own = files.workingDirEntries;
   if (isReservedDeviceName(name) ||
-      std::any_of(own.begin(), own.end(), [&](const std::string& entry) { return sameName(entry, name); }))
+      std::any_of(own.begin(), own.end(), [&](const std::string& entry) { return sameUserName(entry, name); }))
     return {kDeviceNameMessage};
   return {};
 }
@@ -271,16 +253,8 @@ Status readUserList(const SessionData& session, std::vector<std::string>& names)
   return Status::ok();
 }
 
-Status loadUserList(const SessionData& session, Controls& controls, int listId) {
-  std::vector<std::string> names;
-  const Status read = readUserList(session, names);
-  for (const std::string& name : names) controls.addItem(listId, name);
-  return read;
-}
-
-Status saveUserList(const SessionData& session, const std::vector<std::string>& shown, const Controls& controls,
-                    int listId) {
-  const std::vector<std::string> listed = listItems(controls, listId);
+Status saveUserList(const SessionState& session, const std::vector<std::string>& shown,
+                    const std::vector<std::string>& listed) {
   const std::vector<std::size_t> added = entriesBeyond(listed, shown);
   std::vector<std::string> removed;
   for (std::size_t entry : entriesBeyond(shown, listed)) removed.push_back(shown[entry]);
@@ -295,47 +269,30 @@ Status saveUserList(const SessionData& session, const std::vector<std::string>& 
   return saved.about(kUserListFile);
 }
 
-void addUser(Prompts& prompts, const SessionData& session, const DataFileNames& files, Controls& dialog,
-             const std::string& name) {
-  if (!dialog.textConverts(kUserNameEditId)) {
-    showError(prompts, kUnconvertibleNameMessage);
-    return;
-  }
-  if (!passesNameRules(prompts, name, files)) return;
-  std::vector<std::string> names = listItems(dialog, kUserListId);
-  if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameName(n, name); })) {
-    showError(prompts, kUserExistsMessage);
-    return;
-  }
+UserListChange addUser(const SessionState& session, const DataFileNames& files, const std::vector<std::string>& listed,
+                       const std::string& name) {
+  if (std::vector<std::string> refusals = nameRuleMessages(name, files); !refusals.empty())
+    return refused(std::move(refusals));
+  std::vector<std::string> names = listed;
+  if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return sameUserName(n, name); }))
+    return refused({kUserExistsMessage});
   names.push_back(name);
-  if (joinLines(names).size() > kUserListBytes) {  // users.ASC could not be read back whole
-    showError(prompts, kUserListFullMessage);
-    return;
-  }
+  if (joinLines(names).size() > kUserListBytes)  // users.ASC could not be read back whole
+    return refused({kUserListFullMessage});
   // Backups under a name nobody has are an earlier user's of it (one removed
   // before removals put them apart): the new user starts without them.
   BackupNotes notes;
   std::string apart;
-  if (const Status moved = putBackupsApart(session, name, apart, notes); !moved) {
-    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + moved.text());
-    return;
-  }
+  if (const Status moved = putBackupsApart(session, name, apart, notes); !moved)
+    return refused({std::string(kNoDirectoryMessage) + "\n" + moved.text()});
   const Status created = createUserFiles(session, name, files);
-  if (!created) {
-    showError(prompts, std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text() + putInOrderNote(created));
-    return;
-  }
-  dialog.addItem(kUserListId, name);
-  dialog.setText(kUserNameEditId, "");
-  // Added all the same: the list shows it.
-  if (created.settlesLater()) tellCompletedLater(prompts, kAddingPendingStart, created);
+  if (!created)
+    return refused({std::string(kNoDirectoryMessage) + "\n" + namingFile(created).text() + putInOrderNote(created)});
+  // Added all the same when completed later: the list shows it.
+  return madeChange(kAddingPendingStart, created);
 }
 
-void removeUser(Prompts& prompts, const SessionData& session, UserSession& userSession, const DataFileNames& files,
-                Controls& dialog, const std::string& name) {
-  if (prompts.message("Delete user??", kCautionCaption, PromptButtons::YesNo, PromptIcon::Question, PromptOwner::None) !=
-      PromptAnswer::Yes)
-    return;
+UserListChange removeUser(const SessionState& session, const DataFileNames& files, const std::string& name) {
   // A name the rules refuse names no directory of ours (an empty entry, a
   // hand-edited "Ann Smith", "../x", "backups"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted
@@ -346,25 +303,20 @@ void removeUser(Prompts& prompts, const SessionData& session, UserSession& userS
   Status removed;
   if (nameRuleMessages(name, files).empty()) {
     std::string apart;
-    if (const Status moved = putBackupsApart(session, name, apart, notes); !moved) {
-      showError(prompts, std::string(kFilesNotRemovedMessage) + "\n" + moved.text());
-      return;
-    }
+    if (const Status moved = putBackupsApart(session, name, apart, notes); !moved)
+      return refused({std::string(kFilesNotRemovedMessage) + "\n" + moved.text()});
     removed = removeUserFiles(session, name, files, notes.leftAlone);
     if (!removed) {
       std::string told = std::string(kFilesNotRemovedMessage) + "\n" + namingFile(removed).text() + putInOrderNote(removed);
       if (const Status back = bringBackupsBack(session, name, apart); !back)
         told += "\n" + std::string(kBackupsStayApartMessage) + back.what();
-      showError(prompts, told);
-      return;
+      return refused({told});
     }
   }
-  if (!notes.empty()) showError(prompts, notes.text());
-  dialog.deleteItem(kUserListId, entryOf(dialog, name));
-  dialog.setText(kUserNameEditId, "");
-  if (userSession.loggedIn() && sameName(name, session.userName)) userSession.end();
-  // Removed all the same: the list shows it.
-  if (removed.settlesLater()) tellCompletedLater(prompts, kRemovalPendingStart, removed);
+  // Removed all the same when completed later: the list shows it.
+  UserListChange change = madeChange(kRemovalPendingStart, removed);
+  if (!notes.empty()) change.errors.push_back(notes.text());
+  return change;
 }
 
 }  // namespace qiv

@@ -1,5 +1,7 @@
 // The user list (users.ASC in the working directory) and the users'
-// directories: the name rules, adding and removing users.
+// directories: the name rules, adding and removing users. The registry
+// touches no control and shows no message: it returns what it refused and
+// what it has to say, and the users dialog shows and tells it.
 #pragma once
 
 #include <string>
@@ -11,10 +13,7 @@
 
 namespace qiv {
 
-class Controls;
-class Prompts;
-class UserSession;
-struct SessionData;
+struct SessionState;
 
 inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
@@ -44,6 +43,10 @@ inline constexpr const char* kRemovalPendingStart = "The removal of the user is"
 inline constexpr const char* kErrorCaption = "ERROR!";
 inline constexpr const char* kCautionCaption = "CAUTION";
 
+// Whether two user names name the same user, as the directories of Windows
+// compare them: whatever the letter case of Windows-1250.
+bool sameUserName(const std::string& a, const std::string& b);
+
 // The refusals a name gets from the name rules, one message each, in order;
 // none for an acceptable name. Forbidden characters, "?" and control
 // characters among them, give one message per character. A device name of
@@ -58,10 +61,8 @@ std::string userListPath(const SessionData& session);
 // bytes that end within them (a line the limit cuts is no name), each up to
 // its first zero byte. An empty line is an empty entry. A missing file has
 // none; failed, with none, when users.ASC cannot be read.
-Status readUserList(const SessionData& session, std::vector<std::string>& names);
-// Fills list `listId` with the names of readUserList.
-Status loadUserList(const SessionData& session, Controls& controls, int listId);
-// OK of the users dialog: the entries of list `listId` against the names the
+Status readUserList(const SessionState& session, std::vector<std::string>& names);
+// OK of the users dialog: the entries `listed` of its list against the names the
 // dialog was `shown`. Only the names added and removed since change users.ASC,
 // as it is on disk now: every other line stays exactly as it stands, however
 // long the file, and the lines other dialogs added or removed meanwhile stay
@@ -71,23 +72,33 @@ Status loadUserList(const SessionData& session, Controls& controls, int listId);
 // matches it. CR LF between the names. Nothing is written without a change; a missing file is
 // created empty. Refused when names were added and the list would no longer
 // be read back whole.
-Status saveUserList(const SessionData& session, const std::vector<std::string>& shown, const Controls& controls,
-                    int listId);
+Status saveUserList(const SessionState& session, const std::vector<std::string>& shown,
+                    const std::vector<std::string>& listed);
 
-// "add" of the users dialog (its list of users and its name edit): refuses a
-// name that breaks the name rules, or a name edit holding a character that Windows-1250 lacks,
-// before touching any file. The user's directory and new files (`files`) are
-// made in one commit: all of them, or, with kNoDirectoryMessage, none; one
-// completed later is listed and told.
-void addUser(Prompts& prompts, const SessionData& session, const DataFileNames& files, Controls& dialog,
-             const std::string& name);
-// "remove": after "Delete user??" the list entry goes; the user's files
-// (`files`) and directory too when the name keeps the name rules, the files
-// in one commit. When they cannot be deleted, every one stays, so does the
-// entry, and kFilesNotRemovedMessage says so. A removal completed later (a
-// folder turning read-only once it is recorded) takes the entry out and says
-// so. Removing the logged-in user ends the session.
-void removeUser(Prompts& prompts, const SessionData& session, UserSession& userSession, const DataFileNames& files,
-                Controls& dialog, const std::string& name);
+// What an "add" or a "remove" came to, for the users dialog to show and tell.
+struct UserListChange {
+  bool made = false;                // the entry goes into the list, or out of it
+  std::vector<std::string> errors;  // each in its own kErrorCaption box, before the list changes
+  std::string completedLater;       // a change completed later: in a kCautionCaption box after it
+};
+
+// "add" of the users dialog, of a name the dialog's list does not show among
+// the names `listed` (an edit holding a character that Windows-1250 lacks
+// is the dialog's to refuse): refuses a name that breaks the name rules
+// (each refusal told), one listed already, and one that users.ASC could not
+// hold, before touching any file. The user's directory and new files
+// (`files`) are made in one commit: all of them, or, with kNoDirectoryMessage,
+// none; one completed later is listed and told.
+UserListChange addUser(const SessionState& session, const DataFileNames& files, const std::vector<std::string>& listed,
+                       const std::string& name);
+// "remove", once the user said yes to "Delete user??": the list entry goes;
+// the user's files (`files`) and directory too when the name keeps the name
+// rules, the files in one commit. When they cannot be deleted, every one
+// stays, so does the entry, and kFilesNotRemovedMessage says so. A removal
+// completed later (a folder turning read-only once it is recorded) takes the
+// entry out and says so. What the removal left alone is told as an error
+// before the entry goes. Removing the logged-in user ends the session: the
+// dialog's to do.
+UserListChange removeUser(const SessionState& session, const DataFileNames& files, const std::string& name);
 
 }  // namespace qiv

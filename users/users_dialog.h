@@ -4,6 +4,7 @@
 // additions and removals to the list as it is on disk then.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/login.h"
+#include "users/user_registry.h"
 
 namespace qiv {
 
@@ -26,6 +28,10 @@ class UsersDialog : public DialogHandler {
  private:
   // `heading`, then the failure, in a message box owned by the dialog.
   void tell(const char* heading, const Status& failure);
+  // "add" and "remove": the registry's change, shown in the list and told.
+  void add(Controls& controls);
+  void remove(Controls& controls);
+  void tellAround(const UserListChange& change, const std::function<void()>& show);
 
   Ports ports_;
   const SessionState& session_;

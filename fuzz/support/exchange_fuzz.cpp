@@ -20,7 +20,7 @@ void fuzzExchangeFile(ExchangeFile file, const char* name, const std::uint8_t* d
   const auto exchanges = [&] {
     DayStore day(session);
     ignoreFailure(day.read(), "the files in memory are always read");
-    return day.readExchangeFile(file);
+    return day.exchangeValue(file);
   };
   const float before = exchanges();
   const float added = single(static_cast<double>(before) + 2.5f);

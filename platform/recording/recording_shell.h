@@ -23,6 +23,7 @@ class RecordingShell : public Shell {
   void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
   void closeMainWindow() override { log.push_back("closeMainWindow"); }
   void setMenuItemEnabled(int commandId, bool enabled) override { menu[commandId] = enabled; }
+  void setMenuItemText(int commandId, const std::string& text) override { menuTexts[commandId] = text; }
   void openFolder(const std::string& path) override { log.push_back("openFolder " + path); }
   ListFormat listFormat() const override { return regional; }
 
@@ -34,6 +35,7 @@ class RecordingShell : public Shell {
 
   std::vector<std::string> log;
   std::map<int, bool> menu;
+  std::map<int, std::string> menuTexts;
   // Open modeless dialogs, oldest first.
   std::vector<std::unique_ptr<DialogHandler>> dialogs;
   std::vector<int> modalRuns;

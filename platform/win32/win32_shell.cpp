@@ -136,6 +136,16 @@ void Win32Shell::setMenuItemEnabled(int commandId, bool enabled) {
   EnableMenuItem(GetMenu(main_), static_cast<UINT>(commandId), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
+void Win32Shell::setMenuItemText(int commandId, const std::string& text) {
+  std::wstring wide = toWide(text);
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = wide.data();
+  SetMenuItemInfoW(GetMenu(main_), static_cast<UINT>(commandId), FALSE, &item);
+  DrawMenuBar(main_);
+}
+
 void Win32Shell::openFolder(const std::string& path) {
   ShellExecuteW(main_, L"open", toWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

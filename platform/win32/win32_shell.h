@@ -45,6 +45,7 @@ class Win32Shell : public Shell {
   void runModalDialog(std::unique_ptr<DialogHandler> handler) override;
   void closeMainWindow() override;
   void setMenuItemEnabled(int commandId, bool enabled) override;
+  void setMenuItemText(int commandId, const std::string& text) override;
   void openFolder(const std::string& path) override;
   ListFormat listFormat() const override;
 

@@ -204,6 +204,7 @@ const std::vector<Operation> kOperations = {
      }},
     {"burned calories CLEAR",
      [](Steps& s) { return s.click(179) && s.answer(L"Balance has been cleared", IDOK); }},
+    {"undo of burned calories CLEAR", [](Steps& s) { return s.command(1060); }},
     {"daily requirement Activate",
      [](Steps& s) {
        const wchar_t* limits[] = {L"2000", L"2500", L"60", L"80", L"50", L"70", L"250", L"300"};
@@ -247,6 +248,7 @@ const std::vector<Operation> kOperations = {
                        [&](HWND d) { return s.setText(d, 724, L"plums"); });
      }},
     {"composer Clear list", [](Steps& s) { return s.click(146); }},
+    {"undo of Clear list", [](Steps& s) { return s.command(1060); }},
     {"composer Add before the balance", [](Steps& s) { return s.click(127); }},
     {"daily balance Clear", [](Steps& s) { return s.command(233) && s.click(165); }},
     {"user product add",

@@ -55,7 +55,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
   const std::vector<Popup> expected = {
       {L"&User", {{L"&Login...", 200}, {L"Log&out...", 201}, {L"&Profile...", 204}, {L"&Add/Remove...", 202},
                   {nullptr, 0}, {L"&Exit", 203}, {nullptr, 0}, {L"&Restore from backup...", 1030},
-                  {L"E&xport to CSV...", 1031}}},
+                  {L"E&xport to CSV...", 1031}, {nullptr, 0}, {L"&Undo", 1060}}},
       {L"&Raports", {{L"&Weight/BMI", 210}, {L"W&HR", 214}, {L"&Eaten calories", 212}, {L"&Burned calories", 215},
                      {L"&Recipes", 213}}},
       {L"C&harts", {{L"&Weight", 270}, {nullptr, 0}, {L"&Calories", 271}, {L"&Proteins", 272}, {L"&Fat", 273},
@@ -92,7 +92,7 @@ TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
 TEST(MainWindow, MenuItemsAfterStartAreThoseOfTheLoggedOutState) {
   const std::vector<int> enabled = {200, 202, 203, 240, 241, 250, 252};
   const std::vector<int> grayed = {201, 204, 210, 212, 213, 214, 215, 221, 224, 225,
-                                   231, 232, 233, 238, 239, 270, 271, 272, 273, 274, 1040};
+                                   231, 232, 233, 238, 239, 270, 271, 272, 273, 274, 1040, 1060};
   Qiv qiv;
   ASSERT_TRUE(qiv.window());
   for (const auto& [list, wantGrayed] : {std::pair{&enabled, false}, std::pair{&grayed, true}}) {

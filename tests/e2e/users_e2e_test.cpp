@@ -49,6 +49,7 @@ std::map<int, bool> menuOf(bool loggedIn) {
   for (int id : {201, 204, 210, 212, 213, 214, 215, 221, 224, 225, 231, 232, 233, 238, 239, 270, 271, 272, 273, 274})
     out[id] = !loggedIn;
   for (int id : {1030, 1031, 1040}) out[id] = !loggedIn;  // restore from backup, export to CSV, trends
+  out[1060] = true;  // undo: nothing to take back yet, at a login as after a logout
   return out;
 }
 

@@ -20,6 +20,7 @@
 #include "support/test_app.h"
 #include "users/restore_dialog.h"
 #include "users/user_registry.h"
+#include "users/users_dialog.h"
 
 namespace qiv {
 namespace {
@@ -145,12 +146,19 @@ TEST_F(BackupTest, SafetyCopiesAreKeptApartFromTheFourteenDays) {
   EXPECT_EQ(days(), kept);
 }
 
+// The users dialog's "add" of anna.
+void addAnna(TestApp& t, MemoryControls& dialog) {
+  dialog.setText(kUserNameEditId, "anna");
+  UsersDialog(t.app.ports(), t.app.session, t.app.userSession).command(dialog, IDC_ADD_USER, kButtonClicked);
+}
+
 // The users dialog's "remove" of anna, answered Yes.
 void removeAnna(TestApp& t) {
   MemoryControls dialog;
   dialog.addItem(kUserListId, "anna");
+  dialog.setText(kUserNameEditId, "anna");
   t.prompts.answers = {PromptAnswer::Yes};
-  removeUser(t.prompts, t.app.session, t.app.userSession, t.app.dataFiles, dialog, "anna");
+  UsersDialog(t.app.ports(), t.app.session, t.app.userSession).command(dialog, IDC_REMOVE_USER, kButtonClicked);
 }
 
 // A removed user's backups go apart; a later anna starts without them and
@@ -163,7 +171,7 @@ TEST_F(BackupTest, RemovingTheUserPutsTheBackupsApartFromTheNextUserOfTheName) {
   EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05/2009-02-05"), backupOf(kAnna));
 
   MemoryControls dialog;
-  addUser(t.prompts, t.app.session, t.app.dataFiles, dialog, "anna");
+  addAnna(t, dialog);
   EXPECT_TRUE(listBackups(t.app.session).empty());
   put(t.dir + "anna", {{"info.ASC", "25\r\n160\r\nwomen\r\nhigh\r\nnone"}});
   logIn();
@@ -186,7 +194,7 @@ TEST_F(BackupTest, ANewUserOfANameStartsWithoutTheBackupsLeftUnderIt) {
   const Tree left = tree(backups());
   fs::remove_all(t.dir + "anna");
   MemoryControls dialog;
-  addUser(t.prompts, t.app.session, t.app.dataFiles, dialog, "anna");
+  addAnna(t, dialog);
   EXPECT_TRUE(listBackups(t.app.session).empty());
   EXPECT_EQ(tree(t.dir + "backups/anna.removed-2009-02-05"), left);
   EXPECT_EQ(dialog.itemCount(kUserListId), 1);

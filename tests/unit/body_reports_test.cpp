@@ -202,11 +202,13 @@ TEST_P(WeightFaultTest, AReportThatCannotBeWrittenIsToldAndWritesNeitherFile) {
   write("waga.ASC", kWeightLine);
   openWeightReport("80");
   if (c.directory.empty()) {
-    removeFile(file("waga.ASC"));
-    removeFile(file("wykwag.txt"));
+    EXPECT_TRUE(removeFile(file("waga.ASC")));
+    ignoreFailure(removeFile(file("wykwag.txt")), "a case without a history has none: only its absence counts");
     ASSERT_TRUE(removeDirectory(t.dir + "ann"));
   } else {
-    if (c.directory == "waga.ASC") removeFile(file("waga.ASC"));
+    if (c.directory == "waga.ASC") {
+      EXPECT_TRUE(removeFile(file("waga.ASC")));
+    }
     ASSERT_TRUE(makeDirectory(file(c.directory)));
   }
   press(IDC_OK);

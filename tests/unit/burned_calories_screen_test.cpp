@@ -16,6 +16,7 @@
 #include "diary/activities.h"
 #include "diary/burned_report_dialog.h"
 #include "support/expected_texts.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 
 namespace qiv {
@@ -32,7 +33,7 @@ class BurnedCaloriesScreenTest : public ::testing::Test {
  protected:
   BurnedCaloriesScreenTest() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   RecordingCanvas open() {
     t.app.menuCommand(238);

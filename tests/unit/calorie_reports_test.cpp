@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "diary/calorie_report_dialog.h"
 #include "diary/recipe_dialog.h"
@@ -26,12 +27,24 @@ class CalorieReports : public LoggedInTest {
     t.app.session.currentScreen = ScreenId::SCREEN_NUTRITIONS;
     compose({"frozen plums  150.0g", "apple  100.0g"}, {"250.", "119.5", "1.15", "0.7", "27.05"}, 2.705f, 0.109f);
   }
+  // The composer's totals as it shows them: texts of `digits` significant
+  // digits, "0" each for an emptied list, or nothing yet.
   void compose(const std::vector<std::string>& items, const std::vector<std::string>& totals, float carbExchanges,
-               float proteinFatExchanges) {
+               float proteinFatExchanges, int digits = 6) {
     t.controls.clearItems(134);
     for (const std::string& item : items) t.controls.addItem(134, item);
-    for (int i = 0; i < 5; ++i) t.controls.setText(137 + i, totals[i]);
     t.app.composer = ComposerTotals{};
+    float* const values[] = {&t.app.composer.weight, &t.app.composer.kcal, &t.app.composer.protein,
+                             &t.app.composer.fat, &t.app.composer.carbohydrate};
+    if (totals == std::vector<std::string>(5, "0")) t.app.composer.shown = ComposerTotals::Shown::Zeros;
+    if (totals != std::vector<std::string>(5, "") && totals != std::vector<std::string>(5, "0")) {
+      t.app.composer.shown = ComposerTotals::Shown::Digits;
+      t.app.composer.digits = digits;
+      for (int i = 0; i < 5; ++i) {
+        *values[i] = single(atof(totals[i]));
+        EXPECT_EQ(formatNumber(*values[i], digits), totals[i]);
+      }
+    }
     t.app.composer.carbExchanges = carbExchanges;
     t.app.composer.proteinFatExchanges = proteinFatExchanges;
   }
@@ -50,7 +63,7 @@ class CalorieReports : public LoggedInTest {
 
 TEST_F(CalorieReports, SaveRaportShowsTheTotalsCutAtTheSecondDecimalAndAppendsThem) {
   // The weight is written with 7 significant digits, the others with 6.
-  compose({"x  1.0g"}, {"12345.678", "99.999", "123.456", "3.257", "20"}, 2, 0.7725f);
+  compose({"x  1.0g"}, {"12345.678", "99.999001", "123.456", "3.257", "20."}, 2, 0.7725f, 8);
   DialogHandler* report = press(145, IDD_SAVE_CALORIE_REPORT);
   ASSERT_NE(report, nullptr);
   EXPECT_TRUE(report->writesUserFiles());
@@ -153,7 +166,7 @@ TEST_F(CalorieReports, ARecipeListsTheFirstSeventyItemsAndCutsEveryTextAtItsLimi
   for (int i = 0; i < 71; ++i) items.push_back("item " + std::string(1, static_cast<char>('A' + i / 26)) +
                                                std::string(1, static_cast<char>('a' + i % 26)) + "  1.0g");
   items[0] += std::string(200, 'x');
-  compose(items, {"71.", "1234567890123456", "1.", "1.", "1."}, 0, 0);
+  compose(items, {"71.", "1234567948140544.", "1.", "1.", "1."}, 0, 0, 16);
   DialogHandler* saving = press(147, IDD_SAVE_RECIPE);
   ASSERT_NE(saving, nullptr);
   dialog.setText(724, std::string(150, 'n'));
@@ -162,7 +175,7 @@ TEST_F(CalorieReports, ARecipeListsTheFirstSeventyItemsAndCutsEveryTextAtItsLimi
   const std::vector<std::string> lines = splitLines(file("zestaw.ASC"));
   ASSERT_GT(lines.size(), 77u);
   EXPECT_EQ(lines[3], "NAME:  " + std::string(99, 'n'));
-  EXPECT_EQ(lines[4], "[kcal]:12345678901234 proteins[g]:1. fat[g]:1. carbohydrates[g]:1.");
+  EXPECT_EQ(lines[4], "[kcal]:12345679481405 proteins[g]:1. fat[g]:1. carbohydrates[g]:1.");
   EXPECT_EQ(lines[77], std::string(499, 'r'));
   EXPECT_EQ(lines[6], items[0].substr(0, 127));
   EXPECT_EQ(lines[75], items[69]);

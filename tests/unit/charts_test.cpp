@@ -12,6 +12,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -29,7 +30,7 @@ class Chart : public ::testing::Test {
   Chart() {
     t.app.session.userName = "ann";
     t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   std::string file(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
   void put(const std::string& name, const std::vector<std::string>& lines) {
@@ -120,7 +121,11 @@ TEST(ChartValue, ReadsItsFieldAndClampsAtTheMaximumOnly) {
   };
   for (const Case& c : cases) {
     const ChartRow& chart = *chartOf(c.chart);
-    EXPECT_EQ(chartY(chart, chartValue(chart, c.line)), c.y) << c.line;
+    const HistoryRecord record = readHistoryRecord(c.line);
+    const WeightFields weight = WeightFields::of(record);
+    const EatenFields eaten = EatenFields::of(record);
+    const ChartEntry entry{c.line, chart.weight ? weight.*chart.weight : eaten.*chart.eaten};
+    EXPECT_EQ(chartY(chart, chartValue(chart, entry)), c.y) << c.line;
   }
 }
 
@@ -260,7 +265,8 @@ class ChartWithoutData : public Chart, public ::testing::WithParamInterface<NoDa
 TEST_P(ChartWithoutData, SaysSoAndGivesWayToTheStartScreen) {
   const NoData& c = GetParam();
   if (!c.missing) put(c.file, c.lines);
-  open(c.menuCommand);
+  const RecordingCanvas given = open(c.menuCommand);
+  EXPECT_TRUE(given.findText("20")) << "the paint that gives way draws the chart's axes";
 
   ASSERT_EQ(t.prompts.shown.size(), 1u);
   const PromptRecord& box = t.prompts.shown[0];

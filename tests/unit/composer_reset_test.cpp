@@ -30,6 +30,34 @@ TEST(ResetComposer, EmptiesTheListAndZeroesEveryTotal) {
   EXPECT_EQ(t.controls.text(128, 100), "150");  // the weight field is not the composer's total
 }
 
+// The panel holds the totals as numbers rounded as its statics show them, and
+// the texts it hands out are the statics' own.
+TEST(ComposerPanelTotals, AreKeptAsShownAndTheirTextsAreTheStatics) {
+  TestApp t;
+  ComposerPanel panel(t.controls, t.app.composer);
+  const int ids[] = {137, 138, 139, 140, 141};
+  EXPECT_EQ(panel.totalTexts(99), (std::array<std::string, 5>{"", "", "", "", ""}));  // never emptied
+  struct Case {
+    int digits;
+    std::array<std::string, 5> shown;
+  };
+  for (const Case& c : {Case{6, {"1234.57", "555.525", "0.1", "3.e+020", "27.05"}},
+                        Case{5, {"1234.6", "555.53", "0.1", "3.e+020", "27.05"}}}) {
+    panel.showTotals({1234.5678f, {555.525f, 0.1f, 3e20f, 27.05f}}, c.digits);
+    std::array<std::string, 5> statics;
+    for (int i = 0; i < 5; ++i) statics[i] = t.controls.text(ids[i], 99);
+    EXPECT_EQ(statics, c.shown) << c.digits;
+    EXPECT_EQ(panel.totalTexts(99), c.shown) << c.digits;
+    const ListTotals held = panel.listTotals();
+    EXPECT_EQ(held.weight, single(atof(c.shown[0]))) << c.digits;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(held.values[i], single(atof(c.shown[i + 1]))) << c.digits << " " << i;
+  }
+  EXPECT_EQ(panel.totalTexts(3)[0], "123");
+  panel.showEmptied();
+  EXPECT_EQ(panel.totalTexts(99), (std::array<std::string, 5>{"0", "0", "0", "0", "0"}));
+  EXPECT_EQ(panel.listTotals().values[0], 0);
+}
+
 TEST(ComposerExchanges, AreKeptInSinglePrecision) {
   EXPECT_EQ(formatNumber(carbExchange(15.45f), 8), "1.545");
   EXPECT_EQ(formatNumber(proteinFatExchange(0.75f, 0.3f), 8), "5.7e-002");

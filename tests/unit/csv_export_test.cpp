@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A logged-in user with a weight report and one edited line.
 struct ExportTest : ::testing::Test {
   void SetUp() override {
-    makeDirectory(t.dir + "anna");
+    putDirectory(t.dir + "anna");
     ASSERT_TRUE(writeFileAtomic(t.path("anna") + kPathSeparator + "waga.ASC", kWeightReport + "edited\r\n"));
     ASSERT_TRUE(writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"
                                                     "fruits;fresh;=HYPERLINK(\"http://x\");100;-5;+0.4;0;1;\r\n"));
@@ -418,9 +418,9 @@ TEST_F(ExportTest, AFolderThatCannotBeMadeIsTold) {
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsTold) {
-  makeDirectory(t.dir + "export");
-  makeDirectory(folder());
-  makeDirectory(folder() + kPathSeparator + "recipes.csv.new");  // where its temporary file goes
+  putDirectory(t.dir + "export");
+  putDirectory(folder());
+  putDirectory(folder() + kPathSeparator + "recipes.csv.new");  // where its temporary file goes
   t.app.menuCommand(IDM_EXPORT_CSV);
   EXPECT_EQ(t.prompts.texts(),
             std::vector<std::string>{kExportFailedMessage + folder() + kPathSeparator + "recipes.csv could not be written"});

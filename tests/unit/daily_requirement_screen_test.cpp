@@ -9,6 +9,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/requirement.h"
 
@@ -33,7 +34,7 @@ class DailyRequirementScreen : public ::testing::Test {
  protected:
   DailyRequirementScreen() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   RecordingCanvas open(const UserProfile& profile) {
     t.app.profile = profile;
@@ -297,8 +298,8 @@ TEST_F(DailyRequirementScreen, ClearDropsTheLimitsAndShowsTheLastComputedRange) 
   EXPECT_EQ(edits(), (std::array<std::string, 8>{}));
 }
 
-// zapot.ASC cannot be replaced while a directory stands where its new copy is written.
-void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(userFilePath(t.app.session, "zapot.ASC.new"))); }
+// zapot.ASC cannot be replaced while a directory stands where its commit stages its new copy.
+void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(UserFilePath(t.app.session, "zapot.ASC.staged"))); }
 
 void expectNotSavedMessage(const ScriptedPrompts& prompts) {
   ASSERT_EQ(prompts.shown.size(), 1u);

@@ -24,15 +24,13 @@
 #include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "support/test_names.h"
+#include "support/user_folder.h"
 #include "ui/resource_ids.h"
 #include "users/folder_recovery.h"
 #include "users/login.h"
 
 namespace qiv {
 namespace {
-
-// The files of the user's directory: name and bytes.
-using Files = std::map<std::string, std::string>;
 
 const std::string kProfile = "30\r\n175\r\nmen\r\nlow\r\nnone";
 const std::string kToday = "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.";
@@ -55,32 +53,12 @@ Files withoutLifetime(Files files) {
 
 // The application of one run, in a fresh working directory: the user ann
 // with `files` and today's backup made, not yet logged in.
-struct Program {
-  explicit Program(const Files& files) {
-    putFile(t.path("users.ASC"), "ann");
-    makeDirectory(t.dir + "ann");
-    std::string backup = t.dir;
-    for (const char* folder : {"backups", "ann", "2009-02-05"}) makeDirectory(backup = joinPath(backup, folder));
-    for (const auto& [name, bytes] : files) put(name, bytes);
-  }
-  std::string userPath(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
-  // Written plainly, without the flush to the disk of writeFileAtomic: many runs.
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(userPath(name), std::ios::binary) << bytes;
-  }
+struct Program : UserProgram {
+  using UserProgram::UserProgram;
   // The user's day ends while the program runs: the day's files are of yesterday.
   void yesterday() { put("bilans.ASC", kYesterday); }
 
   void logIn() { t.app.userSession.login("ann"); }
-  void menu(int id) {
-    t.app.menuCommand(id);
-    t.paint();
-  }
-  void press(int id) { t.app.controlNotification(id, kButtonClicked); }
-  void choose(int id, const char* text) {
-    t.controls.selectText(id, text);
-    t.app.controlNotification(id, kSelectionChange);
-  }
   void openComposer(const char* weight) {
     logIn();
     menu(IDM_NUTRITIONS);
@@ -95,14 +73,6 @@ struct Program {
     press(IDC_ADD_TO_LIST);
   }
 
-  // Every entry of the user's directory.
-  Files files() const {
-    std::vector<std::string> names;
-    platformFileSystem().listDirectory(t.dir + "ann", names);
-    Files found;
-    for (const std::string& name : names) found[name] = readFileStart(userPath(name), 1 << 20);
-    return found;
-  }
   // Whether the user was told that the day's files could not be saved (at
   // login: that today's balance could not be started).
   bool toldNotSaved() const {
@@ -111,27 +81,10 @@ struct Program {
         if (shown.text.rfind(told, 0) == 0) return true;
     return false;
   }
-  // What the composer shows: "Your list", its statics and its totals.
-  std::vector<std::string> composer() const {
-    std::vector<std::string> shown = t.controls.items(IDC_YOUR_LIST);
-    for (int id : {IDC_TOTAL_WEIGHT, IDC_TOTAL_KCAL, IDC_TOTAL_PROTEIN, IDC_TOTAL_FAT, IDC_TOTAL_CARB,
-                   IDC_RATIO_PROTEIN, IDC_RATIO_FAT, IDC_RATIO_CARB, IDC_CARB_EXCHANGES, IDC_PROTEIN_FAT_EXCHANGES})
-      shown.push_back(t.controls.text(id, 99));
-    const ComposerTotals& c = t.app.composer;
-    for (float v : {c.weight, c.kcal, c.protein, c.fat, c.carbohydrate, c.carbExchanges, c.proteinFatExchanges})
-      shown.push_back(std::to_string(v));
-    return shown;
-  }
-
-  TestApp t;
+  std::vector<std::string> composer() const { return composerShown(t); }
 };
 
-// The files without the commit's own (the intent and the staged files),
-// which only the next start reads.
-Files userFiles(Files files) {
-  for (auto it = files.begin(); it != files.end();) it = isCommitFile(it->first) ? files.erase(it) : std::next(it);
-  return files;
-}
+Files userFiles(Files files) { return withoutCommitFiles(std::move(files)); }
 
 struct DayAction {
   const char* name;
@@ -157,7 +110,8 @@ const DayAction kAddActions[] = {
      pressAdd},
     {"Add that creates the missing files", day(kToday), [](Program& p) {
        p.openComposer("150");
-       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) removeFile(p.userPath(name));
+       for (const char* name : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"})
+         EXPECT_TRUE(removeFile(p.userPath(name)));
      },
      pressAdd},
     {"Add below one gram", day(kToday), [](Program& p) { p.openComposer(".5"); }, pressAdd},

@@ -33,7 +33,7 @@ class DailyBalanceStore : public ::testing::Test {
  protected:
   DailyBalanceStore() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   const SessionState& session() const { return t.app.session; }
   std::string path(const std::string& file) const { return userFilePath(session(), file); }
@@ -45,8 +45,8 @@ class DailyBalanceStore : public ::testing::Test {
     EXPECT_TRUE(day.read());
     return day;
   }
-  DailyBalance totals() const { return store().readDayTotals(); }
-  float exchange(ExchangeFile file) const { return store().readExchangeFile(file); }
+  DailyBalance totals() const { return store().dayTotals(); }
+  float exchange(ExchangeFile file) const { return store().exchangeValue(file); }
 
   // The composer's Add of frozen plums at 150 g, as the user makes it on screen 7.
   void addFrozenPlums() {
@@ -211,7 +211,7 @@ TEST_F(DailyBalanceStore, ExchangeTextsReadBack) {
     EXPECT_EQ(exchange(ExchangeFile::ProteinFat), value) << text;
   }
   // A missing file reads as 0, and reading writes nothing: the day check creates it.
-  removeFile(path("z1.ASC"));
+  ignoreFailure(removeFile(path("z1.ASC")), "only its absence counts");
   EXPECT_EQ(exchange(ExchangeFile::Carbohydrate), 0);
   EXPECT_FALSE(pathExists(path("z1.ASC")));
 }
@@ -289,7 +289,7 @@ struct DayChange {
 };
 
 Status changeBy(DayStore& day, const DayChange& c) {
-  const DailyBalance d = day.readDayTotals();
+  const DailyBalance d = day.dayTotals();
   const auto moved = [](float total, float amount) { return single(static_cast<double>(total) + amount); };
   Status status = day.storeDayTotals(moved(d.kcal, c.kcal), moved(d.protein, c.protein), moved(d.fat, c.fat),
                                      moved(d.carbohydrate, c.carbohydrate));
@@ -351,7 +351,7 @@ TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   EXPECT_FALSE(day.storeDayTotals(1, 2, 3, 4));
   EXPECT_TRUE(day.addToExchangeFile(ExchangeFile::Carbohydrate, 1));  // in memory
   EXPECT_FALSE(day.save());
-  EXPECT_EQ(day.readDayTotals().kcal, 0);
+  EXPECT_EQ(day.dayTotals().kcal, 0);
   for (const char* file : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) {
     EXPECT_FALSE(pathExists(t.dir + file)) << file;
     EXPECT_FALSE(pathExists(userFilePath(session, file))) << file;

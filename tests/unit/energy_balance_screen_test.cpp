@@ -11,6 +11,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "support/expected_texts.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 
 namespace qiv {
@@ -27,7 +28,7 @@ class EnergyBalanceScreenTest : public ::testing::Test {
  protected:
   EnergyBalanceScreenTest() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   void store(const std::string& burned, const std::string& eaten) {
     ASSERT_TRUE(writeFileAtomic(file("erg.txt"), "5.2.2009;" + burned + ";"));

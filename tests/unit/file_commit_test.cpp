@@ -84,16 +84,16 @@ const std::vector<std::string> kOwnFiles = {"bilans.ASC", "wykoda.txt", "z1.ASC"
 // The directory "ann" of a fresh temporary directory.
 class CommitTest : public TempDir {
  protected:
-  CommitTest() { makeDirectory(ann); }
+  CommitTest() { putDirectory(ann); }
 
   // Makes the directory hold exactly `files`, written plainly: many runs.
   void put(const Files& files) {
-    for (const auto& entry : this->files()) platformFileSystem().remove(joinPath(ann, entry.first));
+    for (const auto& entry : this->files()) EXPECT_TRUE(platformFileSystem().remove(joinPath(ann, entry.first)));
     for (const auto& [name, bytes] : files) std::ofstream(joinPath(ann, name), std::ios::binary) << bytes;
   }
   Files files() const {
     std::vector<std::string> names;
-    platformFileSystem().listDirectory(ann, names);
+    EXPECT_TRUE(platformFileSystem().listDirectory(ann, names));
     Files found;
     for (const std::string& name : names) found[name] = readFileStart(joinPath(ann, name), 1 << 20);
     return found;
@@ -492,7 +492,7 @@ TEST_F(CommitTest, TheOwnTemporaryNameHeldByADirectoryStaysAndIsNamed) {
 // No link is followed, written through or removed: the files it leads to,
 // outside the folder, keep every byte.
 TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept) {
-  makeDirectory(path("outside"));
+  putDirectory(path("outside"));
   const std::string outside = path("outside") + kPathSeparator;
   const std::string record = "commit\r\nreplace bilans.ASC\r\nend\r\n";
   write("outside/victim.txt", "victim");
@@ -506,7 +506,7 @@ TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept
   for (const Link& link : links) {
     // A folder of its own for each: a link may not be removable where the test runs.
     const std::string folder = path(std::string("case-") + std::to_string(made++));
-    makeDirectory(folder);
+    putDirectory(folder);
     ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC"), "old"));
     if (std::string(link.name) == kCommitIntentFile)
       ASSERT_TRUE(writeFileAtomic(joinPath(folder, "bilans.ASC.staged"), "new"));
@@ -528,6 +528,69 @@ TEST_F(CommitTest, ALinkedIntentStagedFileOrTemporaryIsLeftAloneAndItsTargetKept
     ignoreFailure(writeFileAtomic(joinPath(folder, "z1.ASC"), "rewritten"), "the link stays in its way or not");
     EXPECT_EQ(bytes("outside/victim.txt"), "victim") << link.name;
     EXPECT_EQ(bytes("outside/record"), record) << link.name;
+  }
+}
+
+// What a commit tells it changed: each file whose bytes it changed, before
+// and after, none for a file missing; what it left as it was is not named.
+TEST_F(CommitTest, TellsWhatItChangedFileByFile) {
+  put({{"a", "1"}, {"b", "same"}, {"c", "gone"}});
+  FileChanges made;
+  FileCommit commit(ann, &made);
+  commit.stage("a", "2");
+  commit.stage("b", "same");
+  commit.stageRemoval("c");
+  commit.stage("d", "new");
+  ASSERT_TRUE(commit.apply());
+  EXPECT_EQ(made.directory, ann);
+  ASSERT_EQ(made.files.size(), 3u);
+  const std::optional<std::string> none;
+  EXPECT_EQ(made.files[0].name, "a");
+  EXPECT_EQ(made.files[0].before, std::optional<std::string>("1"));
+  EXPECT_EQ(made.files[0].after, std::optional<std::string>("2"));
+  EXPECT_EQ(made.files[1].name, "c");
+  EXPECT_EQ(made.files[1].before, std::optional<std::string>("gone"));
+  EXPECT_EQ(made.files[1].after, none);
+  EXPECT_EQ(made.files[2].name, "d");
+  EXPECT_EQ(made.files[2].before, none);
+  EXPECT_EQ(made.files[2].after, std::optional<std::string>("new"));
+
+  // A commit that fails tells nothing changed.
+  put({{"a", "1"}});
+  FileCommit failing(ann, &made);
+  failing.stage("a", "3");
+  FaultyFileSystem faulty;
+  faulty.failCall(FileCall::Replace, 1);
+  ScopedFileSystem use(faulty);
+  EXPECT_FALSE(failing.apply());
+  EXPECT_TRUE(made.files.empty());
+}
+
+// A commit that expects a file to hold certain bytes (none: to be missing)
+// writes nothing when it does not, and names it.
+TEST_F(CommitTest, WritesNothingWhenAFileDoesNotHoldWhatItExpects) {
+  struct Expectation {
+    const char* name;
+    std::optional<std::string> bytes;
+    bool holds;
+  };
+  const Expectation cases[] = {
+      {"a", std::string("1"), true},   {"a", std::string("9"), false},     {"a", std::nullopt, false},
+      {"x", std::nullopt, true},       {"x", std::string(""), false},      {"b", std::string("other"), true},
+      {"b", std::string("else"), false},
+  };
+  for (const Expectation& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.bytes.value_or("(missing)"));
+    put({{"a", "1"}, {"b", "other"}});
+    FileCommit commit(ann);
+    commit.expect(c.name, c.bytes);
+    commit.stage("a", "2");
+    const Status applied = commit.apply();
+    EXPECT_EQ(applied.isOk(), c.holds);
+    if (c.holds) continue;
+    EXPECT_EQ(files(), (Files{{"a", "1"}, {"b", "other"}}));
+    EXPECT_EQ(applied.what(), joinPath(ann, c.name));
+    EXPECT_EQ(applied.why(), kChangedSince);
   }
 }
 

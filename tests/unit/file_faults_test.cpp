@@ -15,6 +15,7 @@
 #include "base/history_file.h"
 #include "base/text_file.h"
 #include "support/faulty_file_system.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "support/test_names.h"
 
@@ -72,22 +73,22 @@ class WriterUnderFaults : public ::testing::TestWithParam<WriterCase> {
  protected:
   WriterUnderFaults() {
     t.app.session.userName = "ann";
-    makeDirectory(userDir());
+    putDirectory(userDir());
   }
   std::string userDir() const { return t.dir + "ann"; }
 
   // Makes the user's directory hold exactly `files`.
   void put(const Files& files) {
     std::vector<std::string> names;
-    platformFileSystem().listDirectory(userDir(), names);
-    for (const std::string& name : names) platformFileSystem().remove(file(t.app.session, name.c_str()));
+    EXPECT_TRUE(platformFileSystem().listDirectory(userDir(), names));
+    for (const std::string& name : names) EXPECT_TRUE(platformFileSystem().remove(file(t.app.session, name.c_str())));
     // Written plainly, without the flush to the disk of writeFileAtomic: many runs.
     for (const auto& [name, bytes] : files)
       std::ofstream(file(t.app.session, name.c_str()), std::ios::binary) << bytes;
   }
   Files files() const {
     std::vector<std::string> names;
-    platformFileSystem().listDirectory(userDir(), names);
+    EXPECT_TRUE(platformFileSystem().listDirectory(userDir(), names));
     Files found;
     for (const std::string& name : names) found[name] = readFileStart(file(t.app.session, name.c_str()), 1 << 20);
     return found;

@@ -125,11 +125,11 @@ TEST(FileSystemSeam, AScopedFileSystemTakesEveryCallWhileItLives) {
   FaultyFileSystem outer, inner;
   {
     ScopedFileSystem useOuter(outer);
-    pathExists("/");
+    ignoreFailure(pathExists("/"), "only the call is counted");
     {
       ScopedFileSystem useInner(inner);
       EXPECT_EQ(&fileSystem(), &inner);
-      pathExists("/");
+      ignoreFailure(pathExists("/"), "only the call is counted");
     }
     EXPECT_EQ(&fileSystem(), &outer);
   }

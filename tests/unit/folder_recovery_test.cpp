@@ -26,7 +26,7 @@ class FolderRecoveryTest : public TempDir {
  protected:
   FolderRecoveryTest() {
     session.workingDir = dir_;
-    for (const char* folder : {"ann", "bob", "photos", "outside"}) makeDirectory(path(folder));
+    for (const char* folder : {"ann", "bob", "photos", "outside"}) putDirectory(path(folder));
   }
   // name -> bytes, for names with "/" between folder and file.
   void put(const std::map<std::string, std::string>& files) {

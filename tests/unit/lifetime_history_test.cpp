@@ -19,8 +19,11 @@ namespace qiv {
 namespace {
 
 const std::string kToday = "5.2.2009";
-// The recent files the program seeds each kind from.
-const RecentHistoryFiles kRecent = {"wykoda.txt", "wykwag.txt", "erg.txt"};
+// The histories as the program names them, each with the recent file it is seeded from.
+const LifetimeHistory kEaten{"wykoda_all.txt", "wykoda.txt"};
+const LifetimeHistory kWeight{"wykwag_all.txt", "wykwag.txt"};
+const LifetimeHistory kBurned{"erg_all.txt", "erg.txt"};
+const std::vector<LifetimeHistory> kRecent = {kEaten, kWeight, kBurned};
 const std::string kRecord = "5.2.2009;67.5;0.75;0.3;15.45;";
 
 // Daily eaten records of `count` days from 1.1.2009 on, each line ended.
@@ -34,7 +37,7 @@ std::string dailyRecords(int count, long firstDay = dayNumber({1, 1, 2009})) {
 class Lifetime : public TempDir {
  protected:
   // Seeds every kind that has none yet, in one commit, as the login does.
-  Status seedLifetimeHistories(const std::string& directory, const RecentHistoryFiles& recent) const {
+  Status seedLifetimeHistories(const std::string& directory, const std::vector<LifetimeHistory>& recent) const {
     FileCommit commit(directory);
     Status status = stageLifetimeSeeds(directory, recent, commit);
     if (status) status = commit.apply();
@@ -42,9 +45,9 @@ class Lifetime : public TempDir {
   }
   // The user's directory, without its final separator.
   std::string directory() const { return dir_.substr(0, dir_.size() - 1); }
-  std::vector<std::string> records(LifetimeKind kind) const {
+  std::vector<std::string> records(const LifetimeHistory& history) const {
     std::vector<std::string> found;
-    EXPECT_TRUE(readLifetimeRecords(directory(), kind, found));
+    EXPECT_TRUE(readLifetimeRecords(directory(), history, found));
     return found;
   }
 };
@@ -64,7 +67,7 @@ TEST_P(LifetimeUpdate, GivesTheBytesWithTodaysRecord) {
   const UpdateCase& c = GetParam();
   if (c.before) write("wykoda_all.txt", *c.before);
   std::string bytes = "stale";
-  ASSERT_TRUE(lifetimeWithRecord(directory(), LifetimeKind::Eaten, kToday, kRecord, bytes));
+  ASSERT_TRUE(lifetimeWithRecord(directory(), kEaten, kToday, kRecord, bytes));
   EXPECT_EQ(bytes, c.after);
   EXPECT_EQ(this->bytes("wykoda_all.txt"), c.before.value_or("")) << "asking for the bytes wrote the file";
 }
@@ -95,28 +98,28 @@ TEST_F(Lifetime, TheRecentHistoryStartingAnewLeavesTheLifetimeHistoryWhole) {
   write("wykoda_all.txt", dailyRecords(21));
   std::string recent, lifetime;
   ASSERT_TRUE(historyWithRecord(path("wykoda.txt"), kRecentHistory, kToday, kRecord, recent));
-  ASSERT_TRUE(lifetimeWithRecord(directory(), LifetimeKind::Eaten, kToday, kRecord, lifetime));
+  ASSERT_TRUE(lifetimeWithRecord(directory(), kEaten, kToday, kRecord, lifetime));
   FileCommit commit(directory());
   commit.stage("wykoda.txt", recent);
-  commit.stage(lifetimeHistory(LifetimeKind::Eaten).file, lifetime);
+  commit.stage(kEaten.file, lifetime);
   ASSERT_TRUE(commit.apply());
 
   EXPECT_EQ(bytes("wykoda.txt"), kRecord + "\r\n");
   EXPECT_EQ(bytes("wykoda_all.txt"), dailyRecords(21) + kRecord + "\r\n");
-  EXPECT_EQ(records(LifetimeKind::Eaten).size(), 22u);
+  EXPECT_EQ(records(kEaten).size(), 22u);
 
   // Taking today's record out again (the day's balance cleared).
   std::optional<std::string> without;
-  ASSERT_TRUE(lifetimeWithoutToday(directory(), LifetimeKind::Eaten, kToday, without));
+  ASSERT_TRUE(lifetimeWithoutToday(directory(), kEaten, kToday, without));
   EXPECT_EQ(without, dailyRecords(21));
 }
 
 TEST_F(Lifetime, TakingOutTodaysRecordLeavesAnotherDaysHistoryAsItIs) {
   std::optional<std::string> without = "stale";
-  ASSERT_TRUE(lifetimeWithoutToday(directory(), LifetimeKind::Weight, kToday, without));
+  ASSERT_TRUE(lifetimeWithoutToday(directory(), kWeight, kToday, without));
   EXPECT_EQ(without, std::nullopt) << "a missing history";
   write("wykwag_all.txt", dailyRecords(30));  // the last of 30.1.2009
-  ASSERT_TRUE(lifetimeWithoutToday(directory(), LifetimeKind::Weight, kToday, without));
+  ASSERT_TRUE(lifetimeWithoutToday(directory(), kWeight, kToday, without));
   EXPECT_EQ(without, std::nullopt) << "a full history is never emptied";
 }
 
@@ -126,25 +129,25 @@ TEST_F(Lifetime, ReadsEveryRecordAndSkipsOddLines) {
   const std::string longRecord = "3.2.2009;" + std::string(120, '7') + ";";
   write("erg_all.txt", "abc\r\n\r\n12345\r\n1.2.2009;150.;\r\n" + longRecord + "\r\n" + dailyRecords(25) +
                            "4.2.2009;300.;");
-  const std::vector<std::string> found = records(LifetimeKind::Burned);
+  const std::vector<std::string> found = records(kBurned);
   ASSERT_EQ(found.size(), 28u);
   EXPECT_EQ(found[0], "1.2.2009;150.;");
   EXPECT_EQ(found[1], longRecord);
   EXPECT_EQ(found.back(), "4.2.2009;300.;");
-  EXPECT_TRUE(records(LifetimeKind::Eaten).empty()) << "a missing history";
+  EXPECT_TRUE(records(kEaten).empty()) << "a missing history";
 }
 
 TEST_F(Lifetime, KeepsTenYearsOfDailyRecords) {
   const long first = dayNumber({6, 2, 1999});
   const std::string tenYears = dailyRecords(3650, first);  // up to 3.2.2009
   write("wykoda_all.txt", tenYears);
-  ASSERT_EQ(records(LifetimeKind::Eaten).size(), 3650u);
+  ASSERT_EQ(records(kEaten).size(), 3650u);
 
   std::string bytes;
-  ASSERT_TRUE(lifetimeWithRecord(directory(), LifetimeKind::Eaten, "4.2.2009", "4.2.2009;2000.;1.;1.;1.;", bytes));
+  ASSERT_TRUE(lifetimeWithRecord(directory(), kEaten, "4.2.2009", "4.2.2009;2000.;1.;1.;1.;", bytes));
   EXPECT_EQ(bytes, tenYears + "4.2.2009;2000.;1.;1.;1.;\r\n");
   write("wykoda_all.txt", bytes);
-  ASSERT_TRUE(lifetimeWithRecord(directory(), LifetimeKind::Eaten, "4.2.2009", "4.2.2009;2100.;1.;1.;1.;", bytes));
+  ASSERT_TRUE(lifetimeWithRecord(directory(), kEaten, "4.2.2009", "4.2.2009;2100.;1.;1.;1.;", bytes));
   EXPECT_EQ(bytes, tenYears + "4.2.2009;2100.;1.;1.;1.;\r\n") << "today's record replaced, the rest kept";
 }
 
@@ -154,7 +157,7 @@ TEST_F(Lifetime, AHistoryThatCannotBeReadIsNoEmptyOne) {
   faulty.failCall(FileCall::Read, 1);
   ScopedFileSystem use(faulty);
   std::string bytes;
-  const Status status = lifetimeWithRecord(directory(), LifetimeKind::Weight, kToday, "5.2.2009;69;25.34;", bytes);
+  const Status status = lifetimeWithRecord(directory(), kWeight, kToday, "5.2.2009;69;25.34;", bytes);
   EXPECT_FALSE(status);
   EXPECT_EQ(status.what(), path("wykwag_all.txt"));
   EXPECT_EQ(bytes, "") << "nothing to stage";
@@ -183,7 +186,7 @@ TEST_F(Lifetime, SeedingLeavesAnExistingHistoryAndStartsAMissingOneEmpty) {
   EXPECT_EQ(bytes("wykwag_all.txt"), "") << "no recent weight history: an empty lifetime one";
 
   FileCommit commit(directory());
-  ASSERT_TRUE(stageLifetimeSeed(directory(), LifetimeKind::Eaten, "wykoda.txt", commit));
+  ASSERT_TRUE(stageLifetimeSeed(directory(), kEaten, commit));
   ASSERT_TRUE(commit.apply());
   EXPECT_EQ(bytes("wykoda_all.txt"), "") << "staged nothing";
 }

@@ -24,7 +24,7 @@ constexpr int kDays = 30;
 struct LifetimeWrites : ::testing::Test {
   LifetimeWrites() {
     putFile(t.path("users.ASC"), "ann");
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
     putFile(file("info.ASC"), "30\r\n175\r\nmen\r\nlow\r\nnone");
   }
   std::string file(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
@@ -165,8 +165,8 @@ TEST_F(LifetimeWrites, AFirstLoginSeedsThemAndLaterOnesLeaveThem) {
 // written, and the user is told.
 TEST_F(LifetimeWrites, AnUnreadableOneStopsTheAdd) {
   startDay(first);
-  removeFile(file("wykoda_all.txt"));
-  makeDirectory(file("wykoda_all.txt"));  // there, and no file
+  EXPECT_TRUE(removeFile(file("wykoda_all.txt")));
+  putDirectory(file("wykoda_all.txt"));  // there, and no file
   const std::string balance = bytes("bilans.ASC");
   addPlums("150");
   EXPECT_EQ(bytes("bilans.ASC"), balance);

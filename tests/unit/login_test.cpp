@@ -1,6 +1,7 @@
 // The session: the LOGIN dialog, login in its order, logout.
 #include "users/login.h"
 
+#include "support/temp_directory.h"
 #include "users/folder_recovery.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ struct LoginTest : ::testing::Test {
   void SetUp() override {
     EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "anna\r\nbob"));
     for (const char* name : {"anna", "bob"}) {
-      makeDirectory(t.dir + name);
+      putDirectory(t.dir + name);
       EXPECT_TRUE(createIfMissing(file(name, "info.ASC")));
     }
   }

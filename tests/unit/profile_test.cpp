@@ -12,6 +12,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/profile_dialog.h"
 
@@ -29,8 +30,8 @@ UserProfile profileOf(const SessionState& session) {
 struct ProfileTest : ::testing::Test {
   ProfileTest() {
     t.app.session.userName = "anna";
-    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
-    makeDirectory(t.dir + "anna");
+    t.app.applyMenuState(MENU_LOGGED_IN);
+    putDirectory(t.dir + "anna");
   }
   std::string info() const { return userFilePath(t.app.session, "info.ASC"); }
   void open() {

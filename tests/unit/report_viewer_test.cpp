@@ -13,6 +13,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "diary/burned_report_dialog.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -32,7 +33,7 @@ class ReportViewer : public ::testing::Test {
  protected:
   ReportViewer() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   std::string file(const std::string& name) const { return t.dir + "ann" + kPathSeparator + name; }
   void put(const std::string& name, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(file(name), bytes)); }
@@ -76,6 +77,28 @@ TEST_P(EachViewer, ShowsItsFileUnderItsTitleWithItsControls) {
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{119, 151, 152, 153, 154, 155, 156, 157, 158}));
   EXPECT_EQ(canvas.calls.front().kind, DrawCall::Blit);
   EXPECT_EQ(canvas.calls.front().y, v.screen == ScreenId::SCREEN_BURNED_REPORTS ? 20 : 0);
+}
+
+// Each viewer writes its own file, through the module that owns it, and no
+// other report.
+TEST_P(EachViewer, SaveAndClearWriteItsOwnFileOnly) {
+  const Viewer& v = GetParam();
+  const char* const reports[] = {"waga.ASC", "whr.ASC", "zjadlik.ASC", "zestaw.ASC", "cwiczenia.ASC"};
+  for (const char* report : reports) put(report, "old\r\n");
+  open(v.menuCommand);
+  t.controls.setText(kEdit, "new\r\n");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kSave);
+  EXPECT_EQ(read(v.file), "new\r\n");
+  t.prompts.answers = {PromptAnswer::Yes};
+  press(kClear);
+  EXPECT_EQ(read(v.file), "");
+  EXPECT_TRUE(pathExists(file(v.file)));
+  for (const char* report : reports) {
+    if (std::string(report) != v.file) {
+      EXPECT_EQ(read(report), "old\r\n") << report;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +163,7 @@ TEST_F(ReportViewer, SaveChangesAsksThenWritesTheTextAndShowsTheFileAgain) {
   EXPECT_EQ(box.icon, PromptIcon::Information);
   EXPECT_EQ(box.owner, PromptOwner::None);
   EXPECT_EQ(read("zjadlik.ASC"), "new\r\ntext\r\n");
-  EXPECT_FALSE(pathExists(file("zjadlik.ASC.new")));
+  EXPECT_FALSE(pathExists(file("zjadlik.ASC.staged")));
   EXPECT_EQ(t.shell.log.back(), "invalidate");
 }
 
@@ -150,7 +173,7 @@ struct SaveRefusal {
   const char* name;
   bool fileMissing;
   std::string onDisk;      // the report, when there is one
-  bool blockedTemporary;   // a directory stands where the temporary file goes
+  bool blockedTemporary;   // a directory stands where the save's commit stages the new report
   const char* message;
 };
 
@@ -159,7 +182,7 @@ class SaveRefused : public ReportViewer, public ::testing::WithParamInterface<Sa
 TEST_P(SaveRefused, SaysSoAndKeepsFileAndText) {
   const SaveRefusal& c = GetParam();
   if (!c.fileMissing) put("zestaw.ASC", c.onDisk);
-  if (c.blockedTemporary) makeDirectory(file("zestaw.ASC.new"));
+  if (c.blockedTemporary) putDirectory(file("zestaw.ASC.staged"));
   open(IDM_RECIPE_REPORTS);
   t.controls.setText(kEdit, "typed");
   t.prompts.answers = {PromptAnswer::Yes};
@@ -357,7 +380,7 @@ TEST_F(ReportViewer, ClearRaportCreatesAMissingReportEmpty) {
 
 TEST_F(ReportViewer, ClearRaportThatCannotWriteSaysSoAndKeepsTheReport) {
   put("whr.ASC", "report\r\n");
-  makeDirectory(file("whr.ASC.new"));
+  putDirectory(file("whr.ASC.staged"));
   open(IDM_WHR_REPORTS);
   t.prompts.answers = {PromptAnswer::Yes};
   press(kClear);

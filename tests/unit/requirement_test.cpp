@@ -8,6 +8,7 @@
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/user_profile.h"
 
@@ -30,7 +31,7 @@ Values values(const RequirementRanges& r) {
 struct LoggedInApp {
   LoggedInApp() {
     t.app.session.userName = "ann";
-    makeDirectory(t.dir + "ann");
+    putDirectory(t.dir + "ann");
   }
   std::string zapot() const { return userFilePath(t.app.session, "zapot.ASC"); }
   TestApp t;
@@ -220,7 +221,7 @@ TEST(UserLimitsTest, MissingFileIsCreatedEmptyAtLoadAndAtComputation) {
   EXPECT_TRUE(pathExists(a.zapot()));
   EXPECT_EQ(readFileStart(a.zapot(), 100), "");
 
-  removeFile(a.zapot());
+  EXPECT_TRUE(removeFile(a.zapot()));
   computeRequirement(a.t.app.session, UserProfile{});
   EXPECT_TRUE(pathExists(a.zapot()));
   EXPECT_EQ(readFileStart(a.zapot(), 100), "");

@@ -12,6 +12,7 @@
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/control_table.h"
 #include "ui/screen_layouts.h"
@@ -291,7 +292,7 @@ TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
 TEST(CreationTest, FirstSettlesWhatACrashLeftInTheListedUsersDirectories) {
   TestApp t;
   const std::string ann = t.dir + "ann";
-  makeDirectory(ann);
+  putDirectory(ann);
   EXPECT_TRUE(writeFileAtomic(t.dir + "users.ASC", "ann"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC"), "old"));
   EXPECT_TRUE(writeFileAtomic(joinPath(ann, "bilans.ASC.staged"), "new"));
@@ -315,7 +316,8 @@ TEST(MenuStateTest, LoggedOutEnablesOnlyUsersLoginProductsAboutAndExit) {
 
 TEST(MenuStateTest, LoggedInGraysOnlyLogin) {
   TestApp t;
-  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
+  t.app.session.userName = "ann";  // who is logged in; the menu shows it
+  t.app.applyMenuState(MENU_LOGGED_IN);
   for (int id : kMenuIds) EXPECT_EQ(t.shell.menu[id], id != 200) << id;
   EXPECT_TRUE(t.app.loggedIn());
 }

@@ -118,7 +118,7 @@ TEST_F(TextFileTest, AppendedLinesStartOnALineOfTheirOwn) {
       {"old\n", "old\nnew\r\n"},
   };
   for (const auto& c : cases) {
-    removeFile(path("a.txt"));
+    ignoreFailure(removeFile(path("a.txt")), "the first case has none: only its absence counts");
     if (c.before) write("a.txt", c.before);
     ASSERT_TRUE(appendLinesToFile(path("a.txt"), "new\r\n"));
     EXPECT_EQ(bytes("a.txt"), c.after) << (c.before ? c.before : "(none)");

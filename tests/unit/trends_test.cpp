@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/history_file.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/today.h"
@@ -68,11 +69,20 @@ TEST(DayValues, TakesOneReadableValueADayOldestFirst) {
   const std::vector<std::string> records = {
       "3.2.2009;70;25.71;", "bad;71;", "1.2.2009;72.5;", "2.2.2009;;", "2.2.2009;abc;", "4.2.2009;0;",
       "4.2.2009",           "3.2.2009;69.5;", "6.2.2009; -1.5;"};
-  EXPECT_EQ(dayValues(records, 1, true), (DaySeries{{day(1, 2, 2009), 72.5}, {day(3, 2, 2009), 69.5}}));
-  EXPECT_EQ(dayValues(records, 1, false),
+  // The records' field n as the trends are given it.
+  std::vector<HistoryRecord> read;
+  const auto field = [&read](const std::vector<std::string>& lines, std::size_t n) {
+    std::vector<DatedText> texts;
+    read.clear();
+    for (const std::string& line : lines) read.push_back(readHistoryRecord(line));
+    for (const HistoryRecord& record : read) texts.push_back({record.date, record.field(n)});
+    return texts;
+  };
+  EXPECT_EQ(dayValues(field(records, 1), true), (DaySeries{{day(1, 2, 2009), 72.5}, {day(3, 2, 2009), 69.5}}));
+  EXPECT_EQ(dayValues(field(records, 1), false),
             (DaySeries{{day(1, 2, 2009), 72.5}, {day(3, 2, 2009), 69.5}, {day(4, 2, 2009), 0}, {day(6, 2, 2009), -1.5}}));
-  EXPECT_EQ(dayValues(records, 2, false), (DaySeries{{day(3, 2, 2009), single(25.71)}}));
-  EXPECT_EQ(dayValues({"5.2.2009;1e39;"}, 1, false), DaySeries{}) << "beyond single precision";
+  EXPECT_EQ(dayValues(field(records, 2), false), (DaySeries{{day(3, 2, 2009), single(25.71)}}));
+  EXPECT_EQ(dayValues(field({"5.2.2009;1e39;"}, 1), false), DaySeries{}) << "beyond single precision";
 }
 
 // ---- ranges ----

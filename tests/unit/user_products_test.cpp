@@ -14,6 +14,7 @@
 #include "food/add_product_dialog.h"
 #include "food/remove_product_dialog.h"
 #include "platform/control_codes.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "ui/resource_ids.h"
 
@@ -224,7 +225,7 @@ TEST_F(AddProduct, EnergyIsNotCheckedForDigits) {
 }
 
 TEST_F(AddProduct, AFailedAppendSaysSo) {
-  makeDirectory(t.path("data.txt"));
+  putDirectory(t.path("data.txt"));
   fill("green apples", "52", "0.4", "0.3", "11.8");
   press(IDC_OK);
   EXPECT_EQ(t.prompts.texts(), Texts{kProductNotWrittenMessage});
@@ -292,7 +293,7 @@ TEST_F(RemoveProduct, KeepsWhatTheStoreDoesNotHoldAsItStands) {
 
 TEST_F(RemoveProduct, AFailedRewriteLeavesDataTxtAndSaysSo) {
   openWith(kApples + kPears);
-  makeDirectory(t.path("data.txt.new"));
+  putDirectory(t.path("data.txt.new"));
   removeChosen("pears");
   EXPECT_EQ(data(), kApples + kPears);
   EXPECT_EQ(t.prompts.texts().back(), kProductsNotRewrittenMessage);

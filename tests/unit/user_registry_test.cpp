@@ -14,6 +14,7 @@
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
 #include "support/native_path.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/login.h"
 #include "users/users_dialog.h"
@@ -381,7 +382,7 @@ TEST_F(UsersDialogTest, ANameAlreadyListedIsRefusedWhateverItsCase) {
 }
 
 TEST_F(UsersDialogTest, AddingKeepsTheFilesOfAnExistingDirectory) {
-  makeDirectory(dir("anna"));
+  putDirectory(dir("anna"));
   EXPECT_TRUE(writeFileAtomic(dir("anna") + kPathSeparator + "waga.ASC", "5.2.2009;70;"));
   open();
   add("anna");
@@ -443,6 +444,32 @@ TEST_F(UsersDialogTest, AddingANameAgainSettlesWhatAnEarlierAddLeft) {
 }
 
 // ---- removing ----
+
+// The registry itself shows nothing: it hands its refusals, what it left
+// alone and a change completed later to the dialog, and touches no file when
+// it refuses.
+TEST_F(UsersDialogTest, TheRegistryReturnsWhatItRefusesForTheDialogToTell) {
+  const DataFileNames& files = t.app.dataFiles;
+  const UserListChange forbidden = addUser(t.app.session, files, {}, "a b+c");
+  EXPECT_FALSE(forbidden.made);
+  EXPECT_EQ(forbidden.errors, times(2, kForbiddenSignsMessage));
+  const UserListChange listed = addUser(t.app.session, files, {"ANNA"}, "anna");
+  EXPECT_FALSE(listed.made);
+  EXPECT_EQ(listed.errors, std::vector<std::string>{kUserExistsMessage});
+  EXPECT_TRUE(entries(t.dir).empty());
+  EXPECT_TRUE(t.prompts.shown.empty());
+
+  const UserListChange added = addUser(t.app.session, files, {"bob"}, "anna");
+  EXPECT_TRUE(added.made);
+  EXPECT_TRUE(added.errors.empty());
+  EXPECT_TRUE(added.completedLater.empty());
+  EXPECT_EQ(entries(dir("anna")).size(), files.newUserFiles.size());
+  const UserListChange removed = removeUser(t.app.session, files, "anna");
+  EXPECT_TRUE(removed.made);
+  EXPECT_TRUE(removed.errors.empty());
+  EXPECT_FALSE(pathExists(dir("anna")));
+  EXPECT_TRUE(t.prompts.shown.empty());
+}
 
 struct RemovalTest : UsersDialogTest {
   void SetUp() override {

@@ -158,7 +158,7 @@ class Win32DpiTexts : public testing::Test {
       };
       for (int command : kScreens) {
         if (command == IDM_BMI) {
-          makeDirectory(dir + "ann");
+          putDirectory(dir + "ann");
           app.session.userName = "ann";
           app.applyMenuState(MenuState::MENU_LOGGED_IN);
           app.profile = UserProfile{"30", "180", "men", "medium", "none"};

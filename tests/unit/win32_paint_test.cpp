@@ -23,11 +23,11 @@ namespace {
 constexpr int kEdit = 1, kStatic = 2, kButton = 3, kList = 4;
 
 const ControlSpec kRows[] = {
-    {kEdit, ControlClass::Edit, nullptr, 0, style::kExClientEdge, 10, 10, 60, 23, 1},
-    {kStatic, ControlClass::Static, nullptr, 0, style::kExClientEdge, 10, 40, 60, 23, 1},
-    {kButton, ControlClass::Button, "Count", 0, style::kExClientEdge, 10, 70, 100, 35, 1},
+    {kEdit, ControlClass::Edit, nullptr, 0, style::kExClientEdge, 10, 10, 60, 23, ScreenSet::of(0)},
+    {kStatic, ControlClass::Static, nullptr, 0, style::kExClientEdge, 10, 40, 60, 23, ScreenSet::of(0)},
+    {kButton, ControlClass::Button, "Count", 0, style::kExClientEdge, 10, 70, 100, 35, ScreenSet::of(0)},
     {kList, ControlClass::ListBox, nullptr, style::kVScroll | style::kListNotify | style::kListSort,
-     style::kExClientEdge, 150, 10, 200, 100, 1},
+     style::kExClientEdge, 150, 10, 200, 100, ScreenSet::of(0)},
 };
 
 // What reaches a window: the focus it gets, the frames it draws.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_system.h"
+#include "support/temp_directory.h"
 #include "support/test_app.h"
 
 namespace qiv {
@@ -12,8 +13,8 @@ namespace qiv {
 struct LoggedInTest : ::testing::Test {
   LoggedInTest() {
     t.app.session.userName = "ann";
-    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
-    makeDirectory(t.dir + "ann");
+    t.app.applyMenuState(MENU_LOGGED_IN);
+    putDirectory(t.dir + "ann");
   }
   TestApp t;
 };

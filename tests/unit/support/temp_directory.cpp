@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/file_system.h"
 #include "base/text_file.h"
 #include "support/native_path.h"
 #include "support/wine_unix.h"
@@ -76,6 +77,10 @@ void removeTempDirectory(const std::string& dir) {
 
 void putFile(const std::string& path, const std::string& bytes) {
   if (const Status written = writeFileAtomic(path, bytes); !written) throw std::runtime_error(written.text());
+}
+
+void putDirectory(const std::string& path) {
+  if (!makeDirectory(path)) throw std::runtime_error(path + " " + kNotCreated);
 }
 
 }  // namespace qiv

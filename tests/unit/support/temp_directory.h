@@ -18,4 +18,8 @@ void removeTempDirectory(const std::string& dir);
 // seam; throws std::runtime_error when it cannot be written.
 void putFile(const std::string& path, const std::string& bytes);
 
+// Makes a directory that a test or a benchmark starts from, through the file
+// seam; throws std::runtime_error when it cannot be made.
+void putDirectory(const std::string& path);
+
 }  // namespace qiv
