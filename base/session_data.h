@@ -16,6 +16,10 @@ struct SessionData {
   std::string workingDir;  // ends with the path separator
   std::string userName;    // empty: nobody is logged in
   std::string today;       // "5.2.2009"
+
+  // Whether someone is logged in: the one answer every screen, dialog and
+  // file module asks for.
+  bool loggedIn() const { return !userName.empty(); }
 };
 
 // workingDir + userName + separator + file.

@@ -10,7 +10,7 @@
 #include "base/lifetime_history.h"
 #include "base/text_file.h"
 #include "base/today.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "platform/control_codes.h"
 #include "support/temp_directory.h"
 #include "support/test_app.h"

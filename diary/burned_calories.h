@@ -60,7 +60,7 @@ struct BurnedDay {
 // a commit left unsettled is completed, erg.txt is created when missing and
 // emptied when it holds another day's total, then read. A file that cannot be
 // read, created or emptied has no total; the next check tries again.
-BurnedDay checkBurnedDay(const SessionState& session);
+BurnedDay checkBurnedDay(const SessionData& session);
 // Today's total without the day check: reads only. Failed, and no total, when
 // erg.txt is there but cannot be read, so that nothing is added to a total
 // that was not read.
@@ -69,10 +69,10 @@ Status tryReadBurnedDay(const SessionData& session, BurnedDay& day);
 // the line today's record of the burned lifetime history, in a commit of
 // their own; a total beyond single precision is not written. `made`, when
 // given, gets what the commit changed.
-Status storeBurnedTotal(const SessionState& session, float kcal, FileChanges* made = nullptr);
+Status storeBurnedTotal(const SessionData& session, float kcal, FileChanges* made = nullptr);
 // erg.txt emptied and today's record taken out of the burned lifetime
 // history, in a commit of their own: no energy burned today.
-Status clearBurnedTotal(const SessionState& session, FileChanges* made = nullptr);
+Status clearBurnedTotal(const SessionData& session, FileChanges* made = nullptr);
 
 // One report of cwiczenia.ASC: the texts of the burned-calories report dialog.
 struct BurnedReport {
@@ -81,7 +81,7 @@ struct BurnedReport {
 // The report's three lines, each ended by CR LF.
 std::string burnedReportText(const BurnedReport& report);
 // Appended to cwiczenia.ASC as one commit.
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report, FileChanges* made = nullptr);
+Status appendBurnedReport(const SessionData& session, const BurnedReport& report, FileChanges* made = nullptr);
 // Every report of cwiczenia.ASC, read whole (for the export): a report line
 // and the "other: " line after it; other lines are kept as they stand.
 Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& reports);
@@ -90,7 +90,7 @@ Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& 
 // edited it (an empty text erases it, a missing file is created). Failed,
 // naming the file, when nobody is logged in or it cannot be written; it then
 // keeps its old bytes.
-Status replaceBurnedReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceBurnedReports(const SessionData& session, const std::string& text, FileChanges* made = nullptr);
 
 // A day of the burned lifetime history, "date;total;": the total as the
 // file holds it; empty when it is not there.
@@ -101,6 +101,6 @@ struct BurnedFields {
 };
 using BurnedHistoryDay = HistoryDay<BurnedFields>;
 // Every line of the burned lifetime history.
-Status readBurnedHistory(const SessionState& session, std::vector<BurnedHistoryDay>& days);
+Status readBurnedHistory(const SessionData& session, std::vector<BurnedHistoryDay>& days);
 
 }  // namespace qiv

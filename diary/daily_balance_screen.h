@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/status.h"
-#include "food/daily_balance.h"
 #include "food/composer_panel.h"
+#include "food/day_store.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"

@@ -37,7 +37,7 @@ std::string crlfLineBreaks(const std::string& text) {
 }
 
 // Appended as one commit of the user's directory.
-Status appendTo(const SessionState& session, const char* file, const std::string& text, FileChanges* made) {
+Status appendTo(const SessionData& session, const char* file, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(file, "there is no user");
   return namingFile(commitAppend(userDirectory(session, session.userName), file, text, made));
 }
@@ -81,7 +81,7 @@ std::string calorieReportText(const std::string& date, const CalorieReportValues
   return labelledLine(kCalorieReportForm, fields) + kLineEnd + std::string(kCalorieReportRule, '-') + kLineEnd;
 }
 
-Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
                            const std::string& other, FileChanges* made) {
   return appendTo(session, kCalorieReportFile, calorieReportText(date, values, other), made);
 }
@@ -103,7 +103,7 @@ std::string recipeText(const std::string& date, const std::string& name, const R
   return text + crlfLineBreaks(recipe) + kLineEnd + inner + outer + kLineEnd;
 }
 
-Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
                     const RecipeValues& values, const std::string& recipe, FileChanges* made) {
   return appendTo(session, kRecipeFile, recipeText(date, name, values, recipe), made);
 }
@@ -135,12 +135,12 @@ Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes) {
   return Status::ok();
 }
 
-Status replaceCalorieReports(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceCalorieReports(const SessionData& session, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kCalorieReportFile, "there is no user");
   return namingFile(commitFile(userDirectory(session, session.userName), kCalorieReportFile, text, made));
 }
 
-Status replaceRecipes(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceRecipes(const SessionData& session, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kRecipeFile, "there is no user");
   return namingFile(commitFile(userDirectory(session, session.userName), kRecipeFile, text, made));
 }

@@ -179,7 +179,7 @@ Status DayStore::save(FileChanges* made) const {
   return commit.apply();
 }
 
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change,
                       FileChanges* made) {
   DayStore day(session);
   Status status = day.read();
@@ -207,11 +207,11 @@ Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts
   return Status::ok();
 }
 
-Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days) {
-  return readHistoryDays(UserFilePath(session, kDayHistoryFile), kRecentHistory, days);
+Status readRecentEaten(const SessionData& session, std::vector<EatenDay>& days) {
+  return readHistoryDays(userFilePath(session, kDayHistoryFile), kRecentHistory, days);
 }
 
-Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days) {
+Status readEatenHistory(const SessionData& session, std::vector<EatenDay>& days) {
   return readLifetimeDays(userDirectory(session, session.userName), kEatenLifetime, days);
 }
 

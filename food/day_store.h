@@ -114,7 +114,7 @@ class DayStore {
     bool present = false;
     bool changed = false;
   };
-  std::string path(const std::string& file) const { return UserFilePath(session_, file); }
+  std::string path(const std::string& file) const { return userFilePath(session_, file); }
   std::string directory() const { return userDirectory(session_, session_.userName); }
   void setBalance(const std::string& bytes);
   void setExchange(ExchangeFile file, const std::string& text);
@@ -135,7 +135,7 @@ class DayStore {
 // (or are put back later, settlesLater()). Ok and settlesLater() when the
 // change is made but completed later. `made`, when given, gets what the commit
 // changed, for an undo.
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change,
                       FileChanges* made = nullptr);
 
 // The day check staged into a commit of the user's directory beside other
@@ -161,8 +161,8 @@ struct EatenFields {
 };
 using EatenDay = HistoryDay<EatenFields>;
 // Every line of wykoda.txt as far as it is read (its 22 first).
-Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days);
+Status readRecentEaten(const SessionData& session, std::vector<EatenDay>& days);
 // Every line of the eaten lifetime history.
-Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days);
+Status readEatenHistory(const SessionData& session, std::vector<EatenDay>& days);
 
 }  // namespace qiv

@@ -83,8 +83,8 @@ const std::vector<std::string> kNutrientColumns = {"date", "energy [kcal]", "pro
 // it: a row of the date and the day's fields; a line of another form is kept
 // whole.
 template <typename Fields>
-Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns,
-                     Status (*read)(const SessionState&, std::vector<HistoryDay<Fields>>&), Row (*fields)(const Fields&)) {
+Status lifetimeTable(const SessionData& session, CsvTable& t, std::vector<std::string> columns,
+                     Status (*read)(const SessionData&, std::vector<HistoryDay<Fields>>&), Row (*fields)(const Fields&)) {
   t = table(std::move(columns));
   std::vector<HistoryDay<Fields>> days;
   const Status status = namingFile(read(session, days));
@@ -92,18 +92,18 @@ Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::
               [fields](const HistoryDay<Fields>& day) { return dayRow(day.date, fields(day.values)); });
 }
 
-Status weightHistory(const SessionState& session, CsvTable& t) {
+Status weightHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<WeightFields>(session, t, {"date", "weight [kg]", "BMI"}, readWeightHistory,
                                      [](const WeightFields& f) { return Row{f.weight, f.bmi}; });
 }
 
-Status dailyHistory(const SessionState& session, CsvTable& t) {
+Status dailyHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<EatenFields>(session, t, kNutrientColumns, readEatenHistory, [](const EatenFields& f) {
     return Row{f.kcal, f.protein, f.fat, f.carbohydrate};
   });
 }
 
-Status burnedHistory(const SessionState& session, CsvTable& t) {
+Status burnedHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<BurnedFields>(session, t, {"date", "burned [kcal]"}, readBurnedHistory,
                                      [](const BurnedFields& f) { return Row{f.kcal}; });
 }
@@ -172,8 +172,8 @@ Status userProducts(const SessionData& session, CsvTable& t) {
 // The files the kinds read: the user's own, and the users' products of the
 // working directory.
 template <const LifetimeHistory& history>
-std::string lifetimeSource(const SessionState& session) {
-  return UserFilePath(session, history.file);
+std::string lifetimeSource(const SessionData& session) {
+  return userFilePath(session, history.file);
 }
 
 template <const char* const& file>

@@ -12,10 +12,6 @@ class DialogHandler;
 struct SessionState : SessionData {
   ScreenId currentScreen = ScreenId::SCREEN_START;
   DialogHandler* currentDialog = nullptr;
-
-  // Whether someone is logged in: the one answer every screen, dialog and
-  // file module asks for.
-  bool loggedIn() const { return !userName.empty(); }
 };
 
 }  // namespace qiv

@@ -35,7 +35,7 @@ Status readLimitsFile(const SessionData& session, std::vector<std::string>& line
   lines.clear();
   Status read;
   if (session.loggedIn()) {
-    const std::string path = UserFilePath(session, kLimitsFile);
+    const std::string path = userFilePath(session, kLimitsFile);
     read = createIfMissing(path);
     if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
   }
@@ -141,14 +141,14 @@ RequirementRanges computeRequirement(const SessionData& session, const UserProfi
   return ranges;
 }
 
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts, FileChanges* made) {
+Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
   return namingFile(commitFile(userDirectory(session, session.userName), kLimitsFile, text, made));
 }
 
-Status saveClearedLimits(const SessionState& session, FileChanges* made) {
+Status saveClearedLimits(const SessionData& session, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   return namingFile(
       commitFile(userDirectory(session, session.userName), kLimitsFile, std::string("0") + kLineEnd, made));

@@ -52,9 +52,9 @@ RequirementRanges computeRequirement(const SessionData& session, const UserProfi
 
 // zapot.ASC after "Activate": "1" and the eight texts, each line ended; one
 // commit, what it changed into `made` when given.
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts,
+Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts,
                         FileChanges* made = nullptr);
 // zapot.ASC after "Clear": "0" alone.
-Status saveClearedLimits(const SessionState& session, FileChanges* made = nullptr);
+Status saveClearedLimits(const SessionData& session, FileChanges* made = nullptr);
 
 }  // namespace qiv

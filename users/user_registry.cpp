@@ -7,8 +7,8 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/plain_name.h"
+#include "base/session_data.h"
 #include "base/text_file.h"
-#include "ui/session_state.h"
 #include "users/backups.h"
 
 namespace qiv {
@@ -253,7 +253,7 @@ Status readUserList(const SessionData& session, std::vector<std::string>& names)
   return Status::ok();
 }
 
-Status saveUserList(const SessionState& session, const std::vector<std::string>& shown,
+Status saveUserList(const SessionData& session, const std::vector<std::string>& shown,
                     const std::vector<std::string>& listed) {
   const std::vector<std::size_t> added = entriesBeyond(listed, shown);
   std::vector<std::string> removed;
@@ -269,7 +269,7 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
   return saved.about(kUserListFile);
 }
 
-UserListChange addUser(const SessionState& session, const DataFileNames& files, const std::vector<std::string>& listed,
+UserListChange addUser(const SessionData& session, const DataFileNames& files, const std::vector<std::string>& listed,
                        const std::string& name) {
   if (std::vector<std::string> refusals = nameRuleMessages(name, files); !refusals.empty())
     return refused(std::move(refusals));
@@ -292,7 +292,7 @@ UserListChange addUser(const SessionState& session, const DataFileNames& files, 
   return madeChange(kAddingPendingStart, created);
 }
 
-UserListChange removeUser(const SessionState& session, const DataFileNames& files, const std::string& name) {
+UserListChange removeUser(const SessionData& session, const DataFileNames& files, const std::string& name) {
   // A name the rules refuse names no directory of ours (an empty entry, a
   // hand-edited "Ann Smith", "../x", "backups"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted

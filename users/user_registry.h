@@ -13,7 +13,7 @@
 
 namespace qiv {
 
-struct SessionState;
+struct SessionData;
 
 inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
@@ -61,7 +61,7 @@ std::string userListPath(const SessionData& session);
 // bytes that end within them (a line the limit cuts is no name), each up to
 // its first zero byte. An empty line is an empty entry. A missing file has
 // none; failed, with none, when users.ASC cannot be read.
-Status readUserList(const SessionState& session, std::vector<std::string>& names);
+Status readUserList(const SessionData& session, std::vector<std::string>& names);
 // OK of the users dialog: the entries `listed` of its list against the names the
 // dialog was `shown`. Only the names added and removed since change users.ASC,
 // as it is on disk now: every other line stays exactly as it stands, however
@@ -72,7 +72,7 @@ Status readUserList(const SessionState& session, std::vector<std::string>& names
 // matches it. CR LF between the names. Nothing is written without a change; a missing file is
 // created empty. Refused when names were added and the list would no longer
 // be read back whole.
-Status saveUserList(const SessionState& session, const std::vector<std::string>& shown,
+Status saveUserList(const SessionData& session, const std::vector<std::string>& shown,
                     const std::vector<std::string>& listed);
 
 // What an "add" or a "remove" came to, for the users dialog to show and tell.
@@ -89,7 +89,7 @@ struct UserListChange {
 // hold, before touching any file. The user's directory and new files
 // (`files`) are made in one commit: all of them, or, with kNoDirectoryMessage,
 // none; one completed later is listed and told.
-UserListChange addUser(const SessionState& session, const DataFileNames& files, const std::vector<std::string>& listed,
+UserListChange addUser(const SessionData& session, const DataFileNames& files, const std::vector<std::string>& listed,
                        const std::string& name);
 // "remove", once the user said yes to "Delete user??": the list entry goes;
 // the user's files (`files`) and directory too when the name keeps the name
@@ -99,6 +99,6 @@ UserListChange addUser(const SessionState& session, const DataFileNames& files, 
 // entry out and says so. What the removal left alone is told as an error
 // before the entry goes. Removing the logged-in user ends the session: the
 // dialog's to do.
-UserListChange removeUser(const SessionState& session, const DataFileNames& files, const std::string& name);
+UserListChange removeUser(const SessionData& session, const DataFileNames& files, const std::string& name);
 
 }  // namespace qiv

@@ -34,7 +34,7 @@ class Composer : public ::testing::Test {
  protected:
   Composer() {
     t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     putDirectory(t.dir + "ann");
     t.app.menuCommand(IDM_NUTRITIONS);
     t.paint();

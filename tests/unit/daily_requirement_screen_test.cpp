@@ -299,7 +299,7 @@ TEST_F(DailyRequirementScreen, ClearDropsTheLimitsAndShowsTheLastComputedRange) 
 }
 
 // zapot.ASC cannot be replaced while a directory stands where its commit stages its new copy.
-void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(UserFilePath(t.app.session, "zapot.ASC.staged"))); }
+void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(userFilePath(t.app.session, "zapot.ASC.staged"))); }
 
 void expectNotSavedMessage(const ScriptedPrompts& prompts) {
   ASSERT_EQ(prompts.shown.size(), 1u);

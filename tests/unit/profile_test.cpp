@@ -30,7 +30,7 @@ UserProfile profileOf(const SessionState& session) {
 struct ProfileTest : ::testing::Test {
   ProfileTest() {
     t.app.session.userName = "anna";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     putDirectory(t.dir + "anna");
   }
   std::string info() const { return userFilePath(t.app.session, "info.ASC"); }

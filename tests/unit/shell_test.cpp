@@ -317,7 +317,7 @@ TEST(MenuStateTest, LoggedOutEnablesOnlyUsersLoginProductsAboutAndExit) {
 TEST(MenuStateTest, LoggedInGraysOnlyLogin) {
   TestApp t;
   t.app.session.userName = "ann";  // who is logged in; the menu shows it
-  t.app.applyMenuState(MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
   for (int id : kMenuIds) EXPECT_EQ(t.shell.menu[id], id != 200) << id;
   EXPECT_TRUE(t.app.loggedIn());
 }
