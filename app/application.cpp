@@ -7,11 +7,11 @@
 #include "base/file_system.h"
 #include "base/today.h"
 #include "food/composer_panel.h"
-#include "food/daily_balance.h"
-#include "ui/header.h"
-#include "ui/resource_ids.h"
+#include "food/day_store.h"
 #include "platform/control_codes.h"
 #include "ui/control_table.h"
+#include "ui/header.h"
+#include "ui/resource_ids.h"
 #include "ui/results_text.h"
 #include "ui/screen_layouts.h"
 #include "users/folder_recovery.h"
@@ -26,11 +26,11 @@ constexpr int kStatusLineX = 250, kStatusLineY = 2;
 }  // namespace
 
 Application::Application(Controls& controls_, Prompts& prompts_, Shell& shell_, Clock& clock_)
-    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(dataFileNames()) {
+    : controls(controls_), prompts(prompts_), shell(shell_), clock(clock_), dataFiles(gatherDataFileNames()) {
   for (ScreenModule& module : makeScreenModules(*this)) {
     for (const ScreenRow& row : module.screens) {
-      screenRows_[row.id] = row;
-      screens_[row.id] = module.screen.get();
+      screenRows_[screenNumber(row.id)] = row;
+      screens_[screenNumber(row.id)] = module.screen.get();
     }
     if (!module.screen) continue;
     for (Route& route : module.screen->routes()) routes_.push_back(std::move(route));
@@ -44,9 +44,9 @@ Application::~Application() = default;
 void Application::create(const std::string& currentDirectory) {
   session.workingDir = currentDirectory.substr(0, kWorkingDirMax) + kPathSeparator;
   ignoreFailure(recoverWorkingFolder(session, dataFiles), "what stays unsettled is tried again at the user's login");
-  applyMenuState(MENU_LOGGED_OUT);
+  applyMenuState(MenuState::MENU_LOGGED_OUT);
   rebuildToday();
-  session.currentScreen = SCREEN_START;
+  session.currentScreen = ScreenId::SCREEN_START;
   profile = UserProfile{};
   bmiResult.bmi = 0;
   loadUserProducts(session, userProducts);
@@ -221,7 +221,8 @@ void Application::rebuildToday() { session.today = makeToday(clock.localDate());
 
 const ScreenRow& Application::screenRow(ScreenId screen) const {
   static const ScreenRow kNoScreen;  // paints nothing
-  return screen >= 0 && screen < kScreenCount ? screenRows_[screen] : kNoScreen;
+  const int number = screenNumber(screen);
+  return number >= 0 && number < kScreenCount ? screenRows_[number] : kNoScreen;
 }
 
 void Application::focusInput(int id) {
@@ -236,7 +237,8 @@ bool Application::shownNow(int id) const {
 }
 
 Screen* Application::screenModule(ScreenId screen) const {
-  return screen >= 0 && screen < kScreenCount ? screens_[screen] : nullptr;
+  const int number = screenNumber(screen);
+  return number >= 0 && number < kScreenCount ? screens_[number] : nullptr;
 }
 
 }  // namespace qiv

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_files.h"
+#include "app/gathered_file_names.h"
 #include "app/screen_table.h"
 #include "body/bmi.h"
 #include "body/whr.h"
@@ -20,8 +20,8 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "ui/screen.h"
-#include "ui/session_state.h"
 #include "ui/screen_keyboard.h"
+#include "ui/session_state.h"
 #include "users/login.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
@@ -114,7 +114,7 @@ class Application : public AppHost {
   BurnedResult burned;
   BurnedTotal burnedToday;
   EnergyBalance energyBalance;
-  // reports/ records
+  // history/ records
 
   // The names of the data files, from the modules that own them.
   const DataFileNames dataFiles;

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "food/add_product_dialog.h"
 #include "food/remove_product_dialog.h"
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 #include "ui/about_dialog.h"
 #include "ui/resource_ids.h"
 #include "users/login_dialog.h"
@@ -24,8 +24,6 @@ struct MenuCommand {
   Reach reach;
   Action action;
 };
-
-constexpr int kNoScreen = -1;
 
 void openLogin(Application& a) {
   if (!a.loggedIn()) a.openModelessDialog(std::make_unique<LoginDialog>(a.ports(), a.session, a.userSession));
@@ -84,7 +82,7 @@ const ScreenRow* findScreen(const Application& app, int id) {
 
 void applyReach(Shell& shell, int id, Reach reach, MenuState state) {
   if (id == kNoCommand || reach == Reach::Untouched) return;
-  const bool enabled = reach == Reach::Always || (reach == Reach::LoggedIn) == (state == MENU_LOGGED_IN);
+  const bool enabled = reach == Reach::Always || (reach == Reach::LoggedIn) == (state == MenuState::MENU_LOGGED_IN);
   shell.setMenuItemEnabled(id, enabled);
 }
 
@@ -97,9 +95,10 @@ void runMenuCommand(Application& app, int id) {
     app.enterScreen(screen->id);
 }
 
-int screenOfMenuCommand(const Application& app, int id) {
+std::optional<ScreenId> screenOfMenuCommand(const Application& app, int id) {
   const ScreenRow* screen = findScreen(app, id);
-  return screen ? screen->id : kNoScreen;
+  if (!screen) return std::nullopt;
+  return screen->id;
 }
 
 void applyMenuItemStates(Application& app, MenuState state) {

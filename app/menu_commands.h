@@ -1,8 +1,11 @@
-// Menu 501: one row per command that runs an action, here; the commands that
+// The main menu: one row per command that runs an action, here; the commands that
 // enter a screen are the screen table's (app/screen_table.cpp).
 #pragma once
 
+#include <optional>
+
 #include "ui/screen.h"
+#include "ui/screen_ids.h"
 
 namespace qiv {
 
@@ -23,10 +26,10 @@ inline constexpr int kNoCommand = -1;
 // table that it names; unknown ids do nothing.
 void runMenuCommand(Application& app, int id);
 
-// The screen a command enters, or -1 for commands that enter none.
-int screenOfMenuCommand(const Application& app, int id);
+// The screen a command enters; none for commands that enter none.
+std::optional<ScreenId> screenOfMenuCommand(const Application& app, int id);
 
-// Enables and grays the items of menu 501 for the state. Item 252 is never touched.
+// Enables and grays the items of the main menu for the state. Other > Weight exchanges... is never touched.
 void applyMenuItemStates(Application& app, MenuState state);
 
 }  // namespace qiv

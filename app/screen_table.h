@@ -17,7 +17,7 @@ class Application;
 // One screen: the menu command that enters it, when that item is enabled, and
 // what every screen shares (background, title, header line).
 struct ScreenRow {
-  ScreenId id = SCREEN_START;
+  ScreenId id = ScreenId::SCREEN_START;
   int command = kNoCommand;  // IDM_...
   Reach reach = Reach::Untouched;
   ScreenLayout layout;       // no background: the screen paints nothing

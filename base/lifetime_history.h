@@ -5,7 +5,7 @@
 // place, Windows-1250 text with CR LF line ends. The module that owns the
 // recent history names its lifetime history and types its records:
 //
-//   eaten   food/daily_balance.h     kEatenLifetime   wykoda_all.txt  date;kcal;proteins;fat;carbohydrates;
+//   eaten   food/day_store.h     kEatenLifetime   wykoda_all.txt  date;kcal;proteins;fat;carbohydrates;
 //   weight  body/body_reports.h      kWeightLifetime  wykwag_all.txt  date;weight;BMI;
 //   burned  diary/burned_calories.h  kBurnedLifetime  erg_all.txt     date;the day's burned total;
 //

@@ -6,7 +6,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 #include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "users/backups.h"

@@ -115,10 +115,10 @@ struct PlumsBench : ComposerBench {
     t.app.controlNotification(IDC_PORTION_WEIGHT, kEditUpdate);
     std::string history;
     for (int day = 1; day <= 20; ++day) history += std::to_string(day) + ".1.2009;1567.5;50.75;40.3;215.45;\r\n";
-    putFile(UserFilePath(t.app.session, "wykoda.txt"), history);
-    putFile(UserFilePath(t.app.session, "bilans.ASC"), "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
-    putFile(UserFilePath(t.app.session, "z1.ASC"), "2.");
-    putFile(UserFilePath(t.app.session, "z2.ASC"), "1.5");
+    putFile(userFilePath(t.app.session, "wykoda.txt"), history);
+    putFile(userFilePath(t.app.session, "bilans.ASC"), "5.2.2009\r\n1500.\r\n50.\r\n40.\r\n200.");
+    putFile(userFilePath(t.app.session, "z1.ASC"), "2.");
+    putFile(userFilePath(t.app.session, "z2.ASC"), "1.5");
   }
 };
 
@@ -133,7 +133,7 @@ void BM_ComposerAdd(benchmark::State& state) {
   const long today = dayNumber({5, 2, 2009});
   for (long day = today - state.range(0); day < today; ++day)
     lifetime += makeToday(dateOfDay(day)) + ";1567.5;50.75;40.3;215.45;\r\n";
-  if (state.range(0) > 0) putFile(UserFilePath(b.t.app.session, "wykoda_all.txt"), lifetime);
+  if (state.range(0) > 0) putFile(userFilePath(b.t.app.session, "wykoda_all.txt"), lifetime);
   for (auto _ : state) b.t.app.controlNotification(IDC_ADD_TO_LIST, kButtonClicked);
 }
 BENCHMARK(BM_ComposerAdd)->Arg(0)->Arg(365)->Arg(3650)->Unit(benchmark::kMicrosecond);
@@ -153,8 +153,8 @@ std::vector<std::string> lines(const std::string& path, std::size_t count, std::
   read.resize(count);
   return read;
 }
-float exchange(const SessionState& s, const char* file) { return single(atof(lines(UserFilePath(s, file), 1, 4096)[0])); }
-std::vector<std::string> balance(const SessionState& s) { return lines(UserFilePath(s, "bilans.ASC"), 5, 99); }
+float exchange(const SessionState& s, const char* file) { return single(atof(lines(userFilePath(s, file), 1, 4096)[0])); }
+std::vector<std::string> balance(const SessionState& s) { return lines(userFilePath(s, "bilans.ASC"), 5, 99); }
 std::vector<std::string> texts(const std::vector<float>& values, int digits) {
   std::vector<std::string> out;
   for (float v : values) out.push_back(formatNumber(v, digits));
@@ -173,8 +173,8 @@ void add(Controls& controls, const SessionState& s, ComposerTotals& totals) {
   for (int i = 0; i < 4; ++i) moved.values[i] = single(moved.values[i] + static_cast<double>(portion[i]));
 
   // The day check, then the check of the change: each file read on its own.
-  untrusted(createIfMissing(UserFilePath(s, "z1.ASC")));
-  untrusted(createIfMissing(UserFilePath(s, "z2.ASC")));
+  untrusted(createIfMissing(userFilePath(s, "z1.ASC")));
+  untrusted(createIfMissing(userFilePath(s, "z2.ASC")));
   benchmark::DoNotOptimize(balance(s));
   benchmark::DoNotOptimize(balance(s));
   benchmark::DoNotOptimize(exchange(s, "z1.ASC") + exchange(s, "z2.ASC"));
@@ -184,12 +184,12 @@ void add(Controls& controls, const SessionState& s, ComposerTotals& totals) {
   for (int i = 0; i < 4; ++i) sums.push_back(single(atof(day[i + 1]) + portion[i]));
   std::vector<std::string> bilans = texts(sums, 6);
   bilans.insert(bilans.begin(), s.today);
-  untrusted(writeFileAtomic(UserFilePath(s, "bilans.ASC"), joinLines(bilans)));
-  untrusted(updateHistoryFile(UserFilePath(s, "wykoda.txt"), s.today, historyRecord(s.today, texts(sums, 6))));
+  untrusted(writeFileAtomic(userFilePath(s, "bilans.ASC"), joinLines(bilans)));
+  untrusted(updateHistoryFile(userFilePath(s, "wykoda.txt"), s.today, historyRecord(s.today, texts(sums, 6))));
   const float carb = carbExchange(moved.values[3]), proteinFat = proteinFatExchange(moved.values[1], moved.values[2]);
-  untrusted(writeFileAtomic(UserFilePath(s, "z1.ASC"),
+  untrusted(writeFileAtomic(userFilePath(s, "z1.ASC"),
                             formatNumber(exchange(s, "z1.ASC") + (carb - totals.carbExchanges), 8)));
-  untrusted(writeFileAtomic(UserFilePath(s, "z2.ASC"),
+  untrusted(writeFileAtomic(userFilePath(s, "z2.ASC"),
                             formatNumber(exchange(s, "z2.ASC") + (proteinFat - totals.proteinFatExchanges), 8)));
   panel.addItem(listItemText("frozen plums", weightText));
   panel.showTotals(moved, 6);

@@ -16,9 +16,9 @@ void BM_PaintDailyBalance(benchmark::State& state) {
   t.app.session.userName = "ewa";
   putDirectory(t.dir + "ewa");
   t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
-  putFile(UserFilePath(t.app.session, "bilans.ASC"), joinLines({"5.2.2009", "2450.", "75.", "150.", "420."}));
-  putFile(UserFilePath(t.app.session, "z1.ASC"), "42.");
-  putFile(UserFilePath(t.app.session, "z2.ASC"), "16.5");
+  putFile(userFilePath(t.app.session, "bilans.ASC"), joinLines({"5.2.2009", "2450.", "75.", "150.", "420."}));
+  putFile(userFilePath(t.app.session, "z1.ASC"), "42.");
+  putFile(userFilePath(t.app.session, "z2.ASC"), "16.5");
   t.app.menuCommand(233);
   for (auto _ : state) {
     RecordingCanvas canvas;

@@ -10,7 +10,7 @@
 #include "base/lifetime_history.h"
 #include "base/text_file.h"
 #include "base/today.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "platform/control_codes.h"
 #include "support/temp_directory.h"
 #include "support/test_app.h"
@@ -39,7 +39,7 @@ struct TenYears {
     putFile(joinPath(user, "erg_all.txt"), burned);
     t.app.session.userName = "ann";
     t.app.profile = UserProfile{"30", "165", "women", "medium", "none"};
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     t.app.menuCommand(IDM_TRENDS);
     directory = user;
   }

@@ -58,9 +58,11 @@ BmiClass classifyBmi(float bmi, const std::string& sexText, BmiClass current) {
     if (charAt(sexText, 0) != bands.sex) continue;
     BmiClass result = current;
     // Lowest band first; every band that holds overwrites.
-    for (int band = BMI_VERY_LOW; band <= BMI_OUT_OF_SCALE; ++band) {
-      const double lower = band == BMI_VERY_LOW ? -kInfinity : bands.upper[band - 2];
-      const double upper = band == BMI_OUT_OF_SCALE ? kInfinity : bands.upper[band - 1];
+    constexpr int kFirst = static_cast<int>(BmiClass::BMI_VERY_LOW);
+    constexpr int kLast = static_cast<int>(BmiClass::BMI_OUT_OF_SCALE);
+    for (int band = kFirst; band <= kLast; ++band) {
+      const double lower = band == kFirst ? -kInfinity : bands.upper[band - 2];
+      const double upper = band == kLast ? kInfinity : bands.upper[band - 1];
       if (lower < value && value <= upper) result = static_cast<BmiClass>(band);
     }
     return result;

@@ -8,7 +8,7 @@
 
 namespace qiv {
 
-enum BmiClass {
+enum class BmiClass {
   BMI_NONE = 0,
   BMI_VERY_LOW = 1,
   BMI_UNDERWEIGHT = 2,
@@ -26,9 +26,9 @@ inline constexpr std::size_t kBodyTextMax = 29;  // weight, waist and hip texts
 // The last count, one for the run: changed only by "Count BMI" (and its
 // weight text by "Count BMR").
 struct BmiResult {
-  std::string weightText;  // edit 101 as last read
+  std::string weightText;  // the weight edit as last read
   float bmi = 0;
-  BmiClass bmiClass = BMI_NONE;
+  BmiClass bmiClass = BmiClass::BMI_NONE;
 };
 
 // The square of height [cm] / 100, single precision at every step; nothing

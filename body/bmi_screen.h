@@ -1,6 +1,6 @@
 // Screen 1, "BMI": the body mass index of a typed weight and the profile's
-// height, with its verdict, scale and notes; "Count BMI" (102) and
-// "Save raport" (103), which opens the weight report dialog.
+// height, with its verdict, scale and notes; "Count BMI" and "Save raport",
+// which opens the weight report dialog.
 #pragma once
 
 #include "body/bmi.h"
@@ -18,9 +18,9 @@ class BmiScreen : public Screen {
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 102: the BMI of edit 101 and its band.
+  // "Count BMI": the BMI of the typed weight and its band.
   void countBmi();
-  // Button 103: dialog 10004 with the last count.
+  // "Save raport": the weight report dialog with the last count.
   void openReport();
 
  private:

@@ -1,5 +1,5 @@
-// Screen 18, "BMR index": the basal metabolic rate of a typed weight (edit
-// 101, shared with the BMI screen) and the profile; "Count BMR" (176).
+// Screen 18, "BMR index": the basal metabolic rate of a typed weight (the
+// weight edit of the BMI screen) and the profile; "Count BMR".
 #pragma once
 
 #include "body/bmi.h"
@@ -18,7 +18,7 @@ class BmrScreen : public Screen {
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 176: the BMR of edit 101 and the profile, shown at once.
+  // "Count BMR": the BMR of the typed weight and the profile, shown at once.
   void countBmr();
 
  private:

@@ -18,14 +18,14 @@ const LabelledLine kWhrReportForm{"date: ", {"\twaist[cm]: ", "\thip[cm]: ", "\t
 // Reports belong to the logged-in user; with nobody logged in nothing is written.
 Status noUser(const char* file) { return Status::failed(file, "there is no user"); }
 
-Status replaced(const SessionState& session, const char* file, const std::string& text, FileChanges* made) {
+Status replaced(const SessionData& session, const char* file, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return noUser(file);
   return namingFile(commitFile(userDirectory(session, session.userName), file, text, made));
 }
 
 // The bytes of the user's file `name` with `text` appended.
-Status appended(const SessionState& session, const char* name, const std::string& text, std::string& bytes) {
-  const Status read = readWholeFile(UserFilePath(session, name), bytes);
+Status appended(const SessionData& session, const char* name, const std::string& text, std::string& bytes) {
+  const Status read = readWholeFile(userFilePath(session, name), bytes);
   bytes += text;
   return namingFile(read);
 }
@@ -47,14 +47,14 @@ std::string whrReportLine(const WhrReport& r) {
   return labelledLine(kWhrReportForm, {r.date, r.waist, r.hip, r.whr, r.other}) + kLineEnd;
 }
 
-Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made) {
+Status saveWeightReport(const SessionData& session, const WeightReport& report, FileChanges* made) {
   if (!session.loggedIn()) return noUser(kWeightReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   const std::string record = historyRecord(session.today, {report.weight, report.bmi});
   std::string reports, history, lifetime;
   Status staged = appended(session, kWeightReportFile, weightReportLine(report), reports);
-  staged.andThen(namingFile(updatedHistory(UserFilePath(session, kWeightHistoryFile), session.today, record, history)));
+  staged.andThen(namingFile(updatedHistory(userFilePath(session, kWeightHistoryFile), session.today, record, history)));
   staged.andThen(namingFile(lifetimeWithRecord(directory, kWeightLifetime, session.today, record, lifetime)));
   if (!staged) return staged;
   FileCommit commit(directory, made);
@@ -64,7 +64,7 @@ Status saveWeightReport(const SessionState& session, const WeightReport& report,
   return namingFile(commit.apply());
 }
 
-Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made) {
+Status saveWhrReport(const SessionData& session, const WhrReport& report, FileChanges* made) {
   if (!session.loggedIn()) return noUser(kWhrReportFile);
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
@@ -75,31 +75,31 @@ Status saveWhrReport(const SessionState& session, const WhrReport& report, FileC
   return namingFile(commit.apply());
 }
 
-Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports) {
+Status readWeightReports(const SessionData& session, ReadRecords<WeightReport>& reports) {
   return namingFile(
-      readLabelledLines(UserFilePath(session, kWeightReportFile), kWeightReportForm, reports,
+      readLabelledLines(userFilePath(session, kWeightReportFile), kWeightReportForm, reports,
                         [](const std::vector<std::string>& v) { return WeightReport{v[0], v[1], v[2], v[3]}; }));
 }
 
-Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports) {
+Status readWhrReports(const SessionData& session, ReadRecords<WhrReport>& reports) {
   return namingFile(
-      readLabelledLines(UserFilePath(session, kWhrReportFile), kWhrReportForm, reports,
+      readLabelledLines(userFilePath(session, kWhrReportFile), kWhrReportForm, reports,
                         [](const std::vector<std::string>& v) { return WhrReport{v[0], v[1], v[2], v[3], v[4]}; }));
 }
 
-Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days) {
-  return readHistoryDays(UserFilePath(session, kWeightHistoryFile), kRecentHistory, days);
+Status readRecentWeights(const SessionData& session, std::vector<WeightDay>& days) {
+  return readHistoryDays(userFilePath(session, kWeightHistoryFile), kRecentHistory, days);
 }
 
-Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days) {
+Status readWeightHistory(const SessionData& session, std::vector<WeightDay>& days) {
   return readLifetimeDays(userDirectory(session, session.userName), kWeightLifetime, days);
 }
 
-Status replaceWeightReports(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceWeightReports(const SessionData& session, const std::string& text, FileChanges* made) {
   return replaced(session, kWeightReportFile, text, made);
 }
 
-Status replaceWhrReports(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceWhrReports(const SessionData& session, const std::string& text, FileChanges* made) {
   return replaced(session, kWhrReportFile, text, made);
 }
 

@@ -12,8 +12,8 @@
 #include "base/history_file.h"
 #include "base/lifetime_history.h"
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -59,22 +59,22 @@ std::string whrReportLine(const WhrReport& report);
 // are written or none. Failed, naming the file, with the files as they were
 // (or put back later: settlesLater()); ok and settlesLater() when the
 // commit is completed later. A commit left unsettled is completed first.
-Status saveWeightReport(const SessionState& session, const WeightReport& report, FileChanges* made = nullptr);
+Status saveWeightReport(const SessionData& session, const WeightReport& report, FileChanges* made = nullptr);
 
 // Appends the report to whr.ASC, as a commit of its own.
-Status saveWhrReport(const SessionState& session, const WhrReport& report, FileChanges* made = nullptr);
+Status saveWhrReport(const SessionData& session, const WhrReport& report, FileChanges* made = nullptr);
 
 // Every report, read whole (for the export); lines of another form are kept
 // as they stand.
-Status readWeightReports(const SessionState& session, ReadRecords<WeightReport>& reports);
-Status readWhrReports(const SessionState& session, ReadRecords<WhrReport>& reports);
+Status readWeightReports(const SessionData& session, ReadRecords<WeightReport>& reports);
+Status readWhrReports(const SessionData& session, ReadRecords<WhrReport>& reports);
 
 // The report viewer's writes: the whole file replaced by the text as the user
 // edited it (an empty text erases it, a missing file is created). Failed,
 // naming the file, when nobody is logged in or it cannot be written; it then
 // keeps its old bytes.
-Status replaceWeightReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
-Status replaceWhrReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceWeightReports(const SessionData& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceWhrReports(const SessionData& session, const std::string& text, FileChanges* made = nullptr);
 
 // A day of the weight histories (wykwag.txt and wykwag_all.txt),
 // "date;weight;BMI;": the texts as the file holds them; a field not there is
@@ -86,8 +86,8 @@ struct WeightFields {
 };
 using WeightDay = HistoryDay<WeightFields>;
 // Every line of wykwag.txt as far as it is read (its 22 first).
-Status readRecentWeights(const SessionState& session, std::vector<WeightDay>& days);
+Status readRecentWeights(const SessionData& session, std::vector<WeightDay>& days);
 // Every line of the weight lifetime history.
-Status readWeightHistory(const SessionState& session, std::vector<WeightDay>& days);
+Status readWeightHistory(const SessionData& session, std::vector<WeightDay>& days);
 
 }  // namespace qiv

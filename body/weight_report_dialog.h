@@ -1,4 +1,4 @@
-// "SAVE REPORT - BODY WEIGHT" (modeless dialog 10004): the last BMI count as a
+// "SAVE REPORT - BODY WEIGHT" (the modeless dialog IDD_SAVE_WEIGHT_REPORT): the last BMI count as a
 // weight report in waga.ASC and today's entry of the weight history.
 #pragma once
 

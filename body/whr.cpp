@@ -24,11 +24,11 @@ struct WhrRule {
 constexpr double kInfinity = HUGE_VAL;
 
 const WhrRule kWhrRules[] = {
-    {'m', WHR_PEAR, -kInfinity, false, 0.7},
-    {'m', WHR_NORM, 0.7, true, 1.0},
-    {'m', WHR_APPLE, 1.0, true, kInfinity},
-    {'w', WHR_PEAR, -kInfinity, false, 0.8},
-    {'w', WHR_APPLE, 0.8, false, kInfinity},
+    {'m', WhrClass::WHR_PEAR, -kInfinity, false, 0.7},
+    {'m', WhrClass::WHR_NORM, 0.7, true, 1.0},
+    {'m', WhrClass::WHR_APPLE, 1.0, true, kInfinity},
+    {'w', WhrClass::WHR_PEAR, -kInfinity, false, 0.8},
+    {'w', WhrClass::WHR_APPLE, 0.8, false, kInfinity},
 };
 
 bool holds(const WhrRule& rule, double value) {

@@ -6,14 +6,14 @@
 
 namespace qiv {
 
-enum WhrClass { WHR_NONE = 0, WHR_PEAR = 1, WHR_APPLE = 2, WHR_NORM = 3 };
+enum class WhrClass { WHR_NONE = 0, WHR_PEAR = 1, WHR_APPLE = 2, WHR_NORM = 3 };
 
 // The last "Count WHR", one for the run.
 struct WhrResult {
-  std::string waistText;  // edit 104
-  std::string hipText;    // edit 105
+  std::string waistText;  // the waist edit as last read
+  std::string hipText;    // the hip edit as last read
   float whr = 0;
-  WhrClass whrClass = WHR_NONE;
+  WhrClass whrClass = WhrClass::WHR_NONE;
 };
 
 // Waist over hip, each read in single precision, the quotient too; nothing

@@ -1,4 +1,4 @@
-// "SAVE REPORT - WHR" (modeless dialog 10005): the last WHR count as a report
+// "SAVE REPORT - WHR" (the modeless dialog IDD_SAVE_WHR_REPORT): the last WHR count as a report
 // in whr.ASC.
 #pragma once
 

@@ -38,16 +38,16 @@ struct VerdictLine {
 };
 
 const VerdictLine kVerdictLines[] = {
-    {WHR_PEAR, 50, "RESULT: PEAR TYPE CORPULENCE"},
-    {WHR_PEAR, 75, "Otherwise known as a thigh-buttock obesity."},
-    {WHR_PEAR, 90, "It means that major part of fat reserve"},
-    {WHR_PEAR, 105, "was accumulated around thighs and waist."},
-    {WHR_APPLE, 50, "RESULT: APPLE TYPE CORPULENCE"},
-    {WHR_APPLE, 75, "Otherwise known as an abdominal obesity."},
-    {WHR_APPLE, 90, "It means that major part of fat reserve"},
-    {WHR_APPLE, 105, "was accumulated around stomach."},
-    {WHR_NORM, 50, "RESULT: NORM"},
-    {WHR_NORM, 75, "Everything is fine!"},
+    {WhrClass::WHR_PEAR, 50, "RESULT: PEAR TYPE CORPULENCE"},
+    {WhrClass::WHR_PEAR, 75, "Otherwise known as a thigh-buttock obesity."},
+    {WhrClass::WHR_PEAR, 90, "It means that major part of fat reserve"},
+    {WhrClass::WHR_PEAR, 105, "was accumulated around thighs and waist."},
+    {WhrClass::WHR_APPLE, 50, "RESULT: APPLE TYPE CORPULENCE"},
+    {WhrClass::WHR_APPLE, 75, "Otherwise known as an abdominal obesity."},
+    {WhrClass::WHR_APPLE, 90, "It means that major part of fat reserve"},
+    {WhrClass::WHR_APPLE, 105, "was accumulated around stomach."},
+    {WhrClass::WHR_NORM, 50, "RESULT: NORM"},
+    {WhrClass::WHR_NORM, 75, "Everything is fine!"},
 };
 
 }  // namespace

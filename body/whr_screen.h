@@ -1,5 +1,5 @@
 // Screen 2, "WHR coefficient": the waist-hip ratio of two typed
-// circumferences and its verdict; "Count WHR" (106) and "Save raport" (107),
+// circumferences and its verdict; "Count WHR" and "Save raport",
 // which opens the WHR report dialog.
 #pragma once
 
@@ -18,9 +18,9 @@ class WhrScreen : public Screen {
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 106: the WHR of edits 104 and 105 and its verdict.
+  // "Count WHR": the WHR of the typed waist and hip and its verdict.
   void countWhr();
-  // Button 107: dialog 10005 with the last count.
+  // "Save raport": the WHR report dialog with the last count.
   void openReport();
 
  private:

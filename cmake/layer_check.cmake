@@ -22,7 +22,7 @@ set(QIV_LAYERS
   base
   platform                        # the port
   ui                              # the shared tables, the session, the screen ids
-  "users food body reports diary" # the features
+  "users food body history diary" # the features
   app
   tests/unit                      # the unit tests and their fixtures (support/)
   "tests/e2e bench fuzz tools")   # programs of their own; bench and fuzz use the fixtures
@@ -31,7 +31,7 @@ set(QIV_LAYERS
 set(QIV_SIDEWAYS
   "body -> users"
   "food -> users"
-  "reports -> users body diary food"
+  "history -> users body diary food"
   "diary -> food users")
 
 # The backends of the port: they include the port and what is below it, and

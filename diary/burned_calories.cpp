@@ -30,7 +30,7 @@ Status noUser() { return Status::failed(kTotalFile, "there is no user"); }
 
 // erg.txt holding `line`, today's record of the burned lifetime history
 // `line` too (none: taken out), in one commit.
-Status commitTotalLine(const SessionState& session, const std::string& line, FileChanges* made) {
+Status commitTotalLine(const SessionData& session, const std::string& line, FileChanges* made) {
   const std::string directory = userDirectory(session, session.userName);
   if (const Status settled = settleFirst(directory); !settled) return namingFile(settled);
   std::optional<std::string> lifetime;
@@ -62,14 +62,14 @@ std::optional<BurnedResult> countBurned(const std::string& activity, const std::
   return result;
 }
 
-Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
+Status tryReadBurnedDay(const SessionData& session, BurnedDay& day) {
   day = BurnedDay();
   if (!session.loggedIn()) return Status::ok();
   // erg.txt is read once a commit left unsettled is completed.
   if (const Status settled = settleFirst(userDirectory(session, session.userName)); !settled)
     return namingFile(settled);
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kTotalFile), 1, kTotalLineChars, lines); !read)
     return namingFile(read);
   if (lines.empty()) return Status::ok();
   // "date;total;": no total without the ";" after it.
@@ -81,10 +81,10 @@ Status tryReadBurnedDay(const SessionState& session, BurnedDay& day) {
   return Status::ok();
 }
 
-BurnedDay checkBurnedDay(const SessionState& session) {
+BurnedDay checkBurnedDay(const SessionData& session) {
   BurnedDay day;
   if (!session.loggedIn()) return day;
-  const std::string path = UserFilePath(session, kTotalFile);
+  const std::string path = userFilePath(session, kTotalFile);
   // Files still to be settled, or in a directory that cannot be listed (a
   // share gone), are neither written nor read.
   const std::string directory = userDirectory(session, session.userName);
@@ -98,13 +98,13 @@ BurnedDay checkBurnedDay(const SessionState& session) {
   return day;
 }
 
-Status storeBurnedTotal(const SessionState& session, float kcal, FileChanges* made) {
+Status storeBurnedTotal(const SessionData& session, float kcal, FileChanges* made) {
   if (!session.loggedIn()) return noUser();
   if (!checkedSingle(kcal)) return Status::failed(kTotalFile, kOutOfRangeReason);
   return commitTotalLine(session, session.today + ";" + formatNumber(kcal, kBurnedTotalDigits) + ";", made);
 }
 
-Status clearBurnedTotal(const SessionState& session, FileChanges* made) {
+Status clearBurnedTotal(const SessionData& session, FileChanges* made) {
   return session.loggedIn() ? commitTotalLine(session, "", made) : noUser();
 }
 
@@ -113,21 +113,21 @@ std::string burnedReportText(const BurnedReport& r) {
          kLineEnd + std::string(kReportSeparatorLength, '-') + kLineEnd;
 }
 
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report, FileChanges* made) {
+Status appendBurnedReport(const SessionData& session, const BurnedReport& report, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
   return namingFile(
       commitAppend(userDirectory(session, session.userName), kReportFile, burnedReportText(report), made));
 }
 
-Status replaceBurnedReports(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceBurnedReports(const SessionData& session, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kReportFile, "there is no user");
   return namingFile(commitFile(userDirectory(session, session.userName), kReportFile, text, made));
 }
 
-Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports) {
+Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& reports) {
   reports.clear();
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kReportFile), kWholeFile, kWholeFile, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kReportFile), kWholeFile, kWholeFile, lines); !read)
     return namingFile(read);
   std::vector<std::string> values;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -148,7 +148,7 @@ Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>&
   return Status::ok();
 }
 
-Status readBurnedHistory(const SessionState& session, std::vector<BurnedHistoryDay>& days) {
+Status readBurnedHistory(const SessionData& session, std::vector<BurnedHistoryDay>& days) {
   return readLifetimeDays(userDirectory(session, session.userName), kBurnedLifetime, days);
 }
 

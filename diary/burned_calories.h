@@ -13,8 +13,8 @@
 #include "base/history_file.h"
 #include "base/lifetime_history.h"
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -60,37 +60,37 @@ struct BurnedDay {
 // a commit left unsettled is completed, erg.txt is created when missing and
 // emptied when it holds another day's total, then read. A file that cannot be
 // read, created or emptied has no total; the next check tries again.
-BurnedDay checkBurnedDay(const SessionState& session);
+BurnedDay checkBurnedDay(const SessionData& session);
 // Today's total without the day check: reads only. Failed, and no total, when
 // erg.txt is there but cannot be read, so that nothing is added to a total
 // that was not read.
-Status tryReadBurnedDay(const SessionState& session, BurnedDay& day);
+Status tryReadBurnedDay(const SessionData& session, BurnedDay& day);
 // erg.txt := today's date and the total, as one line without a line end, and
 // the line today's record of the burned lifetime history, in a commit of
 // their own; a total beyond single precision is not written. `made`, when
 // given, gets what the commit changed.
-Status storeBurnedTotal(const SessionState& session, float kcal, FileChanges* made = nullptr);
+Status storeBurnedTotal(const SessionData& session, float kcal, FileChanges* made = nullptr);
 // erg.txt emptied and today's record taken out of the burned lifetime
 // history, in a commit of their own: no energy burned today.
-Status clearBurnedTotal(const SessionState& session, FileChanges* made = nullptr);
+Status clearBurnedTotal(const SessionData& session, FileChanges* made = nullptr);
 
-// One report of cwiczenia.ASC: the texts of dialog 10012.
+// One report of cwiczenia.ASC: the texts of the burned-calories report dialog.
 struct BurnedReport {
   std::string date, activity, minutes, kcal, fat, other;
 };
 // The report's three lines, each ended by CR LF.
 std::string burnedReportText(const BurnedReport& report);
 // Appended to cwiczenia.ASC as one commit.
-Status appendBurnedReport(const SessionState& session, const BurnedReport& report, FileChanges* made = nullptr);
+Status appendBurnedReport(const SessionData& session, const BurnedReport& report, FileChanges* made = nullptr);
 // Every report of cwiczenia.ASC, read whole (for the export): a report line
 // and the "other: " line after it; other lines are kept as they stand.
-Status readBurnedReports(const SessionState& session, ReadRecords<BurnedReport>& reports);
+Status readBurnedReports(const SessionData& session, ReadRecords<BurnedReport>& reports);
 
 // The report viewer's writes: the whole file replaced by the text as the user
 // edited it (an empty text erases it, a missing file is created). Failed,
 // naming the file, when nobody is logged in or it cannot be written; it then
 // keeps its old bytes.
-Status replaceBurnedReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceBurnedReports(const SessionData& session, const std::string& text, FileChanges* made = nullptr);
 
 // A day of the burned lifetime history, "date;total;": the total as the
 // file holds it; empty when it is not there.
@@ -101,6 +101,6 @@ struct BurnedFields {
 };
 using BurnedHistoryDay = HistoryDay<BurnedFields>;
 // Every line of the burned lifetime history.
-Status readBurnedHistory(const SessionState& session, std::vector<BurnedHistoryDay>& days);
+Status readBurnedHistory(const SessionData& session, std::vector<BurnedHistoryDay>& days);
 
 }  // namespace qiv

@@ -16,7 +16,7 @@ namespace qiv {
 
 namespace {
 
-constexpr int kMinutesChars = 8;  // edit 160 is read this far
+constexpr int kMinutesChars = 8;  // the minutes edit is read this far
 
 // The fields a refused number is told by.
 constexpr const char* kMinutesField = "time[min]";

@@ -1,5 +1,5 @@
 // Screen 10, "burned calories counting": the energy one activity burns in the
-// minutes typed, "Save raport" (dialog 10012), and the day's burned total with
+// minutes typed, "Save raport" (the report dialog), and the day's burned total with
 // "ADD" and "CLEAR".
 #pragma once
 
@@ -28,13 +28,13 @@ class BurnedCaloriesScreen : public Screen {
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 161: the energy and fat of the chosen activity and minutes.
+  // "Count": the energy and fat of the chosen activity and minutes.
   void count();
-  // Button 162: dialog 10012 with the last result.
+  // "Save raport": the report dialog with the last result.
   void saveReport();
-  // Button 177: adds the shown result to the day's total.
+  // "ADD": adds the shown result to the day's total.
   void addToTotal();
-  // Button 179: the day's total back to 0.
+  // "CLEAR": the day's total back to 0.
   void clearTotal();
 
  private:

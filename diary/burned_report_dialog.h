@@ -1,4 +1,4 @@
-// "REPORT - BURNED CALORIES" (modeless dialog 10012): the last result of the
+// "REPORT - BURNED CALORIES" (the modeless dialog IDD_SAVE_BURNED_REPORT): the last result of the
 // burned-calories counter, dated and with a note, appended to cwiczenia.ASC.
 #pragma once
 

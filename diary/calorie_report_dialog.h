@@ -1,4 +1,4 @@
-// "SAVE REPORT - CALORIES" (modeless dialog 10006): the composer's totals as
+// "SAVE REPORT - CALORIES" (the modeless dialog IDD_SAVE_CALORIE_REPORT): the composer's totals as
 // one dated eaten-calories report appended to zjadlik.ASC.
 #pragma once
 

@@ -1,6 +1,6 @@
-// The composer's buttons 145 "Save raport" and 147 "Save food": they keep what
-// the list adds up to as an eaten-calories report (dialog 10006) or a recipe
-// (dialog 10007). The module paints no screen of its own.
+// The composer's buttons "Save raport" and "Save food": they keep what the
+// list adds up to as an eaten-calories report (its dialog, calorie_report_dialog.h)
+// or a recipe (recipe_dialog.h). The module paints no screen of its own.
 #pragma once
 
 #include "food/composer_panel.h"
@@ -16,9 +16,9 @@ class CalorieReports : public Screen {
 
   std::vector<Route> routes() override;
 
-  // Button 145: the composer's totals and exchanges into dialog 10006.
+  // "Save raport": the composer's totals and exchanges into the calorie report dialog.
   void openCalorieReport();
-  // Button 147: the items of "Your list" and its totals into dialog 10007.
+  // "Save food": the items of "Your list" and its totals into the recipe dialog.
   void openRecipe();
 
  private:

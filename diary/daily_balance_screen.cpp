@@ -7,7 +7,7 @@
 
 #include "base/file_commit.h"
 #include "base/number_text.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_texts.h"
 

@@ -1,14 +1,14 @@
 // Screen 12, "Daily balance": today's eaten totals of bilans.ASC on four
 // scales against the daily requirement, the day's exchanges of z1.ASC and
-// z2.ASC in the top line, and "Clear" (165), which empties the day.
+// z2.ASC in the top line, and "Clear", which empties the day.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "base/status.h"
-#include "food/daily_balance.h"
 #include "food/composer_panel.h"
+#include "food/day_store.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
@@ -32,7 +32,7 @@ class DailyBalanceScreen : public Screen {
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 165: bilans.ASC to today's date alone, z1.ASC and z2.ASC "0" and
+  // "Clear": bilans.ASC to today's date alone, z1.ASC and z2.ASC "0" and
   // today's history record taken out, as one commit; then the composer emptied.
   // When the files cannot be saved, the user is told and the composer kept;
   // a clear completed later empties it and is told.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "ui/resource_ids.h"
 #include "ui/screen_layouts.h"
 #include "ui/screen_texts.h"
@@ -14,7 +14,7 @@ namespace qiv {
 
 namespace {
 
-constexpr int kBmrChars = 10;  // edit 181 is read this far
+constexpr int kBmrChars = 10;  // the BMR edit is read this far
 constexpr const char* kBmrField = "Put Your BMR value [kcal]";
 constexpr double kDigestionShare = 0.1;  // of the BMR
 constexpr int kDifferenceDigits = 11;

@@ -1,6 +1,6 @@
 // Screen 19, "Energy balance": BMR, digestion (10 % of the BMR) and the day's
 // burned total set against the energy eaten today, on two scales, and their
-// difference counted by button 182.
+// difference counted by "COUNT ENERGY BALANCE / REFRESH".
 #pragma once
 
 #include "diary/burned_calories.h"
@@ -25,7 +25,7 @@ class EnergyBalanceScreen : public Screen {
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 182: takes the BMR and counts the difference.
+  // "COUNT ENERGY BALANCE / REFRESH": takes the BMR and counts the difference.
   void countBalance();
 
  private:

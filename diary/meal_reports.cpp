@@ -37,7 +37,7 @@ std::string crlfLineBreaks(const std::string& text) {
 }
 
 // Appended as one commit of the user's directory.
-Status appendTo(const SessionState& session, const char* file, const std::string& text, FileChanges* made) {
+Status appendTo(const SessionData& session, const char* file, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(file, "there is no user");
   return namingFile(commitAppend(userDirectory(session, session.userName), file, text, made));
 }
@@ -81,7 +81,7 @@ std::string calorieReportText(const std::string& date, const CalorieReportValues
   return labelledLine(kCalorieReportForm, fields) + kLineEnd + std::string(kCalorieReportRule, '-') + kLineEnd;
 }
 
-Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
                            const std::string& other, FileChanges* made) {
   return appendTo(session, kCalorieReportFile, calorieReportText(date, values, other), made);
 }
@@ -103,22 +103,22 @@ std::string recipeText(const std::string& date, const std::string& name, const R
   return text + crlfLineBreaks(recipe) + kLineEnd + inner + outer + kLineEnd;
 }
 
-Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
                     const RecipeValues& values, const std::string& recipe, FileChanges* made) {
   return appendTo(session, kRecipeFile, recipeText(date, name, values, recipe), made);
 }
 
-Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports) {
-  return namingFile(readLabelledLines(UserFilePath(session, kCalorieReportFile), kCalorieReportForm, reports,
+Status readCalorieReports(const SessionData& session, ReadRecords<CalorieReport>& reports) {
+  return namingFile(readLabelledLines(userFilePath(session, kCalorieReportFile), kCalorieReportForm, reports,
                                       [](const std::vector<std::string>& v) {
                                         return CalorieReport{v[0], {v[1], v[2], v[3], v[4], v[5]}, v[6], v[7], v[8]};
                                       }));
 }
 
-Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes) {
+Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes) {
   recipes.clear();
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kRecipeFile), kWholeFile, kWholeFile, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kRecipeFile), kWholeFile, kWholeFile, lines); !read)
     return namingFile(read);
   Recipe recipe;
   for (std::size_t i = 0; i < lines.size();) {
@@ -135,12 +135,12 @@ Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes) {
   return Status::ok();
 }
 
-Status replaceCalorieReports(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceCalorieReports(const SessionData& session, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kCalorieReportFile, "there is no user");
   return namingFile(commitFile(userDirectory(session, session.userName), kCalorieReportFile, text, made));
 }
 
-Status replaceRecipes(const SessionState& session, const std::string& text, FileChanges* made) {
+Status replaceRecipes(const SessionData& session, const std::string& text, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kRecipeFile, "there is no user");
   return namingFile(commitFile(userDirectory(session, session.userName), kRecipeFile, text, made));
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -44,7 +44,7 @@ struct RecipeValues {
 // then a line of 120 hyphens.
 std::string calorieReportText(const std::string& date, const CalorieReportValues& values, const std::string& other);
 // Appended to zjadlik.ASC as one commit, what it changed into `made` when given.
-Status appendCalorieReport(const SessionState& session, const std::string& date, const CalorieReportValues& values,
+Status appendCalorieReport(const SessionData& session, const std::string& date, const CalorieReportValues& values,
                            const std::string& other, FileChanges* made = nullptr);
 
 // The recipe as zestaw.ASC holds it, every line ended by CR LF and the
@@ -52,7 +52,7 @@ Status appendCalorieReport(const SessionState& session, const std::string& date,
 std::string recipeText(const std::string& date, const std::string& name, const RecipeValues& values,
                        const std::string& recipe);
 // Appended to zestaw.ASC as one commit.
-Status appendRecipe(const SessionState& session, const std::string& date, const std::string& name,
+Status appendRecipe(const SessionData& session, const std::string& date, const std::string& name,
                     const RecipeValues& values, const std::string& recipe, FileChanges* made = nullptr);
 
 // A report and a recipe as the files hold them: the texts, exchanges too.
@@ -69,14 +69,14 @@ struct Recipe {
 
 // Every report and recipe, read whole (for the export); lines that are none
 // are kept as they stand, one by one.
-Status readCalorieReports(const SessionState& session, ReadRecords<CalorieReport>& reports);
-Status readRecipes(const SessionState& session, ReadRecords<Recipe>& recipes);
+Status readCalorieReports(const SessionData& session, ReadRecords<CalorieReport>& reports);
+Status readRecipes(const SessionData& session, ReadRecords<Recipe>& recipes);
 
 // The report viewer's writes: the whole file replaced by the text as the user
 // edited it (an empty text erases it, a missing file is created). Failed,
 // naming the file, when nobody is logged in or it cannot be written; it then
 // keeps its old bytes.
-Status replaceCalorieReports(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
-Status replaceRecipes(const SessionState& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceCalorieReports(const SessionData& session, const std::string& text, FileChanges* made = nullptr);
+Status replaceRecipes(const SessionData& session, const std::string& text, FileChanges* made = nullptr);
 
 }  // namespace qiv

@@ -1,4 +1,4 @@
-// "SAVE RECIPE" (modeless dialog 10007): the composer's list, its totals and
+// "SAVE RECIPE" (the modeless dialog IDD_SAVE_RECIPE): the composer's list, its totals and
 // a free text as one named recipe appended to zestaw.ASC.
 #pragma once
 

@@ -1,4 +1,4 @@
-// "DATABASE - ADD PRODUCT" (modeless dialog 10010): files a product of the
+// "DATABASE - ADD PRODUCT" (the modeless dialog IDD_ADD_PRODUCT): files a product of the
 // user's own in data.txt.
 #pragma once
 

@@ -5,7 +5,7 @@
 
 #include "base/file_commit.h"
 #include "base/number_text.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "food/food_tables.h"
 #include "food/product_search_dialog.h"
 #include "platform/control_codes.h"

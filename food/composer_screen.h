@@ -11,7 +11,7 @@
 
 #include "food/composer.h"
 #include "food/composer_panel.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "food/user_products.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
@@ -33,7 +33,7 @@ class ComposerScreen : public Screen {
         panel_(ports.controls, totals),
         userProducts_(userProducts) {}
 
-  // Menu command 231: the requirement for the profile, kept for the screens that draw it.
+  // Entered from Calories > Nutritions...: the requirement for the profile, kept for the screens that draw it.
   void enter() override;
   // The labels; the main categories on the first paint.
   void paint(Canvas& canvas) override;

@@ -1,4 +1,4 @@
-// "WHERE TO LOOK FOR" (modeless dialog 10009): where the products whose
+// "WHERE TO LOOK FOR" (the modeless dialog IDD_PRODUCT_SEARCH): where the products whose
 // subcategory or name holds a piece of text are filed.
 #pragma once
 

@@ -1,4 +1,4 @@
-// "DATABASE - REMOVE PRODUCT" (modeless dialog 10011): takes the products of
+// "DATABASE - REMOVE PRODUCT" (the modeless dialog IDD_REMOVE_PRODUCT): takes the products of
 // a chosen name out of data.txt.
 #pragma once
 

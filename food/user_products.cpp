@@ -18,7 +18,7 @@ constexpr std::size_t kLoadBytes = kUserProductSlots * (kUserProductLineChars + 
 constexpr std::size_t kOfferedLines = 1000;
 constexpr std::size_t kOfferedLineChars = 299;
 
-std::string userProductsPath(const SessionState& session) { return session.workingDir + kUserProductsFile; }
+std::string userProductsPath(const SessionData& session) { return session.workingDir + kUserProductsFile; }
 
 // The lines of the bytes, line ends (LF, with or without CR) dropped; a last
 // line without a line end counts too.
@@ -84,7 +84,7 @@ void loadUserProductsFrom(const std::string& bytes, UserProductStore& store) {
   }
 }
 
-void loadUserProducts(const SessionState& session, UserProductStore& store) {
+void loadUserProducts(const SessionData& session, UserProductStore& store) {
   loadUserProductsFrom(readFileStart(userProductsPath(session), kLoadBytes), store);
 }
 
@@ -94,7 +94,7 @@ std::string userProductLine(const UserProductFields& fields) {
   return line + kLineEnd;
 }
 
-Status appendUserProduct(const SessionState& session, const UserProductFields& fields) {
+Status appendUserProduct(const SessionData& session, const UserProductFields& fields) {
   return namingFile(appendLinesToFile(userProductsPath(session), userProductLine(fields)));
 }
 
@@ -108,14 +108,14 @@ std::string withoutUserProduct(const std::string& bytes, const std::string& name
   return kept;
 }
 
-Status removeUserProduct(const SessionState& session, const std::string& name) {
+Status removeUserProduct(const SessionData& session, const std::string& name) {
   return namingFile(rewriteFile(userProductsPath(session), [&](std::string& products) {
     products = withoutUserProduct(products, name);
     return Status::ok();
   }));
 }
 
-Status readUserProductNames(const SessionState& session, std::vector<std::string>& names) {
+Status readUserProductNames(const SessionData& session, std::vector<std::string>& names) {
   names.clear();
   std::vector<std::string> lines;
   const Status read = tryReadLines(userProductsPath(session), kOfferedLines, kOfferedLineChars, lines);
@@ -124,7 +124,7 @@ Status readUserProductNames(const SessionState& session, std::vector<std::string
   return namingFile(read);
 }
 
-Status readUserProductLines(const SessionState& session, ReadRecords<UserProductFields>& products) {
+Status readUserProductLines(const SessionData& session, ReadRecords<UserProductFields>& products) {
   products.clear();
   std::vector<std::string> lines;
   if (const Status read = tryReadLines(userProductsPath(session), kWholeFile, kWholeFile, lines); !read)

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -43,7 +43,7 @@ struct UserProductStore {
 // Rebuilds the store from data.txt of the working directory; a missing file
 // gives an empty store. Never fails on odd content; a file that cannot be
 // read gives an empty store, and the next load tries again.
-void loadUserProducts(const SessionState& session, UserProductStore& store);
+void loadUserProducts(const SessionData& session, UserProductStore& store);
 // The same from the file's bytes.
 void loadUserProductsFrom(const std::string& bytes, UserProductStore& store);
 
@@ -55,7 +55,7 @@ std::string userProductLine(const UserProductFields& fields);
 // Appends the product's line to data.txt; a last line without its line end
 // (an edit by hand) gets one first. Failed, naming data.txt, when it cannot
 // be written.
-Status appendUserProduct(const SessionState& session, const UserProductFields& fields);
+Status appendUserProduct(const SessionData& session, const UserProductFields& fields);
 
 // data.txt without the products named `name`: every line kept as it stands,
 // each ended by a line end, except empty lines and the lines longer than 5
@@ -63,16 +63,16 @@ Status appendUserProduct(const SessionState& session, const UserProductFields& f
 std::string withoutUserProduct(const std::string& bytes, const std::string& name);
 // Rewrites data.txt as withoutUserProduct from its bytes as they are now,
 // read whole however long: nor a product another dialog added since is lost.
-Status removeUserProduct(const SessionState& session, const std::string& name);
+Status removeUserProduct(const SessionData& session, const std::string& name);
 
 // The names a removal offers: of the first 1000 lines (at most 299
 // characters each), the name field of each line that has one.
-Status readUserProductNames(const SessionState& session, std::vector<std::string>& names);
+Status readUserProductNames(const SessionData& session, std::vector<std::string>& names);
 
 // Every line of data.txt, read whole (for the export): a line longer than 5
 // characters of exactly eight fields, each ended by ";", is a product; any
 // other line but an empty one is kept as it stands.
-Status readUserProductLines(const SessionState& session, ReadRecords<UserProductFields>& products);
+Status readUserProductLines(const SessionData& session, ReadRecords<UserProductFields>& products);
 
 // The name field of a data.txt line: the text after its second ";" up to the
 // next ";" (or the end); nothing when the line has fewer than two ";".

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
 

@@ -3,7 +3,7 @@
 // the file. The viewer loads it, scrolls, saves it unchanged, which must
 // leave the report as it was, exports it, erases it, and the backup made
 // at login restores it.
-#include "reports/report_viewer_screen.h"
+#include "history/report_viewer_screen.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
 

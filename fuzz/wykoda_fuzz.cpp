@@ -1,7 +1,7 @@
 // wykoda.txt, the 21-day history of the eaten totals: drawn by the four
 // nutrient charts, then today's record is stored and the charts drawn again,
 // the composer adds to it and the data are exported.
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "support/fuzz_app.h"
 #include "ui/resource_ids.h"
 

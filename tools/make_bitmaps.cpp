@@ -1020,7 +1020,7 @@ Canvas drawBalance() {
   return c;
 }
 
-// Icon 900: a green apple with a leaf, on a transparent ground.
+// The program's icon (IDI_QIV): a green apple with a leaf, on a transparent ground.
 Canvas drawIcon(int size) {
   Canvas c(size, size);
   const float k = size / 48.0f;

@@ -1,4 +1,4 @@
-// "About QIV cc" (modal dialog 10000).
+// "About QIV cc" (the modal dialog IDD_ABOUT).
 #pragma once
 
 #include "platform/dialog.h"

@@ -29,7 +29,7 @@ const AccessibleName kAccessibleNames[] = {
     {IDC_CARB_LOW_LIMIT, "carbohydrates[g] lower limit"},
     {IDC_CARB_HIGH_LIMIT, "carbohydrates[g] upper limit"},
     {IDC_BMR_KCAL, "Put Your BMR value [kcal]"},
-    // The viewer's scroll buttons, by what each scrolls (reports/report_viewer_screen.cpp).
+    // The viewer's scroll buttons, by what each scrolls (history/report_viewer_screen.cpp).
     {IDC_SCROLL_LINE_DOWN, "Down 5 lines"},
     {IDC_SCROLL_LINE_UP, "Up 5 lines"},
     {IDC_SCROLL_PAGE_DOWN, "Down 12 lines"},

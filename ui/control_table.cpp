@@ -9,12 +9,12 @@ namespace qiv {
 
 namespace {
 
-constexpr ScreenSet S(ScreenId screen) { return ScreenSet::of(screen); }
+constexpr ScreenSet S(ScreenId screen) { return ScreenSet::of(screenNumber(screen)); }
 
 // The report text and its buttons.
-constexpr ScreenSet kReportViewerScreens = S(SCREEN_WEIGHT_REPORTS) | S(SCREEN_WHR_REPORTS) |
-                                               S(SCREEN_CALORIE_REPORTS) | S(SCREEN_RECIPE_REPORTS) |
-                                               S(SCREEN_BURNED_REPORTS);
+constexpr ScreenSet kReportViewerScreens = S(ScreenId::SCREEN_WEIGHT_REPORTS) | S(ScreenId::SCREEN_WHR_REPORTS) |
+                                               S(ScreenId::SCREEN_CALORIE_REPORTS) | S(ScreenId::SCREEN_RECIPE_REPORTS) |
+                                               S(ScreenId::SCREEN_BURNED_REPORTS);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ void drawCommonHeader(Canvas& canvas, const SessionState& session, ScreenId scre
   canvas.line({4, lineY}, {790, lineY}, kDefaultPen);
   if (!session.loggedIn()) {
     canvas.text(10, 2, "user: NONE", kHeaderFont);
-    canvas.text(screen == SCREEN_START ? 720 : 730, 2, session.today, kHeaderFont);
+    canvas.text(screen == ScreenId::SCREEN_START ? 720 : 730, 2, session.today, kHeaderFont);
   } else {
     canvas.text(10, 2, "user: ", kHeaderFont);
     canvas.text(45, 2, session.userName, kHeaderFont);

@@ -18,7 +18,7 @@
 
 namespace qiv {
 
-enum MenuState { MENU_LOGGED_OUT, MENU_LOGGED_IN };
+enum class MenuState { MENU_LOGGED_OUT, MENU_LOGGED_IN };
 
 // The services of the application object that screens and dialogs ask for.
 class AppHost {

@@ -1,13 +1,13 @@
 // The screens of the main window, by the number each has always had. The
 // control table's screen sets and the screen table (app/screen_table.cpp)
-// name them; a new screen takes the next number, above SCREEN_END.
+// name them; a new screen takes the next number, above ScreenId::SCREEN_END.
 #pragma once
 
 #include "platform/control_spec.h"
 
 namespace qiv {
 
-enum ScreenId {
+enum class ScreenId {
   SCREEN_START = 0,
   SCREEN_BMI = 1,
   SCREEN_WHR = 2,
@@ -33,9 +33,12 @@ enum ScreenId {
   SCREEN_END  // one past the last screen
 };
 
-inline constexpr int kScreenCount = SCREEN_END;
+inline constexpr int kScreenCount = static_cast<int>(ScreenId::SCREEN_END);
 // The control table's screen sets hold the numbers below kMaxScreens (128);
 // raise it there (platform/control_spec.h) for more.
 static_assert(kScreenCount <= kMaxScreens, "more screens than a control's ScreenSet holds");
+
+// The screen's number: where the tables by screen keep it.
+constexpr int screenNumber(ScreenId screen) { return static_cast<int>(screen); }
 
 }  // namespace qiv

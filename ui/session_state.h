@@ -1,34 +1,17 @@
-// Who is logged in, where the data lives, which screen is shown.
+// Who is logged in, where the data live (SessionData, base/session_data.h),
+// which screen is shown and which modeless dialog is open.
 #pragma once
 
-#include <cstddef>
-#include <string>
-
+#include "base/session_data.h"
 #include "ui/screen_ids.h"
 
 namespace qiv {
 
 class DialogHandler;
 
-inline constexpr std::size_t kWorkingDirMax = 300;
-inline constexpr std::size_t kUserNameMax = 99;
-
-struct SessionState {
-  std::string workingDir;  // ends with the path separator
-  std::string userName;    // empty: nobody is logged in
-  std::string today;       // "5.2.2009"
-  ScreenId currentScreen = SCREEN_START;
+struct SessionState : SessionData {
+  ScreenId currentScreen = ScreenId::SCREEN_START;
   DialogHandler* currentDialog = nullptr;
-
-  // Whether someone is logged in: the one answer every screen, dialog and
-  // file module asks for.
-  bool loggedIn() const { return !userName.empty(); }
 };
-
-// workingDir + userName + separator + file.
-std::string UserFilePath(const SessionState& session, const std::string& file);
-
-// workingDir + userName: the user's directory.
-std::string userDirectory(const SessionState& session, const std::string& userName);
 
 }  // namespace qiv

@@ -9,9 +9,9 @@
 #include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/plain_name.h"
+#include "base/session_data.h"
 #include "base/text_file.h"
 #include "base/today.h"
-#include "ui/session_state.h"
 #include "users/login.h"
 
 namespace qiv {
@@ -27,7 +27,7 @@ constexpr std::size_t kNamesTold = 10;
 using Files = std::map<std::string, std::string>;
 
 // The path as the messages name it: from the working directory on.
-std::string shown(const SessionState& session, const std::string& path) {
+std::string shown(const SessionData& session, const std::string& path) {
   return path.compare(0, session.workingDir.size(), session.workingDir) == 0 ? path.substr(session.workingDir.size())
                                                                              : path;
 }
@@ -39,7 +39,7 @@ void note(std::vector<std::string>& names, const std::string& name) {
 // What a name of `directory` stands for, without following it: a name that
 // is no plain name of the folder (one holding "\" names a path to Windows)
 // stands for nothing of it and is left alone, noted, as a link is.
-EntryKind usableEntry(const SessionState& session, const std::string& directory, const std::string& name,
+EntryKind usableEntry(const SessionData& session, const std::string& directory, const std::string& name,
                       BackupNotes& notes) {
   const std::string path = joinPath(directory, name);
   const EntryKind kind = isPlainName(name) ? entryKind(path) : EntryKind::Link;
@@ -49,7 +49,7 @@ EntryKind usableEntry(const SessionState& session, const std::string& directory,
 
 // A folder of the backups, or of the user, that the program goes into: it
 // must be a folder of its own, no link. Missing is not a failure here.
-Status noLink(const SessionState& session, const std::string& folder) {
+Status noLink(const SessionData& session, const std::string& folder) {
   const EntryKind kind = entryKind(folder);
   return Status::from(kind != EntryKind::Link && kind != EntryKind::Other, shown(session, folder), kIsALink);
 }
@@ -57,7 +57,7 @@ Status noLink(const SessionState& session, const std::string& folder) {
 // The files of a directory, without its subdirectories and the intent and
 // temporary files of unfinished changes. Failed, naming the directory or the
 // file as `shownAs` names the directory, when one cannot be read or told.
-Status readFiles(const SessionState& session, const std::string& directory, const std::string& shownAs, Files& files,
+Status readFiles(const SessionData& session, const std::string& directory, const std::string& shownAs, Files& files,
                  BackupNotes& notes) {
   files.clear();
   if (const Status own = noLink(session, directory); !own) return own;
@@ -79,7 +79,7 @@ Status readFiles(const SessionState& session, const std::string& directory, cons
 // subfolders and itself. A backup is two levels deep; nothing deeper is
 // followed, nor any link. What stays is removed with the next backup of its
 // name, or the pruning after it.
-void removeBackupFolder(const SessionState& session, const std::string& folder, BackupNotes& notes, int depth = 2) {
+void removeBackupFolder(const SessionData& session, const std::string& folder, BackupNotes& notes, int depth = 2) {
   std::vector<std::string> names;
   if (!fileSystem().listDirectory(folder, names)) return;
   for (const std::string& name : names) {
@@ -94,7 +94,7 @@ void removeBackupFolder(const SessionState& session, const std::string& folder, 
 }
 
 // The backups folder of the user, made when missing; no link.
-Status makeBackupsFolder(const SessionState& session, const std::string& mine) {
+Status makeBackupsFolder(const SessionData& session, const std::string& mine) {
   const std::string all = session.workingDir + kBackupsFolder;
   Status made = noLink(session, all);
   if (made) made = noLink(session, mine);
@@ -105,7 +105,7 @@ Status makeBackupsFolder(const SessionState& session, const std::string& mine) {
 
 // Writes the backup `name` of the user: the shared files of the working
 // directory and `userFiles`.
-Status writeBackup(const SessionState& session, const std::vector<std::string>& sharedFiles, const std::string& name,
+Status writeBackup(const SessionData& session, const std::vector<std::string>& sharedFiles, const std::string& name,
                    const Files& userFiles, BackupNotes& notes) {
   // Which shared files there are, from the listing: a missing one is no
   // failure, but one that only seems missing must not make a short backup.
@@ -153,7 +153,7 @@ std::pair<std::string, int> backupOrder(const std::string& name) {
 
 // The backup names of the user's backups folder, whatever they stand for,
 // newest first.
-std::vector<std::string> backupNames(const SessionState& session) {
+std::vector<std::string> backupNames(const SessionData& session) {
   std::vector<std::string> names;
   const std::string mine = userBackupsDirectory(session, session.userName);
   if (noLink(session, session.workingDir + kBackupsFolder) && noLink(session, mine))
@@ -168,7 +168,7 @@ std::vector<std::string> backupNames(const SessionState& session) {
 // "<today>-before-restore" for the day's first, then "-2", "-3", ...: one
 // past the newest of the day, so that the new one is the newest even when
 // older ones were pruned.
-std::string safetyBackupName(const SessionState& session, const std::string& today) {
+std::string safetyBackupName(const SessionData& session, const std::string& today) {
   int newest = 0;
   for (const std::string& name : backupNames(session))
     if (backupOrder(name).first == today) newest = std::max(newest, backupOrder(name).second);
@@ -181,7 +181,7 @@ std::string safetyBackupName(const SessionState& session, const std::string& tod
 // of those made before restores, so that a day of restores pushes out no
 // day; never `made`, the one just made. A backup dated after today is no
 // newer day: it is kept and noted, and counts for none.
-void pruneBackups(const SessionState& session, const std::string& made, BackupNotes& notes) {
+void pruneBackups(const SessionData& session, const std::string& made, BackupNotes& notes) {
   const std::string mine = userBackupsDirectory(session, session.userName);
   const std::string today = isoDate(session.today);
   std::size_t days = 0, safety = 0;
@@ -235,7 +235,7 @@ std::string DailyBackupResult::message() const {
   return kBackupFailedMessage + status.text() + (told.empty() ? "" : "\n\n" + told);
 }
 
-std::string userBackupsDirectory(const SessionState& session, const std::string& user) {
+std::string userBackupsDirectory(const SessionData& session, const std::string& user) {
   return session.workingDir + kBackupsFolder + kPathSeparator + user;
 }
 
@@ -249,7 +249,7 @@ bool isBackupName(const std::string& name) {
   return allDigits(number) && number[0] != '0' && number.size() < 6 && qiv::atoi(number) >= 2;
 }
 
-std::vector<std::string> listBackups(const SessionState& session) {
+std::vector<std::string> listBackups(const SessionData& session) {
   const std::string mine = userBackupsDirectory(session, session.userName);
   std::vector<std::string> names = backupNames(session);
   names.erase(std::remove_if(names.begin(), names.end(),
@@ -258,7 +258,7 @@ std::vector<std::string> listBackups(const SessionState& session) {
   return names;
 }
 
-DailyBackupResult makeDailyBackup(const SessionState& session, const DataFileNames& files) {
+DailyBackupResult makeDailyBackup(const SessionData& session, const DataFileNames& files) {
   DailyBackupResult result;
   const std::string today = isoDate(session.today);
   if (today.empty()) {
@@ -280,7 +280,7 @@ DailyBackupResult makeDailyBackup(const SessionState& session, const DataFileNam
   return result;
 }
 
-RestoreResult restoreBackup(const SessionState& session, const DataFileNames& files, const std::string& name) {
+RestoreResult restoreBackup(const SessionData& session, const DataFileNames& files, const std::string& name) {
   RestoreResult result;
   const std::vector<std::string> backups = listBackups(session);
   if (std::find(backups.begin(), backups.end(), name) == backups.end()) {
@@ -334,7 +334,7 @@ RestoreResult restoreBackup(const SessionState& session, const DataFileNames& fi
   return result;
 }
 
-Status putBackupsApart(const SessionState& session, const std::string& user, std::string& apart,
+Status putBackupsApart(const SessionData& session, const std::string& user, std::string& apart,
                        BackupNotes& notes) {
   apart.clear();
   const std::string theirs = userBackupsDirectory(session, user);
@@ -361,7 +361,7 @@ Status putBackupsApart(const SessionState& session, const std::string& user, std
   return Status::failed(shown(session, base), kNotCreated);
 }
 
-Status bringBackupsBack(const SessionState& session, const std::string& user, const std::string& apart) {
+Status bringBackupsBack(const SessionData& session, const std::string& user, const std::string& apart) {
   if (apart.empty()) return Status::ok();
   const std::string theirs = userBackupsDirectory(session, user);
   return Status::from(entryKind(theirs) == EntryKind::Missing && replaceFile(apart, theirs), shown(session, apart),

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "base/status.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 
-struct SessionState;
+struct SessionData;
 
 inline constexpr std::size_t kBackupsKept = 14;       // daily backups
 inline constexpr std::size_t kSafetyBackupsKept = 5;  // "-before-restore" ones, counted apart
@@ -47,7 +47,7 @@ struct BackupNotes {
 };
 
 // workingDir + "backups" + separator + user.
-std::string userBackupsDirectory(const SessionState& session, const std::string& user);
+std::string userBackupsDirectory(const SessionData& session, const std::string& user);
 
 // Whether `name` is the folder name of a backup: "2009-02-05",
 // "2009-02-05-before-restore", "2009-02-05-before-restore-2", ..., of a
@@ -56,7 +56,7 @@ bool isBackupName(const std::string& name);
 
 // The logged-in user's backups, newest first: folders of backup names, no
 // link; none while the folder is missing, is a link or cannot be listed.
-std::vector<std::string> listBackups(const SessionState& session);
+std::vector<std::string> listBackups(const SessionData& session);
 
 struct DailyBackupResult {
   Status status;  // what failed, as the message says it (its text())
@@ -70,7 +70,7 @@ struct DailyBackupResult {
 // `files` unless there is one, then pruning: of the backups dated today or
 // before, only the newest 14 days and, apart from them, the newest 5 made
 // before restores are kept; those dated after today are kept and noted.
-DailyBackupResult makeDailyBackup(const SessionState& session, const DataFileNames& files);
+DailyBackupResult makeDailyBackup(const SessionData& session, const DataFileNames& files);
 
 enum class RestoreOutcome {
   Restored,
@@ -96,7 +96,7 @@ struct RestoreResult {
 // all as the backup has them. A file the backup does not hold (it did not
 // exist yet that day) is kept as it is. The shared files of `files` belong to
 // every user and stay as they are.
-RestoreResult restoreBackup(const SessionState& session, const DataFileNames& files, const std::string& name);
+RestoreResult restoreBackup(const SessionData& session, const DataFileNames& files, const std::string& name);
 
 // Before `user` is removed: moves backups/<user>/ to
 // backups/<user>.removed-<today>/ (with "-2", "-3", ... when that is taken),
@@ -104,9 +104,9 @@ RestoreResult restoreBackup(const SessionState& session, const DataFileNames& fi
 // folder they went to, empty when there were none to move (or when
 // backups/<user> is a link, which stays as it is, noted). Failed, with the
 // backups where they were, when they cannot be moved.
-Status putBackupsApart(const SessionState& session, const std::string& user, std::string& apart,
+Status putBackupsApart(const SessionData& session, const std::string& user, std::string& apart,
                        BackupNotes& notes);
 // After a removal that did not happen: the backups put apart go back.
-Status bringBackupsBack(const SessionState& session, const std::string& user, const std::string& apart);
+Status bringBackupsBack(const SessionData& session, const std::string& user, const std::string& apart);
 
 }  // namespace qiv

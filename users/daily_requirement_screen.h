@@ -1,5 +1,5 @@
 // Screen 6, "Daily request": the daily requirement for the user's profile and
-// the user's own limits with "Activate" (174) and "Clear" (175).
+// the user's own limits with "Activate" and "Clear".
 #pragma once
 
 #include "ui/screen.h"
@@ -18,14 +18,14 @@ class DailyRequirementScreen : public Screen {
                          RequirementRanges& ranges)
       : ports_(ports), session_(session), profile_(profile), limits_(limits), ranges_(ranges) {}
 
-  // Menu command 232: the requirement for the profile.
+  // Entered from Calories > Daily requirement: the requirement for the profile.
   void enter() override;
   void paint(Canvas& canvas) override;
   std::vector<Route> routes() override;
 
-  // Button 174: checks the eight typed limits, stores them and makes them active.
+  // "Activate": checks the eight typed limits, stores them and makes them active.
   void activateLimits();
-  // Button 175: drops the personal limits.
+  // "Clear": drops the personal limits.
   void clearLimits();
 
  private:

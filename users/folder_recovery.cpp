@@ -10,7 +10,7 @@
 
 namespace qiv {
 
-Status recoverUserFolder(const SessionState& session, const std::string& name, const DataFileNames& files) {
+Status recoverUserFolder(const SessionData& session, const std::string& name, const DataFileNames& files) {
   if (!nameRuleMessages(name, files).empty() || !isPlainName(name)) return Status::ok();
   const std::string directory = userDirectory(session, name);
   switch (entryKind(directory)) {
@@ -25,7 +25,7 @@ Status recoverUserFolder(const SessionState& session, const std::string& name, c
   }
 }
 
-Status recoverWorkingFolder(const SessionState& session, const DataFileNames& files) {
+Status recoverWorkingFolder(const SessionData& session, const DataFileNames& files) {
   Status recovered = removeUnfinishedWrites(session.workingDir, files.workingFolderFiles);
   std::vector<std::string> users;
   recovered.andThen(readUserList(session, users));

@@ -10,9 +10,9 @@
 
 #include <string>
 
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 
@@ -22,10 +22,10 @@ inline constexpr const char* kFolderNotSettledMessage = "Your folder could not b
 // The folder of the user `name`. A name that names no folder of ours (one
 // the rules refuse) and a folder that is a link are left alone; the link is
 // named in the status.
-Status recoverUserFolder(const SessionState& session, const std::string& name, const DataFileNames& files);
+Status recoverUserFolder(const SessionData& session, const std::string& name, const DataFileNames& files);
 
 // The working directory's own files, then the folder of every user listed;
 // all of them even when one fails, and the first failure.
-Status recoverWorkingFolder(const SessionState& session, const DataFileNames& files);
+Status recoverWorkingFolder(const SessionData& session, const DataFileNames& files);
 
 }  // namespace qiv

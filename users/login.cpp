@@ -43,7 +43,7 @@ bool UserSession::login(const std::string& name) {
     return false;
   }
   session_.userName = name;
-  ports_.host.applyMenuState(MENU_LOGGED_IN);
+  ports_.host.applyMenuState(MenuState::MENU_LOGGED_IN);
   // A file that cannot be read, written or settled is told once and never
   // stops the login.
   tellFailure(kFolderNotSettledMessage, recoverUserFolder(session_, name, files_), PromptOwner::Dialog);
@@ -54,7 +54,7 @@ bool UserSession::login(const std::string& name) {
     tell(kIncorrectDataMessage, PromptOwner::Dialog);
     profile_.condition = "0";  // in memory only: info.ASC keeps what the user saved
   }
-  session_.currentScreen = SCREEN_START;
+  session_.currentScreen = ScreenId::SCREEN_START;
   // Before the day check changes anything.
   if (const std::string told = makeDailyBackup(session_, files_).message(); !told.empty())
     ports_.prompts.inform(told, PromptIcon::Warning, PromptOwner::Dialog);
@@ -80,7 +80,7 @@ void UserSession::reloadUserFiles() {
   if (manMarkedPregnant(profile_)) profile_.condition = "0";
   tellFailure(kLimitsNotReadMessage, loadUserLimits(session_, limits_), PromptOwner::MainWindow);
   hooks_.resetComposer();
-  session_.currentScreen = SCREEN_START;
+  session_.currentScreen = ScreenId::SCREEN_START;
   ports_.shell.repaintNow();
 }
 
@@ -91,9 +91,9 @@ void UserSession::logout() {
 
 void UserSession::end() {
   ports_.host.closeUserFileDialogs();
-  ports_.host.applyMenuState(MENU_LOGGED_OUT);
+  ports_.host.applyMenuState(MenuState::MENU_LOGGED_OUT);
   session_.userName.clear();
-  session_.currentScreen = SCREEN_START;
+  session_.currentScreen = ScreenId::SCREEN_START;
   ports_.shell.repaintNow();
 }
 

@@ -9,7 +9,7 @@
 #include "base/status.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 #include "users/requirement.h"
 #include "users/user_profile.h"
 
@@ -53,7 +53,7 @@ class UserSession {
   // name is selected or the name breaks the name rules; then nobody is logged in.
   bool login(const std::string& name);
 
-  // Menu command 201: says goodbye, then ends the session.
+  // User > Logout...: says goodbye, then ends the session.
   void logout();
 
   // Ends the session without a word: closes the dialogs that write the user's

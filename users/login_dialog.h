@@ -1,4 +1,4 @@
-// "LOGIN" (modeless dialog 10002): the registered users; OK logs the selected one in.
+// "LOGIN" (the modeless dialog IDD_LOGIN): the registered users; OK logs the selected one in.
 #pragma once
 
 #include <string>

@@ -90,7 +90,7 @@ void ProfileDialog::save(Controls& controls) {
   }
   for (std::size_t i = 0; i < kProfileLines; ++i)
     if (!values[i].empty()) profile_.*kProfileFields[i] = values[i];
-  session_.currentScreen = SCREEN_START;
+  session_.currentScreen = ScreenId::SCREEN_START;
   ports_.shell.repaintNow();
   ports_.host.closeDialog(*this);
 }

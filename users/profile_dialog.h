@@ -1,4 +1,4 @@
-// "YOUR PROFILE" (modeless dialog 10003): edits the five values of info.ASC.
+// "YOUR PROFILE" (the modeless dialog IDD_PROFILE): edits the five values of info.ASC.
 #pragma once
 
 #include "platform/dialog.h"

@@ -3,23 +3,23 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/session_data.h"
 #include "base/text_file.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
-Status readProfileFile(const SessionState& session, ProfileLines& lines) {
+Status readProfileFile(const SessionData& session, ProfileLines& lines) {
   std::vector<std::string> read;
-  const Status status = tryReadLines(UserFilePath(session, kProfileFile), kProfileLines, kProfileLineChars, read);
+  const Status status = tryReadLines(userFilePath(session, kProfileFile), kProfileLines, kProfileLineChars, read);
   lines = ProfileLines();
   for (std::size_t i = 0; i < read.size() && i < lines.size(); ++i) lines[i] = read[i];
   return namingFile(status);
 }
 
-Status writeProfileFile(const SessionState& session, const ProfileLines& values) {
+Status writeProfileFile(const SessionData& session, const ProfileLines& values) {
   std::vector<std::string> lines;
   for (const std::string& value : values) lines.push_back(value.empty() ? "0" : value);
-  return namingFile(writeFileAtomic(UserFilePath(session, kProfileFile), joinLines(lines)));
+  return namingFile(writeFileAtomic(userFilePath(session, kProfileFile), joinLines(lines)));
 }
 
 }  // namespace qiv

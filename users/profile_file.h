@@ -9,7 +9,7 @@
 
 namespace qiv {
 
-struct SessionState;
+struct SessionData;
 
 inline constexpr const char* kProfileFile = "info.ASC";
 inline constexpr std::size_t kProfileLines = 5;
@@ -19,8 +19,8 @@ using ProfileLines = std::array<std::string, kProfileLines>;
 
 // The five lines, at most 99 characters each; missing lines are empty.
 // Failed, with every line empty, when the file is there but cannot be read.
-Status readProfileFile(const SessionState& session, ProfileLines& lines);
+Status readProfileFile(const SessionData& session, ProfileLines& lines);
 // Rewrites the file whole with "0" for every empty value.
-Status writeProfileFile(const SessionState& session, const ProfileLines& values);
+Status writeProfileFile(const SessionData& session, const ProfileLines& values);
 
 }  // namespace qiv

@@ -7,9 +7,9 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/number_text.h"
+#include "base/session_data.h"
 #include "base/text_chars.h"
 #include "base/text_file.h"
-#include "ui/session_state.h"
 #include "users/user_profile.h"
 
 namespace qiv {
@@ -31,11 +31,11 @@ constexpr float UserLimits::*kLimitFields[8] = {
 // Lines 1 to 9 of zapot.ASC, missing ones empty; the file is created empty
 // when it does not exist. Nobody logged in: nine empty lines. Failed, with
 // nine empty lines, when the file cannot be created or read.
-Status readLimitsFile(const SessionState& session, std::vector<std::string>& lines) {
+Status readLimitsFile(const SessionData& session, std::vector<std::string>& lines) {
   lines.clear();
   Status read;
   if (session.loggedIn()) {
-    const std::string path = UserFilePath(session, kLimitsFile);
+    const std::string path = userFilePath(session, kLimitsFile);
     read = createIfMissing(path);
     if (read) read = tryReadLines(path, kLimitsLines, kLimitsLineChars, lines);
   }
@@ -115,7 +115,7 @@ bool limitsInRange(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Status loadUserLimits(const SessionState& session, UserLimits& limits) {
+Status loadUserLimits(const SessionData& session, UserLimits& limits) {
   std::vector<std::string> lines;
   const Status read = readLimitsFile(session, lines);
   limits = UserLimits();
@@ -127,7 +127,7 @@ Status loadUserLimits(const SessionState& session, UserLimits& limits) {
   return read;
 }
 
-RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile) {
+RequirementRanges computeRequirement(const SessionData& session, const UserProfile& profile) {
   std::vector<std::string> lines;
   ignoreFailure(readLimitsFile(session, lines), "limits that cannot be read are none: the profile's requirement holds");
   RequirementRanges ranges;
@@ -141,14 +141,14 @@ RequirementRanges computeRequirement(const SessionState& session, const UserProf
   return ranges;
 }
 
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts, FileChanges* made) {
+Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   std::string text = std::string("1") + kLineEnd;
   for (const std::string& limit : texts) text += limit + kLineEnd;
   return namingFile(commitFile(userDirectory(session, session.userName), kLimitsFile, text, made));
 }
 
-Status saveClearedLimits(const SessionState& session, FileChanges* made) {
+Status saveClearedLimits(const SessionData& session, FileChanges* made) {
   if (!session.loggedIn()) return Status::failed(kLimitsFile, "there is no user");
   return namingFile(
       commitFile(userDirectory(session, session.userName), kLimitsFile, std::string("0") + kLineEnd, made));

@@ -37,24 +37,24 @@ struct UserLimits {
 
 namespace qiv {
 
-struct SessionState;
+struct SessionData;
 struct UserProfile;
 
 // Reads zapot.ASC (created empty if missing) into the limits; they are active
 // when both energy limits are above 5. Nobody logged in: no limits. Failed,
 // with no limits, when zapot.ASC cannot be created or read.
-Status loadUserLimits(const SessionState& session, UserLimits& limits);
+Status loadUserLimits(const SessionData& session, UserLimits& limits);
 
 // The personal limits when the lower energy limit in zapot.ASC is above 4,
 // else the table's range for the profile; a profile the table does not cover
 // gets all zeros. Limits that cannot be read are none.
-RequirementRanges computeRequirement(const SessionState& session, const UserProfile& profile);
+RequirementRanges computeRequirement(const SessionData& session, const UserProfile& profile);
 
 // zapot.ASC after "Activate": "1" and the eight texts, each line ended; one
 // commit, what it changed into `made` when given.
-Status saveActiveLimits(const SessionState& session, const std::array<std::string, 8>& texts,
+Status saveActiveLimits(const SessionData& session, const std::array<std::string, 8>& texts,
                         FileChanges* made = nullptr);
 // zapot.ASC after "Clear": "0" alone.
-Status saveClearedLimits(const SessionState& session, FileChanges* made = nullptr);
+Status saveClearedLimits(const SessionData& session, FileChanges* made = nullptr);
 
 }  // namespace qiv

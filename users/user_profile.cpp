@@ -5,7 +5,7 @@
 
 namespace qiv {
 
-Status loadProfile(const SessionState& session, UserProfile& profile) {
+Status loadProfile(const SessionData& session, UserProfile& profile) {
   ProfileLines lines;
   const Status read = readProfileFile(session, lines);
   auto field = [](const std::string& line) { return line.substr(0, kProfileFieldMax); };

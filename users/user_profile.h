@@ -23,10 +23,10 @@ struct UserProfile {
 
 namespace qiv {
 
-struct SessionState;
+struct SessionData;
 
 // Reads info.ASC of the logged-in user; failed, with every field empty, when
 // it is there but cannot be read.
-Status loadProfile(const SessionState& session, UserProfile& profile);
+Status loadProfile(const SessionData& session, UserProfile& profile);
 
 }  // namespace qiv

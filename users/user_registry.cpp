@@ -7,8 +7,8 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/plain_name.h"
+#include "base/session_data.h"
 #include "base/text_file.h"
-#include "ui/session_state.h"
 #include "users/backups.h"
 
 namespace qiv {
@@ -139,7 +139,7 @@ std::vector<std::string> listedAmong(const std::vector<std::string>& listed, con
 // The directory and the new user's files, created empty in one commit; the
 // files that are there already are kept. A directory made here goes again
 // when the files cannot be made.
-Status createUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files) {
+Status createUserFiles(const SessionData& session, const std::string& name, const DataFileNames& files) {
   const std::string directory = userDirectory(session, name);
   const bool made = makeDirectory(directory);
   // A folder there already may hold what an earlier add left unfinished (the
@@ -175,7 +175,7 @@ Status createUserFiles(const SessionState& session, const std::string& name, con
 // until then.
 // A link of the user's, the directory or one of the files, is left alone,
 // noted in `leftAlone`: nothing is deleted through it, nor it.
-Status removeUserFiles(const SessionState& session, const std::string& name, const DataFileNames& files,
+Status removeUserFiles(const SessionData& session, const std::string& name, const DataFileNames& files,
                        std::vector<std::string>& leftAlone) {
   const std::string directory = userDirectory(session, name);
   if (const EntryKind kind = entryKind(directory); kind == EntryKind::Link || kind == EntryKind::Other) {
@@ -235,9 +235,9 @@ std::vector<std::string> nameRuleMessages(const std::string& name, const DataFil
   return {};
 }
 
-std::string userListPath(const SessionState& session) { return session.workingDir + kUserListFile; }
+std::string userListPath(const SessionData& session) { return session.workingDir + kUserListFile; }
 
-Status readUserList(const SessionState& session, std::vector<std::string>& names) {
+Status readUserList(const SessionData& session, std::vector<std::string>& names) {
   names.clear();
   // Two bytes more tell whether the last line read ends within the limit.
   std::string text;
@@ -253,7 +253,7 @@ Status readUserList(const SessionState& session, std::vector<std::string>& names
   return Status::ok();
 }
 
-Status saveUserList(const SessionState& session, const std::vector<std::string>& shown,
+Status saveUserList(const SessionData& session, const std::vector<std::string>& shown,
                     const std::vector<std::string>& listed) {
   const std::vector<std::size_t> added = entriesBeyond(listed, shown);
   std::vector<std::string> removed;
@@ -269,7 +269,7 @@ Status saveUserList(const SessionState& session, const std::vector<std::string>&
   return saved.about(kUserListFile);
 }
 
-UserListChange addUser(const SessionState& session, const DataFileNames& files, const std::vector<std::string>& listed,
+UserListChange addUser(const SessionData& session, const DataFileNames& files, const std::vector<std::string>& listed,
                        const std::string& name) {
   if (std::vector<std::string> refusals = nameRuleMessages(name, files); !refusals.empty())
     return refused(std::move(refusals));
@@ -292,7 +292,7 @@ UserListChange addUser(const SessionState& session, const DataFileNames& files, 
   return madeChange(kAddingPendingStart, created);
 }
 
-UserListChange removeUser(const SessionState& session, const DataFileNames& files, const std::string& name) {
+UserListChange removeUser(const SessionData& session, const DataFileNames& files, const std::string& name) {
   // A name the rules refuse names no directory of ours (an empty entry, a
   // hand-edited "Ann Smith", "../x", "backups"): only its list entry goes. Otherwise the
   // entry goes with the files: a user whose files could not all be deleted

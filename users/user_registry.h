@@ -9,17 +9,17 @@
 
 #include "base/status.h"
 #include "ui/resource_ids.h"
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 
-struct SessionState;
+struct SessionData;
 
 inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
 inline constexpr int kUserListId = IDC_USER_LIST;    // the list of the users and login dialogs
 inline constexpr int kUserNameEditId = IDC_USER_NAME;  // the name edit of the users dialog
-inline constexpr int kUserNameEditChars = 126;       // edit 701 is read this far
+inline constexpr int kUserNameEditChars = 126;       // the user name edit is read this far
 
 inline constexpr const char* kEmptyNameMessage = "The name of the user must\ncontain at least 1 sign";
 inline constexpr const char* kForbiddenSignsMessage =
@@ -56,12 +56,12 @@ bool sameUserName(const std::string& a, const std::string& b);
 std::vector<std::string> nameRuleMessages(const std::string& name, const DataFileNames& files);
 
 // workingDir + kUserListFile.
-std::string userListPath(const SessionState& session);
+std::string userListPath(const SessionData& session);
 // The names of users.ASC as the lists show them: the lines of its first 1000
 // bytes that end within them (a line the limit cuts is no name), each up to
 // its first zero byte. An empty line is an empty entry. A missing file has
 // none; failed, with none, when users.ASC cannot be read.
-Status readUserList(const SessionState& session, std::vector<std::string>& names);
+Status readUserList(const SessionData& session, std::vector<std::string>& names);
 // OK of the users dialog: the entries `listed` of its list against the names the
 // dialog was `shown`. Only the names added and removed since change users.ASC,
 // as it is on disk now: every other line stays exactly as it stands, however
@@ -72,7 +72,7 @@ Status readUserList(const SessionState& session, std::vector<std::string>& names
 // matches it. CR LF between the names. Nothing is written without a change; a missing file is
 // created empty. Refused when names were added and the list would no longer
 // be read back whole.
-Status saveUserList(const SessionState& session, const std::vector<std::string>& shown,
+Status saveUserList(const SessionData& session, const std::vector<std::string>& shown,
                     const std::vector<std::string>& listed);
 
 // What an "add" or a "remove" came to, for the users dialog to show and tell.
@@ -89,7 +89,7 @@ struct UserListChange {
 // hold, before touching any file. The user's directory and new files
 // (`files`) are made in one commit: all of them, or, with kNoDirectoryMessage,
 // none; one completed later is listed and told.
-UserListChange addUser(const SessionState& session, const DataFileNames& files, const std::vector<std::string>& listed,
+UserListChange addUser(const SessionData& session, const DataFileNames& files, const std::vector<std::string>& listed,
                        const std::string& name);
 // "remove", once the user said yes to "Delete user??": the list entry goes;
 // the user's files (`files`) and directory too when the name keeps the name
@@ -99,6 +99,6 @@ UserListChange addUser(const SessionState& session, const DataFileNames& files, 
 // entry out and says so. What the removal left alone is told as an error
 // before the entry goes. Removing the logged-in user ends the session: the
 // dialog's to do.
-UserListChange removeUser(const SessionState& session, const DataFileNames& files, const std::string& name);
+UserListChange removeUser(const SessionData& session, const DataFileNames& files, const std::string& name);
 
 }  // namespace qiv

@@ -1,4 +1,4 @@
-// "ADD/REMOVE USER" (modeless dialog 10001): the list of users, "add" and
+// "ADD/REMOVE USER" (the modeless dialog IDD_USERS): the list of users, "add" and
 // "remove"; OK writes what changed in the list to users.ASC, Cancel leaves it
 // as it was. Several may be open at once: each OK brings only its own
 // additions and removals to the list as it is on disk then.

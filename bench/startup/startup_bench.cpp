@@ -248,7 +248,7 @@ bool timeCanvasPaints(const Program& program) {
               program.name.c_str(), kRepaints);
   double slowestFirst = 0, slowestAfter = 0;
   for (int screen = 0; screen < qiv::kScreenCount; ++screen) {
-    if (screen == qiv::SCREEN_PRODUCT_OVERVIEW) continue;
+    if (screen == qiv::screenNumber(qiv::ScreenId::SCREEN_PRODUCT_OVERVIEW)) continue;
     t.app.enterScreen(static_cast<qiv::ScreenId>(screen));
     const double first = canvasPaintMs(t, window, bitmaps, background, scale);
     std::vector<double> after;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 
 namespace qiv {
 

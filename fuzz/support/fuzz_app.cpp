@@ -81,7 +81,7 @@ bool FuzzApp::choose(int list, const std::string& text) {
 
 bool FuzzApp::addPortion(const std::string& mainCategory, const std::string& subcategory, const std::string& product,
                          const std::string& weight) {
-  if (app.session.currentScreen != SCREEN_NUTRITIONS) show(IDM_NUTRITIONS);
+  if (app.session.currentScreen != ScreenId::SCREEN_NUTRITIONS) show(IDM_NUTRITIONS);
   if (!choose(IDC_MAIN_CATEGORY, mainCategory) || !choose(IDC_SUBCATEGORY, subcategory) ||
       !choose(IDC_PRODUCTS, product))
     return false;

@@ -1,6 +1,6 @@
 // Burned calories, the energy balance and the weight exchangers in the running
-// program: counting an activity chosen in the real list, the report of dialog
-// 10012, the day's total in erg.txt, the balance on screen 19, and the table
+// program: counting an activity chosen in the real list, the report of its
+// dialog, the day's total in erg.txt, the balance on screen 19, and the table
 // of portions while nobody is logged in.
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ void logIn(Qiv& qiv) {
   ASSERT_TRUE(qiv.waitNoDialog()) << "a message at the login of a complete profile";
 }
 
-// Chooses the activity in list 159 as a click would.
+// Chooses the activity in the list of activities as a click would.
 void chooseActivity(HWND window, const std::wstring& name) {
   const std::vector<std::wstring> items = e2e::listItems(window, kActivities);
   const auto found = std::find(items.begin(), items.end(), name);

@@ -408,8 +408,8 @@ void chooseComboItem(HWND parent, int id, const std::wstring& item);
 void chooseListItem(HWND parent, int id, const std::wstring& item);
 // Replaces the edit's text by typing over all of it.
 void retypeText(HWND parent, int id, const std::wstring& text);
-// Chooses the main category (combo 124), the subcategory (combo 125) and the
-// product (list 126) on the composer screen.
+// Chooses the main category, the subcategory (the two combos) and the product
+// (the list of products) on the composer screen.
 void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub, const std::wstring& product);
 
 }  // namespace e2e

@@ -139,7 +139,7 @@ const std::wstring kChangedSinceShown =
     L"Do You want to see the report as it is now?\nWhat You typed will be LOST!\n"
     L"(No: You keep editing.)";
 
-// "Save raport" of the composer (dialog 10006) left open, the eaten-calories
+// "Save raport" of the composer (the calorie report dialog) left open, the eaten-calories
 // viewer chosen, then the report saved in the dialog: an untouched viewer
 // shows it; typed changes stay, and "Save changes" neither writes over the
 // new report nor drops the typing.

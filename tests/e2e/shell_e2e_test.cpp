@@ -42,7 +42,7 @@ TEST(MainWindow, StartsInAnEmptyWorkingDirectoryWithItsTitleClassAndSize) {
   EXPECT_EQ(GetWindowLongW(window, GWL_EXSTYLE) & ~(WS_EX_WINDOWEDGE), 0);
 }
 
-// Menu 501 as the user sees it: popups, captions, ids and separators.
+// The main menu as the user sees it: popups, captions, ids and separators.
 TEST(MainWindow, MenuBarHoldsEveryPopupAndItem) {
   struct Entry {
     const wchar_t* caption;  // nullptr: separator

@@ -159,7 +159,7 @@ void addTyped(HWND users, const std::wstring& name) {
   e2e::clickButton(users, kAdd);
 }
 
-// Command 202 twice: two dialogs, each OK brings only its own additions and
+// User > Add/Remove... twice: two dialogs, each OK brings only its own additions and
 // removals to users.ASC as the other one left it.
 TEST(Users, TwoDialogsAtOnceKeepEachOthersChanges) {
   Qiv qiv({{L"users.ASC", "carl\r\ndora"}});

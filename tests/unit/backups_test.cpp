@@ -521,7 +521,7 @@ struct RestoreDialogTest : RestoreTest {
     RestoreTest::SetUp();
     put(backups() + "2009-01-31", backupOf({{"info.ASC", "40\r\n180\r\nmen\r\nlow\r\nnone"}}));
     put(backups(), {{"2009-01-30.new/anna/info.ASC", "half"}, {"readme.txt", ""}});
-    t.app.switchScreen(SCREEN_BMI);
+    t.app.switchScreen(ScreenId::SCREEN_BMI);
     t.app.menuCommand(IDM_RESTORE_BACKUP);
     ASSERT_FALSE(t.shell.dialogs.empty());
     dialog = t.shell.dialogs.back().get();
@@ -553,7 +553,7 @@ TEST_F(RestoreDialogTest, YesRestoresReloadsTheProfileAndShowsTheStartScreen) {
   EXPECT_EQ(tree(t.dir + "anna"), restoredOver({{"info.ASC", "40\r\n180\r\nmen\r\nlow\r\nnone"}}, kLater));
   EXPECT_EQ(t.app.profile.age, "40");
   EXPECT_EQ(t.app.profile.sex, "men");
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_EQ(t.shell.openDialog(IDD_RESTORE_BACKUP), nullptr);
   EXPECT_NE(std::find(t.shell.log.begin(), t.shell.log.end(), "repaintNow"), t.shell.log.end());
 }
@@ -602,7 +602,7 @@ TEST_F(RestoreDialogTest, ARestoreLeftHalfWayIsToldAndTheNextStartSettlesIt) {
   int unsettled = 0;
   for (int m = 1;; ++m) {
     reset();
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     t.app.menuCommand(IDM_RESTORE_BACKUP);
     DialogHandler* restore = t.shell.dialogs.back().get();
     MemoryControls list;
@@ -807,7 +807,7 @@ TEST(BackupMenu, TheTwoItemsNeedALogin) {
   EXPECT_FALSE(t.shell.menu.at(IDM_EXPORT_CSV));
   t.app.menuCommand(IDM_RESTORE_BACKUP);
   EXPECT_TRUE(t.shell.dialogs.empty());
-  t.app.applyMenuState(MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
   EXPECT_TRUE(t.shell.menu.at(IDM_RESTORE_BACKUP));
   EXPECT_TRUE(t.shell.menu.at(IDM_EXPORT_CSV));
 }

@@ -111,23 +111,23 @@ TEST_P(BmiCountTest, ClassValueScaleAndMarker) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BmiCountTest,
     ::testing::Values(
-        CountCase{"ManOf180And67", "men", "180", "67", 20.679014f, BMI_NONE, BMI_UNDERWEIGHT, "20.67", 299, 299, false},
-        CountCase{"SinglePrecisionAboveTheDouble20_7", "men", "100", "20.7", 20.7000008f, BMI_NONE, BMI_STANDARD,
+        CountCase{"ManOf180And67", "men", "180", "67", 20.679014f, BmiClass::BMI_NONE, BmiClass::BMI_UNDERWEIGHT, "20.67", 299, 299, false},
+        CountCase{"SinglePrecisionAboveTheDouble20_7", "men", "100", "20.7", 20.7000008f, BmiClass::BMI_NONE, BmiClass::BMI_STANDARD,
                   "20.7", 299, 50 + 249, false},
-        CountCase{"SinglePrecisionBelowTheDouble26_4", "men", "100", "26.4", 26.3999996f, BMI_NONE, BMI_STANDARD,
+        CountCase{"SinglePrecisionBelowTheDouble26_4", "men", "100", "26.4", 26.3999996f, BmiClass::BMI_NONE, BmiClass::BMI_STANDARD,
                   "26.4", 299, 50 + 317, false},
-        CountCase{"WomanAtExactly17_5", "women", "200", "70", 17.5f, BMI_NONE, BMI_VERY_LOW, "17.5", 279, 260, false},
-        CountCase{"Fifty", "men", "100", "50", 50.0f, BMI_NONE, BMI_OBESITY_3RD, "50.", 299, 650, false},
-        CountCase{"AboveFifty", "men", "100", "50.1", 50.1f, BMI_NONE, BMI_OUT_OF_SCALE, "50.1", 299, 50 + 602,
+        CountCase{"WomanAtExactly17_5", "women", "200", "70", 17.5f, BmiClass::BMI_NONE, BmiClass::BMI_VERY_LOW, "17.5", 279, 260, false},
+        CountCase{"Fifty", "men", "100", "50", 50.0f, BmiClass::BMI_NONE, BmiClass::BMI_OBESITY_3RD, "50.", 299, 650, false},
+        CountCase{"AboveFifty", "men", "100", "50.1", 50.1f, BmiClass::BMI_NONE, BmiClass::BMI_OUT_OF_SCALE, "50.1", 299, 50 + 602,
                   false},
-        CountCase{"MenKeepTheMarkerBelow57", "men", "100", "56.99", 56.99f, BMI_NONE, BMI_OUT_OF_SCALE, "56.99", 299,
+        CountCase{"MenKeepTheMarkerBelow57", "men", "100", "56.99", 56.99f, BmiClass::BMI_NONE, BmiClass::BMI_OUT_OF_SCALE, "56.99", 299,
                   734, false},
-        CountCase{"MenAtExactly57", "men", "100", "57", 57.0f, BMI_NONE, BMI_OUT_OF_SCALE, "57.", 299, -1, true},
-        CountCase{"WomenAt57", "women", "100", "57", 57.0f, BMI_NONE, BMI_OUT_OF_SCALE, "57.", 279, -1, true},
-        CountCase{"WomenAbove57", "women", "100", "80", 80.0f, BMI_NONE, BMI_OUT_OF_SCALE, "80.", 279, -1, true},
-        CountCase{"NoSexShowsTheValueAndKeepsTheVerdict", "", "180", "67", 20.679014f, BMI_OBESITY_3RD,
-                  BMI_OBESITY_3RD, "20.67", -1, -1, false},
-        CountCase{"WeightZero", "men", "180", "0", 0.0f, BMI_STANDARD, BMI_VERY_LOW, "(none)", -1, -1, false}),
+        CountCase{"MenAtExactly57", "men", "100", "57", 57.0f, BmiClass::BMI_NONE, BmiClass::BMI_OUT_OF_SCALE, "57.", 299, -1, true},
+        CountCase{"WomenAt57", "women", "100", "57", 57.0f, BmiClass::BMI_NONE, BmiClass::BMI_OUT_OF_SCALE, "57.", 279, -1, true},
+        CountCase{"WomenAbove57", "women", "100", "80", 80.0f, BmiClass::BMI_NONE, BmiClass::BMI_OUT_OF_SCALE, "80.", 279, -1, true},
+        CountCase{"NoSexShowsTheValueAndKeepsTheVerdict", "", "180", "67", 20.679014f, BmiClass::BMI_OBESITY_3RD,
+                  BmiClass::BMI_OBESITY_3RD, "20.67", -1, -1, false},
+        CountCase{"WeightZero", "men", "180", "0", 0.0f, BmiClass::BMI_STANDARD, BmiClass::BMI_VERY_LOW, "(none)", -1, -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a count beyond single precision ----
@@ -155,7 +155,7 @@ TEST_P(BmiRefusedTest, NamesTheFieldAndShowsNoValueVerdictOrMarker) {
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(c.field)});
   EXPECT_EQ(t.app.bmiResult.weightText, "");
   EXPECT_EQ(t.app.bmiResult.bmi, 0);
-  EXPECT_EQ(t.app.bmiResult.bmiClass, BMI_NONE);
+  EXPECT_EQ(t.app.bmiResult.bmiClass, BmiClass::BMI_NONE);
   EXPECT_EQ(textAtOrNone(canvas, 65, 280), "(none)");
   EXPECT_EQ(textAtOrNone(canvas, 350, 50), "(none)");
   EXPECT_TRUE(polylines(canvas).empty());
@@ -290,18 +290,18 @@ struct VerdictCase {
 };
 
 const VerdictCase kVerdicts[] = {
-    {BMI_VERY_LOW, "ATTENTION!", kRed, 7, 160,
+    {BmiClass::BMI_VERY_LOW, "ATTENTION!", kRed, 7, 160,
      "They`ll help You define proper relation between fat and body weight.", kRed},
-    {BMI_UNDERWEIGHT, "RESULT: UNDERWEIGHT", kBlack, 10, 195, "between fat and body weight.", kBlack},
-    {BMI_STANDARD, "RESULT: STANDARD", kGreen, 6, 145, "between fat and body weight.", kBlack},
-    {BMI_LITTLE_OVERWEIGHT, "RESULT: LITTLE OVERWEIGHT", kBlack, 6, 135, "between fat and body weight.", kBlack},
-    {BMI_OVERWEIGHT, "RESULT: OVERWEIGHT", kBlack, 4, 105, "and consult specialist - e.g. dietician.", kBlack},
-    {BMI_HEAVY_OVERWEIGHT, "RESULT: HAVY OVERWEIGHT", kBrown, 6, 150,
+    {BmiClass::BMI_UNDERWEIGHT, "RESULT: UNDERWEIGHT", kBlack, 10, 195, "between fat and body weight.", kBlack},
+    {BmiClass::BMI_STANDARD, "RESULT: STANDARD", kGreen, 6, 145, "between fat and body weight.", kBlack},
+    {BmiClass::BMI_LITTLE_OVERWEIGHT, "RESULT: LITTLE OVERWEIGHT", kBlack, 6, 135, "between fat and body weight.", kBlack},
+    {BmiClass::BMI_OVERWEIGHT, "RESULT: OVERWEIGHT", kBlack, 4, 105, "and consult specialist - e.g. dietician.", kBlack},
+    {BmiClass::BMI_HEAVY_OVERWEIGHT, "RESULT: HAVY OVERWEIGHT", kBrown, 6, 150,
      "That`s why You should immediately consult doctor.", kBlack},
-    {BMI_HEAVY_OBESITY, "RESULT: HAVY OBESITY", kBrown, 6, 150, "You should immediately consult doctor!", kBrown},
-    {BMI_OBESITY_3RD, "SCORE: 3rd LEVEL OBESITY", kRed, 10, 205,
+    {BmiClass::BMI_HEAVY_OBESITY, "RESULT: HAVY OBESITY", kBrown, 6, 150, "You should immediately consult doctor!", kBrown},
+    {BmiClass::BMI_OBESITY_3RD, "SCORE: 3rd LEVEL OBESITY", kRed, 10, 205,
      "If the answer is positive - stop eating so much from NOW!", kBlack},
-    {BMI_OUT_OF_SCALE, "SCORE: OUT OF SCALE!!! - IT`S NOT ENOUGHT TO SAY YOU`RE FAT...!!!", kRed, 6, 135,
+    {BmiClass::BMI_OUT_OF_SCALE, "SCORE: OUT OF SCALE!!! - IT`S NOT ENOUGHT TO SAY YOU`RE FAT...!!!", kRed, 6, 135,
      "That`s why You SHOULD IMMEDIATELY consult doctor!", kRed},
 };
 
@@ -325,7 +325,7 @@ TEST_F(BmiTest, EveryClassDrawsItsVerdictAtX350) {
       EXPECT_EQ(lines[i]->font, kText) << lines[i]->text;
     }
   }
-  t.app.bmiResult.bmiClass = BMI_NONE;
+  t.app.bmiResult.bmiClass = BmiClass::BMI_NONE;
   for (const DrawCall* call : t.paint().texts()) {
     EXPECT_NE(call->x, 350) << call->text;
   }
@@ -347,7 +347,7 @@ const std::string kReliable = "However at Your age it might be quite reliable.";
 
 TEST_P(BmiNoteTest, AgeAndConditionNotes) {
   const NoteCase& c = GetParam();
-  t.app.bmiResult.bmiClass = BMI_STANDARD;  // a verdict of green and black only
+  t.app.bmiResult.bmiClass = BmiClass::BMI_STANDARD;  // a verdict of green and black only
   const RecordingCanvas canvas = count({c.age, "180", "men", "low", c.condition}, "");
   std::vector<std::string> notes;
   for (const DrawCall* call : canvas.texts())
@@ -397,7 +397,7 @@ TEST_F(BmiTest, TheResultOutlivesLogoutAndIsKeptForTheNextUser) {
   count(kMan, "67");
   t.app.userSession.end();
   EXPECT_EQ(t.app.bmiResult.bmi, 20.679014f);
-  EXPECT_EQ(t.app.bmiResult.bmiClass, BMI_UNDERWEIGHT);
+  EXPECT_EQ(t.app.bmiResult.bmiClass, BmiClass::BMI_UNDERWEIGHT);
   EXPECT_EQ(t.app.bmiResult.weightText, "67");
 }
 

@@ -1,4 +1,4 @@
-// The body reports: dialogs 10004 and 10005, waga.ASC, whr.ASC and the weight
+// The body reports: the weight and WHR report dialogs, waga.ASC, whr.ASC and the weight
 // history wykwag.txt, and what happens when they cannot be written.
 #include "body/body_reports.h"
 
@@ -26,7 +26,7 @@ const UserProfile kMan{"30", "175", "men", "low", "none"};
 // A logged-in man of 175 cm; today is 5.2.2009.
 struct BodyReportTest : LoggedInTest {
   BodyReportTest() { t.app.profile = kMan; }
-  std::string file(const std::string& name) const { return UserFilePath(t.app.session, name); }
+  std::string file(const std::string& name) const { return userFilePath(t.app.session, name); }
   std::string read(const std::string& name) const { return readFileStart(file(name), 100000); }
   void write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(file(name), bytes)); }
 
@@ -64,7 +64,7 @@ struct BodyReportTest : LoggedInTest {
 
 const std::string kWeightLine = "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n";
 
-// ---- dialog 10004 ----
+// ---- the weight report dialog ----
 
 TEST_F(BodyReportTest, WeightDialogShowsTodayTheWeightAndTheBmi) {
   openWeightReport("70");
@@ -254,7 +254,7 @@ TEST_F(BodyReportTest, ASaveRetriedAfterAFailureWritesOneReportAndOneEntry) {
   EXPECT_TRUE(t.shell.dialogs.empty());
 }
 
-// ---- dialog 10005 ----
+// ---- the WHR report dialog ----
 
 TEST_F(BodyReportTest, WhrDialogShowsTheCountAndSavesTwoDecimals) {
   openWhrReport("72.5", "84.25");
@@ -298,7 +298,7 @@ TEST_F(BodyReportTest, AWaistOverAnEmptyHipOrBeyondSinglePrecisionReportsNoCount
 // single precision all the same, Save names it and writes nothing.
 struct OutOfRangeField {
   const char* name;
-  bool weightReport;  // dialog 10004, else 10005
+  bool weightReport;  // the weight report dialog, else the WHR one
   int id;
   const char* field;
 };

@@ -1,4 +1,4 @@
-// Screen 10: counting the energy of an activity, the report of dialog 10012
+// Screen 10: counting the energy of an activity, the report of its dialog
 // (cwiczenia.ASC) and the day's burned total (erg.txt).
 #include "diary/burned_calories_screen.h"
 
@@ -51,7 +51,7 @@ class BurnedCaloriesScreenTest : public ::testing::Test {
   std::string shown(int id) const { return t.controls.text(id, 100); }
   long repaints() const { return std::count(t.shell.log.begin(), t.shell.log.end(), "repaintNow"); }
 
-  // Opens dialog 10012 with "Save raport" and runs its init.
+  // Opens the report dialog with "Save raport" and runs its init.
   DialogHandler* openReport() {
     press(kSave);
     DialogHandler* dialog = t.shell.openDialog(IDD_SAVE_BURNED_REPORT);
@@ -284,7 +284,7 @@ TEST_F(BurnedCaloriesScreenTest, AReportThatCannotBeWrittenSaysSoAndTheDialogSta
 }
 
 TEST_F(BurnedCaloriesScreenTest, LogoutClosesTheReportDialog) {
-  t.app.applyMenuState(MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
   open();
   ASSERT_NE(openReport(), nullptr);
   t.app.userSession.end();
@@ -332,7 +332,7 @@ TEST_F(BurnedCaloriesScreenTest, ClearThenAddLeavesTodayAndTheLastResultOnly) {
 struct DayCase {
   const char* name;
   const char* erg;
-  const char* shown;   // static 180 after the paint
+  const char* shown;   // the day's burned total after the paint
   const char* after;   // erg.txt after the paint
 };
 

@@ -24,7 +24,7 @@ const std::string kInner = "\t\t\t" + std::string(35, '*') + "\r\n";
 class CalorieReports : public LoggedInTest {
  protected:
   CalorieReports() {
-    t.app.session.currentScreen = SCREEN_NUTRITIONS;
+    t.app.session.currentScreen = ScreenId::SCREEN_NUTRITIONS;
     compose({"frozen plums  150.0g", "apple  100.0g"}, {"250.", "119.5", "1.15", "0.7", "27.05"}, 2.705f, 0.109f);
   }
   // The composer's totals as it shows them: texts of `digits` significant
@@ -55,7 +55,7 @@ class CalorieReports : public LoggedInTest {
     if (opened) opened->init(dialog);
     return opened;
   }
-  std::string path(const std::string& name) const { return UserFilePath(t.app.session, name); }
+  std::string path(const std::string& name) const { return userFilePath(t.app.session, name); }
   std::string file(const std::string& name) const { return readFileStart(path(name), 1 << 16); }
 
   MemoryControls dialog;

@@ -15,7 +15,7 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "platform/control_codes.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_directory.h"

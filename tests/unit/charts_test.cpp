@@ -1,6 +1,6 @@
 // The charts: the history drawn as a line from x = 750 leftwards, the axes and
 // norm lines, and the messages that send a chart without data to the start screen.
-#include "reports/charts.h"
+#include "history/charts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_F(Chart, AWeightHistoryOfThreeEntriesRunsFromTheNewestAndDropsToTheAxis) {
       EXPECT_EQ(call.pen.color, kWeightBlue);
     }
   EXPECT_TRUE(normRows(canvas).empty()) << "the weight chart has no norms";
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_WEIGHT_CHART);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_WEIGHT_CHART);
   EXPECT_TRUE(t.prompts.shown.empty());
 }
 
@@ -104,20 +104,20 @@ TEST(ChartValue, ReadsItsFieldAndClampsAtTheMaximumOnly) {
     int y;
   };
   const Case cases[] = {
-      {SCREEN_WEIGHT_CHART, "5.2.2009;180;55.55;", 149},  // 180 * 1.666667 = 300.00006: ceil 301
-      {SCREEN_WEIGHT_CHART, "5.2.2009;200;61.73;", 149},  // above the maximum: as 180
-      {SCREEN_CALORIE_CHART, "5.2.2009;2000;80;70;300;", 325},
-      {SCREEN_CALORIE_CHART, "5.2.2009;2000.9;80;70;300;", 325},  // five characters: 2000.
-      {SCREEN_CALORIE_CHART, "5.2.2009;-400;0;0;0;", 475},   // below the axis
-      {SCREEN_PROTEIN_CHART, "5.2.2009;2000;0;70;300;", 450},
-      {SCREEN_PROTEIN_CHART, "5.2.2009;2000;100.25;70;300;", 324},  // the whole field
-      {SCREEN_FAT_CHART, "5.2.2009;2000;80;70;300;", 362},
-      {SCREEN_CARB_CHART, "5.2.2009;2000;80;70;300;", 412},
-      {SCREEN_CARB_CHART, "5.2.2009;2000;80;70;3000", 150},  // the last field without ";"
-      {SCREEN_FAT_CHART, "5.2.2009;2000", 450},              // no such field
-      {SCREEN_CALORIE_CHART, "1;99", 450},                   // shorter than 5 characters
-      {SCREEN_CALORIE_CHART, "5.2.2009;abc;", 450},          // no number
-      {SCREEN_PROTEIN_CHART, "5.2.2009;0;-1e38;0;0;", 1 << 27},  // far below: at the edge of the coordinates
+      {ScreenId::SCREEN_WEIGHT_CHART, "5.2.2009;180;55.55;", 149},  // 180 * 1.666667 = 300.00006: ceil 301
+      {ScreenId::SCREEN_WEIGHT_CHART, "5.2.2009;200;61.73;", 149},  // above the maximum: as 180
+      {ScreenId::SCREEN_CALORIE_CHART, "5.2.2009;2000;80;70;300;", 325},
+      {ScreenId::SCREEN_CALORIE_CHART, "5.2.2009;2000.9;80;70;300;", 325},  // five characters: 2000.
+      {ScreenId::SCREEN_CALORIE_CHART, "5.2.2009;-400;0;0;0;", 475},   // below the axis
+      {ScreenId::SCREEN_PROTEIN_CHART, "5.2.2009;2000;0;70;300;", 450},
+      {ScreenId::SCREEN_PROTEIN_CHART, "5.2.2009;2000;100.25;70;300;", 324},  // the whole field
+      {ScreenId::SCREEN_FAT_CHART, "5.2.2009;2000;80;70;300;", 362},
+      {ScreenId::SCREEN_CARB_CHART, "5.2.2009;2000;80;70;300;", 412},
+      {ScreenId::SCREEN_CARB_CHART, "5.2.2009;2000;80;70;3000", 150},  // the last field without ";"
+      {ScreenId::SCREEN_FAT_CHART, "5.2.2009;2000", 450},              // no such field
+      {ScreenId::SCREEN_CALORIE_CHART, "1;99", 450},                   // shorter than 5 characters
+      {ScreenId::SCREEN_CALORIE_CHART, "5.2.2009;abc;", 450},          // no number
+      {ScreenId::SCREEN_PROTEIN_CHART, "5.2.2009;0;-1e38;0;0;", 1 << 27},  // far below: at the edge of the coordinates
   };
   for (const Case& c : cases) {
     const ChartRow& chart = *chartOf(c.chart);
@@ -130,7 +130,7 @@ TEST(ChartValue, ReadsItsFieldAndClampsAtTheMaximumOnly) {
 }
 
 TEST(ChartY, KeepsNormsBeyondAnyNumberAtTheEdgeOfTheCoordinates) {
-  const ChartRow& chart = *chartOf(SCREEN_CALORIE_CHART);
+  const ChartRow& chart = *chartOf(ScreenId::SCREEN_CALORIE_CHART);
   EXPECT_EQ(chartY(chart, -HUGE_VAL), 1 << 27);
   EXPECT_EQ(chartY(chart, HUGE_VAL), 150);  // the maximum
 }
@@ -274,7 +274,7 @@ TEST_P(ChartWithoutData, SaysSoAndGivesWayToTheStartScreen) {
   EXPECT_EQ(box.caption, c.caption);
   EXPECT_EQ(box.buttons, PromptButtons::Ok);
   EXPECT_EQ(box.owner, PromptOwner::None);
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   // Not painted inside the chart's paint, which would show over it: the
   // window is invalidated once the chart's paint is over, and the next paint
   // is the start screen.
@@ -307,7 +307,7 @@ TEST_F(Chart, NobodyLoggedInDrawsTheEmptyChartAndReadsNoHistory) {
   const RecordingCanvas canvas = open(IDM_CALORIE_CHART);
   EXPECT_TRUE(t.prompts.shown.empty());
   EXPECT_TRUE(dataLine(canvas).empty());
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_CALORIE_CHART);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_CALORIE_CHART);
   EXPECT_FALSE(pathExists(t.path("wykoda.txt")));
 }
 
@@ -318,7 +318,7 @@ TEST_F(Chart, ARepaintWhileTheMessageIsOpenOpensNoSecondOne) {
   };
   open(IDM_WEIGHT_CHART);
   EXPECT_EQ(t.prompts.shown.size(), 1u);
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
 }
 
 }  // namespace

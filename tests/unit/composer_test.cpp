@@ -34,7 +34,7 @@ class Composer : public ::testing::Test {
  protected:
   Composer() {
     t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     putDirectory(t.dir + "ann");
     t.app.menuCommand(IDM_NUTRITIONS);
     t.paint();
@@ -79,7 +79,7 @@ class Composer : public ::testing::Test {
   }
   Texts list() const { return t.controls.items(IDC_YOUR_LIST); }
   std::string bytes(const std::string& file) const {
-    return readFileStart(UserFilePath(t.app.session, file), 100000);
+    return readFileStart(userFilePath(t.app.session, file), 100000);
   }
   Texts dayFiles() const { return {bytes("bilans.ASC"), bytes("z1.ASC"), bytes("z2.ASC"), bytes("wykoda.txt")}; }
 
@@ -413,7 +413,7 @@ TEST_P(ComposerRefused, NamesTheFieldOrFileAndChangesNothing) {
   const RefusedCase& c = GetParam();
   if (*c.dataTxt) userProducts(c.dataTxt);
   for (const Portion& p : c.added) add(p.main, p.sub, p.product, p.weight);
-  for (const auto& [file, bytes] : c.put) putFile(UserFilePath(t.app.session, file), bytes);
+  for (const auto& [file, bytes] : c.put) putFile(userFilePath(t.app.session, file), bytes);
   ASSERT_TRUE(t.prompts.shown.empty());
   const Texts day = dayFiles(), items = list(), totals = texts(kTotalIds), exchanges = texts(kExchangeIds);
 

@@ -1,6 +1,6 @@
 // Export to CSV: the quoting, the UTF-8 text, ISO dates, each file's reader on
 // good, edited, garbled and empty files, and the export through its menu command.
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 
 #include <gtest/gtest.h>
 
@@ -356,7 +356,7 @@ struct ExportTest : ::testing::Test {
     ASSERT_TRUE(writeFileAtomic(t.path("data.txt"), "fruits;fresh;green apples;100;52;0.4;0.3;11.8;\r\n"
                                                     "fruits;fresh;=HYPERLINK(\"http://x\");100;-5;+0.4;0;1;\r\n"));
     t.app.session.userName = "anna";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
   }
   std::string folder() const { return t.dir + "export" + kPathSeparator + "anna-2009-02-05"; }
   std::string csv(const std::string& name) const { return readFileStart(folder() + kPathSeparator + name, 1 << 20); }
@@ -510,7 +510,7 @@ TEST(ExportFolder, NothingIsWrittenThroughALink) {
     TestApp t;
     ASSERT_TRUE(makeDirectory(t.path("anna")));
     t.app.session.userName = "anna";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     if (name != "export") ASSERT_TRUE(makeDirectory(t.path("export")));
     if (!makeSymbolicLink(outside.dir, t.path(name))) GTEST_SKIP() << "no symbolic links can be made here";
     t.app.menuCommand(IDM_EXPORT_CSV);

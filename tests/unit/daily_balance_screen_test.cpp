@@ -7,7 +7,7 @@
 
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "support/canvas_queries.h"
 #include "support/faulty_file_system.h"
 #include "support/logged_in_test.h"
@@ -33,10 +33,10 @@ class DailyBalanceScreen : public LoggedInTest {
     t.app.profile = kChild;
     t.app.menuCommand(233);
   }
-  std::string file(const std::string& name) const { return readFileStart(UserFilePath(t.app.session, name), 4096); }
-  bool exists(const std::string& name) const { return pathExists(UserFilePath(t.app.session, name)); }
+  std::string file(const std::string& name) const { return readFileStart(userFilePath(t.app.session, name), 4096); }
+  bool exists(const std::string& name) const { return pathExists(userFilePath(t.app.session, name)); }
   void put(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(writeFileAtomic(UserFilePath(t.app.session, name), bytes));
+    ASSERT_TRUE(writeFileAtomic(userFilePath(t.app.session, name), bytes));
   }
   // Today's balance with these four totals.
   void eaten(const std::string& kcal, const std::string& protein, const std::string& fat, const std::string& carb) {
@@ -300,7 +300,7 @@ TEST_F(DailyBalanceScreen, ABalanceOfAnotherDayIsShownOnceAndStartedAnewOnDisk) 
 TEST_F(DailyBalanceScreen, ADayChangeThatCannotBeSavedIsToldOnceAWhile) {
   put("bilans.ASC", joinLines({"4.2.2009", "1500", "60", "70", "300"}));
   FaultyFileSystem faulty;
-  faulty.makeReadOnly(UserFilePath(t.app.session, "bilans.ASC"));
+  faulty.makeReadOnly(userFilePath(t.app.session, "bilans.ASC"));
   ScopedFileSystem use(faulty);
   for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(textIn(t.paint(), 118, 145, Ink::Text), "1500");
   ASSERT_EQ(t.prompts.shown.size(), 1u);

@@ -54,7 +54,7 @@ class DailyRequirementScreen : public ::testing::Test {
   void type(const std::array<std::string, 8>& texts) {
     for (std::size_t i = 0; i < kEdits.size(); ++i) t.controls.setText(kEdits[i], texts[i]);
   }
-  std::string zapot() const { return readFileStart(UserFilePath(t.app.session, "zapot.ASC"), 1000); }
+  std::string zapot() const { return readFileStart(userFilePath(t.app.session, "zapot.ASC"), 1000); }
   void press(int id) { t.app.command(id, 0, true); }
 
   TestApp t;
@@ -242,7 +242,7 @@ class ActivateRefusals : public DailyRequirementScreen, public ::testing::WithPa
 TEST_P(ActivateRefusals, ShowTheMessageAndChangeNothing) {
   const RefusalCase& c = GetParam();
   open(kWoman30);
-  EXPECT_TRUE(writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n"));
+  EXPECT_TRUE(writeFileAtomic(userFilePath(t.app.session, "zapot.ASC"), "0\r\n"));
   t.app.limits = limitsOf(t.app.session);
   t.shell.log.clear();
   type(c.typed);
@@ -299,7 +299,7 @@ TEST_F(DailyRequirementScreen, ClearDropsTheLimitsAndShowsTheLastComputedRange) 
 }
 
 // zapot.ASC cannot be replaced while a directory stands where its commit stages its new copy.
-void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(UserFilePath(t.app.session, "zapot.ASC.staged"))); }
+void blockZapot(const TestApp& t) { ASSERT_TRUE(makeDirectory(userFilePath(t.app.session, "zapot.ASC.staged"))); }
 
 void expectNotSavedMessage(const ScriptedPrompts& prompts) {
   ASSERT_EQ(prompts.shown.size(), 1u);
@@ -309,7 +309,7 @@ void expectNotSavedMessage(const ScriptedPrompts& prompts) {
 
 TEST_F(DailyRequirementScreen, ActivateThatCannotBeSavedSaysSoAndKeepsTheTypedLimits) {
   open(kWoman30);
-  EXPECT_TRUE(writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), "0\r\n"));
+  EXPECT_TRUE(writeFileAtomic(userFilePath(t.app.session, "zapot.ASC"), "0\r\n"));
   t.app.limits = limitsOf(t.app.session);
   blockZapot(t);
   type(kTyped);
@@ -338,7 +338,7 @@ TEST_F(DailyRequirementScreen, ClearThatCannotBeSavedKeepsTheLimitsActive) {
 }
 
 TEST_F(DailyRequirementScreen, LimitsActiveAtLoginShowOnTheScreen) {
-  EXPECT_TRUE(writeFileAtomic(UserFilePath(t.app.session, "zapot.ASC"), kTypedFile));
+  EXPECT_TRUE(writeFileAtomic(userFilePath(t.app.session, "zapot.ASC"), kTypedFile));
   t.app.limits = limitsOf(t.app.session);
   open(kWoman30);
   EXPECT_EQ(edits(), kTyped);

@@ -18,15 +18,15 @@
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "platform/control_codes.h"
-#include "users/folder_recovery.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_directory.h"
 #include "support/test_app.h"
 #include "support/test_names.h"
 #include "support/user_folder.h"
 #include "ui/resource_ids.h"
+#include "users/folder_recovery.h"
 #include "users/login.h"
 
 namespace qiv {

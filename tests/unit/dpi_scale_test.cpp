@@ -31,7 +31,7 @@ Rect placeOf(int id) {
 
 struct DpiCase {
   int dpi;
-  Rect weightEdit, addButton, client;  // edit 101 at (170, 90) 60 x 23, button 127 at (570, 264) 65 x 35, 794 x 556
+  Rect weightEdit, addButton, client;  // the weight edit at (170, 90) 60 x 23, "Add" at (570, 264) 65 x 35, 794 x 556
   Point headerLineEnd;                  // (790, 20)
   int headerFont, titleFont;            // heights 14 and 20
   int thinPen, markerPen, axisPen;      // widths 1, 2 and 3

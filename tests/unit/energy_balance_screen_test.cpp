@@ -1,5 +1,5 @@
 // Screen 19: BMR, digestion and the day's burned total against the energy
-// eaten, on two scales, and the difference counted by button 182.
+// eaten, on two scales, and the difference counted by its button.
 #include "diary/energy_balance_screen.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ class EnergyBalanceScreenTest : public ::testing::Test {
     t.app.menuCommand(239);
     return t.paint();
   }
-  // Types the BMR and presses 182; the picture of the repaint.
+  // Types the BMR and presses "COUNT ENERGY BALANCE / REFRESH"; the picture of the repaint.
   const RecordingCanvas& count(const std::string& bmr) {
     t.controls.setText(kBmrEdit, bmr);
     t.app.command(kCount, 0, true);

@@ -42,7 +42,7 @@ std::string records(int count) {
   return text;
 }
 
-std::string file(const SessionState& session, const char* name) { return UserFilePath(session, name); }
+std::string file(const SessionState& session, const char* name) { return userFilePath(session, name); }
 
 
 const WriterCase kWriters[] = {

@@ -10,13 +10,14 @@
 #include <map>
 #include <string>
 
-#include "app/data_files.h"
+#include "app/gathered_file_names.h"
 #include "base/file_commit.h"
 #include "base/file_system.h"
 #include "base/text_file.h"
 #include "support/faulty_file_system.h"
 #include "support/symbolic_link.h"
 #include "support/temp_dir.h"
+#include "ui/session_state.h"
 
 namespace qiv {
 namespace {
@@ -39,7 +40,7 @@ class FolderRecoveryTest : public TempDir {
   bool present(const std::string& name) const { return pathExists(path(native(name))); }
 
   SessionState session;
-  const DataFileNames files = dataFileNames();
+  const DataFileNames files = gatherDataFileNames();
 };
 
 TEST_F(FolderRecoveryTest, OnlyListedUsersAndTheWorkingDirectorysOwnFilesAreSettled) {

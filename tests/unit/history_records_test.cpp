@@ -9,7 +9,7 @@
 #include "base/text_file.h"
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "support/logged_in_test.h"
 
 namespace qiv {

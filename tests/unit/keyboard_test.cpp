@@ -31,35 +31,35 @@ const Ids kReportKeys = {119, 152, 151, 154, 156, 158, 153, 155, 157};
 
 // Every screen in the order of its work: inputs before the buttons that use them.
 const ScreenKeys kScreens[] = {
-    {SCREEN_START, {}, 0, 0},
-    {SCREEN_BMI, {101, 102, 103}, 101, 102},
-    {SCREEN_WHR, {104, 105, 106, 107}, 104, 106},
-    {SCREEN_PRODUCT_OVERVIEW, {}, 0, 0},
-    {SCREEN_WEIGHT_REPORTS, kReportKeys, 119, 0},
-    {SCREEN_WHR_REPORTS, kReportKeys, 119, 0},
-    {SCREEN_DAILY_REQUIREMENT, {166, 167, 168, 169, 170, 171, 172, 173, 174, 175}, 166, 174},
+    {ScreenId::SCREEN_START, {}, 0, 0},
+    {ScreenId::SCREEN_BMI, {101, 102, 103}, 101, 102},
+    {ScreenId::SCREEN_WHR, {104, 105, 106, 107}, 104, 106},
+    {ScreenId::SCREEN_PRODUCT_OVERVIEW, {}, 0, 0},
+    {ScreenId::SCREEN_WEIGHT_REPORTS, kReportKeys, 119, 0},
+    {ScreenId::SCREEN_WHR_REPORTS, kReportKeys, 119, 0},
+    {ScreenId::SCREEN_DAILY_REQUIREMENT, {166, 167, 168, 169, 170, 171, 172, 173, 174, 175}, 166, 174},
     // Main category, subcategory, product, weight, Add; your list, Remove, Clear list; the saves, Find.
-    {SCREEN_NUTRITIONS, {124, 125, 126, 128, 127, 134, 136, 146, 145, 147, 149}, 124, 127},
-    {SCREEN_CALORIE_REPORTS, kReportKeys, 119, 0},
-    {SCREEN_RECIPE_REPORTS, kReportKeys, 119, 0},
-    {SCREEN_BURN_CALORIES, {159, 160, 161, 162, 177, 179}, 159, 161},
-    {SCREEN_BURNED_REPORTS, kReportKeys, 119, 0},
-    {SCREEN_DAILY_BALANCE, {165}, 0, 0},  // its only control clears the day: no focus on entry
-    {SCREEN_WEIGHT_CHART, {}, 0, 0},
-    {SCREEN_CALORIE_CHART, {}, 0, 0},
-    {SCREEN_PROTEIN_CHART, {}, 0, 0},
-    {SCREEN_FAT_CHART, {}, 0, 0},
-    {SCREEN_CARB_CHART, {}, 0, 0},
-    {SCREEN_BMR, {101, 176}, 101, 176},
-    {SCREEN_ENERGY_BALANCE, {181, 182}, 181, 182},
-    {SCREEN_WEIGHT_EXCHANGERS, {}, 0, 0},
-    {SCREEN_TRENDS, {IDC_TRENDS_30_DAYS, IDC_TRENDS_90_DAYS, IDC_TRENDS_YEAR, IDC_TRENDS_ALL}, 0, 0},  // buttons alone
+    {ScreenId::SCREEN_NUTRITIONS, {124, 125, 126, 128, 127, 134, 136, 146, 145, 147, 149}, 124, 127},
+    {ScreenId::SCREEN_CALORIE_REPORTS, kReportKeys, 119, 0},
+    {ScreenId::SCREEN_RECIPE_REPORTS, kReportKeys, 119, 0},
+    {ScreenId::SCREEN_BURN_CALORIES, {159, 160, 161, 162, 177, 179}, 159, 161},
+    {ScreenId::SCREEN_BURNED_REPORTS, kReportKeys, 119, 0},
+    {ScreenId::SCREEN_DAILY_BALANCE, {165}, 0, 0},  // its only control clears the day: no focus on entry
+    {ScreenId::SCREEN_WEIGHT_CHART, {}, 0, 0},
+    {ScreenId::SCREEN_CALORIE_CHART, {}, 0, 0},
+    {ScreenId::SCREEN_PROTEIN_CHART, {}, 0, 0},
+    {ScreenId::SCREEN_FAT_CHART, {}, 0, 0},
+    {ScreenId::SCREEN_CARB_CHART, {}, 0, 0},
+    {ScreenId::SCREEN_BMR, {101, 176}, 101, 176},
+    {ScreenId::SCREEN_ENERGY_BALANCE, {181, 182}, 181, 182},
+    {ScreenId::SCREEN_WEIGHT_EXCHANGERS, {}, 0, 0},
+    {ScreenId::SCREEN_TRENDS, {IDC_TRENDS_30_DAYS, IDC_TRENDS_90_DAYS, IDC_TRENDS_YEAR, IDC_TRENDS_ALL}, 0, 0},  // buttons alone
 };
 
 TEST(ScreenKeyboardTest, EveryScreenHasItsTabOrderFirstFocusAndEnterButton) {
   ASSERT_EQ(std::size(kScreens), static_cast<std::size_t>(kScreenCount));
   for (const ScreenKeys& s : kScreens) {
-    SCOPED_TRACE("screen " + std::to_string(s.screen));
+    SCOPED_TRACE("screen " + std::to_string(screenNumber(s.screen)));
     EXPECT_EQ(tabOrder(s.screen), s.tabOrder);
     EXPECT_EQ(firstFocus(s.screen), s.firstFocus);
     for (int id : s.tabOrder) {
@@ -88,21 +88,21 @@ TEST(ScreenKeyboardTest, EveryTabOrderReachesEachControlOfItsScreenOnce) {
 }
 
 TEST(ScreenKeyboardTest, ControlsOfOtherScreensHaveNoKeys) {
-  EXPECT_EQ(enterButton(SCREEN_BMI, IDC_PORTION_WEIGHT), 0);  // the composer's weight
-  EXPECT_EQ(enterButton(SCREEN_NUTRITIONS, IDC_PORTION_KCAL), 0);  // a static
-  EXPECT_EQ(enterButton(SCREEN_NUTRITIONS, IDC_PRODUCT_FRAME), 0);  // a group frame
-  EXPECT_EQ(enterButton(SCREEN_NUTRITIONS, 0), 0);
-  EXPECT_EQ(nextInTabOrder(SCREEN_START, 0, false), 0);
+  EXPECT_EQ(enterButton(ScreenId::SCREEN_BMI, IDC_PORTION_WEIGHT), 0);  // the composer's weight
+  EXPECT_EQ(enterButton(ScreenId::SCREEN_NUTRITIONS, IDC_PORTION_KCAL), 0);  // a static
+  EXPECT_EQ(enterButton(ScreenId::SCREEN_NUTRITIONS, IDC_PRODUCT_FRAME), 0);  // a group frame
+  EXPECT_EQ(enterButton(ScreenId::SCREEN_NUTRITIONS, 0), 0);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_START, 0, false), 0);
 }
 
 TEST(ScreenKeyboardTest, TabWrapsBothWaysAndStartsAtAnEndFromOutside) {
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 105, false), 106);
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 107, false), 104);
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 105, true), 104);
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 104, true), 107);
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 0, false), 104);
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, 0, true), 107);
-  EXPECT_EQ(nextInTabOrder(SCREEN_WHR, IDC_BODY_WEIGHT, false), 104);  // not on the screen
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, 105, false), 106);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, 107, false), 104);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, 105, true), 104);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, 104, true), 107);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, 0, false), 104);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, 0, true), 107);
+  EXPECT_EQ(nextInTabOrder(ScreenId::SCREEN_WHR, IDC_BODY_WEIGHT, false), 104);  // not on the screen
 }
 
 // ---- through the application, as the window's keys reach it ----
@@ -126,24 +126,24 @@ struct KeyboardTest : LoggedInTest {
 
 TEST_F(KeyboardTest, EnteringAScreenFocusesItsFirstInputWithItsTextSelected) {
   for (const ScreenKeys& s : kScreens) {
-    if (s.screen == SCREEN_PRODUCT_OVERVIEW) continue;
-    SCOPED_TRACE("screen " + std::to_string(s.screen));
+    if (s.screen == ScreenId::SCREEN_PRODUCT_OVERVIEW) continue;
+    SCOPED_TRACE("screen " + std::to_string(screenNumber(s.screen)));
     t.controls.focus(0);
     enter(s.screen);
     if (t.app.session.currentScreen != s.screen) continue;  // a chart without data goes back to the start
     EXPECT_EQ(t.controls.focused, s.firstFocus);
   }
   const int selections = t.controls.at(IDC_BODY_WEIGHT).textSelections;
-  enter(SCREEN_BMI);
+  enter(ScreenId::SCREEN_BMI);
   EXPECT_EQ(t.controls.at(IDC_BODY_WEIGHT).textSelections, selections + 1);  // typing replaces the weight
-  enter(SCREEN_WEIGHT_REPORTS);
+  enter(ScreenId::SCREEN_WEIGHT_REPORTS);
   EXPECT_EQ(t.controls.at(IDC_REPORT_TEXT).textSelections, 0);  // a report is never selected whole
 }
 
 TEST_F(KeyboardTest, TabAndShiftTabWalkTheScreenInBothDirectionsAndWrap) {
-  enter(SCREEN_NUTRITIONS);
+  enter(ScreenId::SCREEN_NUTRITIONS);
   ASSERT_EQ(t.controls.focused, IDC_MAIN_CATEGORY);
-  const Ids order = tabOrder(SCREEN_NUTRITIONS);
+  const Ids order = tabOrder(ScreenId::SCREEN_NUTRITIONS);
   Ids forward(order.begin() + 1, order.end());
   forward.push_back(order.front());
   EXPECT_EQ(presses(ScreenKey::Tab, static_cast<int>(order.size())), forward);
@@ -152,7 +152,7 @@ TEST_F(KeyboardTest, TabAndShiftTabWalkTheScreenInBothDirectionsAndWrap) {
 }
 
 TEST_F(KeyboardTest, TabIntoAnEditSelectsItsText) {
-  enter(SCREEN_WHR);
+  enter(ScreenId::SCREEN_WHR);
   EXPECT_EQ(t.controls.at(IDC_HIP).textSelections, 0);
   t.app.screenKey(ScreenKey::Tab);
   EXPECT_EQ(t.controls.focused, IDC_HIP);
@@ -160,7 +160,7 @@ TEST_F(KeyboardTest, TabIntoAnEditSelectsItsText) {
 }
 
 TEST_F(KeyboardTest, TabFromTheWindowItselfStartsAtTheFirstControl) {
-  enter(SCREEN_BMR);
+  enter(ScreenId::SCREEN_BMR);
   t.controls.focus(0);
   EXPECT_EQ(presses(ScreenKey::Tab, 1), Ids{101});
   t.controls.focus(0);
@@ -168,7 +168,7 @@ TEST_F(KeyboardTest, TabFromTheWindowItselfStartsAtTheFirstControl) {
 }
 
 TEST_F(KeyboardTest, AScreenWithoutControlsLeavesTabAndEnterToTheWindow) {
-  enter(SCREEN_WEIGHT_EXCHANGERS);
+  enter(ScreenId::SCREEN_WEIGHT_EXCHANGERS);
   EXPECT_FALSE(t.app.screenKey(ScreenKey::Tab));
   EXPECT_FALSE(t.app.screenKey(ScreenKey::ShiftTab));
   EXPECT_FALSE(t.app.screenKey(ScreenKey::Enter));
@@ -176,7 +176,7 @@ TEST_F(KeyboardTest, AScreenWithoutControlsLeavesTabAndEnterToTheWindow) {
 }
 
 TEST_F(KeyboardTest, EnterInTheComposersWeightAddsThePortionAndGoesBackToTheProducts) {
-  enter(SCREEN_NUTRITIONS);
+  enter(ScreenId::SCREEN_NUTRITIONS);
   ASSERT_TRUE(t.controls.selectText(IDC_MAIN_CATEGORY, "fruits"));
   t.app.controlNotification(IDC_MAIN_CATEGORY, kSelectionChange);
   ASSERT_TRUE(t.controls.selectText(IDC_SUBCATEGORY, "frozen"));
@@ -195,14 +195,14 @@ TEST_F(KeyboardTest, EnterInTheComposersWeightAddsThePortionAndGoesBackToTheProd
 }
 
 TEST_F(KeyboardTest, EnterInTheBmiWeightCountsTheBmi) {
-  enter(SCREEN_BMI);
+  enter(ScreenId::SCREEN_BMI);
   t.controls.setText(IDC_BODY_WEIGHT, "81");
   EXPECT_TRUE(t.app.screenKey(ScreenKey::Enter));
   EXPECT_FLOAT_EQ(t.app.bmiResult.bmi, 25.0f);
 }
 
 TEST_F(KeyboardTest, EnterOnAFocusedButtonPressesIt) {
-  enter(SCREEN_DAILY_REQUIREMENT);
+  enter(ScreenId::SCREEN_DAILY_REQUIREMENT);
   t.controls.setText(IDC_KCAL_LOW_LIMIT, "100");  // too small: Activate refuses with a message
   t.controls.focus(IDC_CLEAR_LIMITS);
   t.prompts.shown.clear();
@@ -215,24 +215,24 @@ TEST_F(KeyboardTest, EnterOnAFocusedButtonPressesIt) {
 }
 
 TEST_F(KeyboardTest, EnterInTheReportIsALineBreak) {
-  enter(SCREEN_CALORIE_REPORTS);
+  enter(ScreenId::SCREEN_CALORIE_REPORTS);
   ASSERT_EQ(t.controls.focused, IDC_REPORT_TEXT);
   EXPECT_FALSE(t.app.screenKey(ScreenKey::Enter));
 }
 
 TEST_F(KeyboardTest, APaintKeepsTheFocusWhereItWas) {
-  enter(SCREEN_NUTRITIONS);
+  enter(ScreenId::SCREEN_NUTRITIONS);
   t.controls.focus(IDC_PORTION_WEIGHT);
   t.paint();  // hides every control first
   EXPECT_EQ(t.controls.focused, IDC_PORTION_WEIGHT);
-  enter(SCREEN_BMI);
+  enter(ScreenId::SCREEN_BMI);
   EXPECT_EQ(t.controls.focused, IDC_BODY_WEIGHT);
   t.app.menuCommand(IDM_LOGOUT);  // the start screen shows none
   EXPECT_EQ(t.controls.focused, 0);
 }
 
 TEST_F(KeyboardTest, TheFocusComesBackWithTheWindow) {
-  enter(SCREEN_ENERGY_BALANCE);
+  enter(ScreenId::SCREEN_ENERGY_BALANCE);
   t.controls.focus(IDC_COUNT_ENERGY_BALANCE);
   t.app.windowDeactivated();
   t.controls.focus(0);  // the window takes the focus when it is active again
@@ -240,7 +240,7 @@ TEST_F(KeyboardTest, TheFocusComesBackWithTheWindow) {
   EXPECT_EQ(t.controls.focused, IDC_COUNT_ENERGY_BALANCE);
 
   t.app.windowDeactivated();
-  t.app.switchScreen(SCREEN_WHR);  // meanwhile, from a dialog
+  t.app.switchScreen(ScreenId::SCREEN_WHR);  // meanwhile, from a dialog
   t.paint();
   EXPECT_FALSE(t.app.windowActivated());
   EXPECT_EQ(t.controls.focused, 0);

@@ -84,7 +84,7 @@ TEST_F(LoginTest, TheDialogListsTheRegisteredUsers) {
 }
 
 TEST_F(LoginTest, AFreshUserIsAskedToFillUpTheProfileAndIsLoggedIn) {
-  t.app.switchScreen(SCREEN_NUTRITIONS);
+  t.app.switchScreen(ScreenId::SCREEN_NUTRITIONS);
   t.shell.log.clear();
   logInAs("anna");
 
@@ -95,7 +95,7 @@ TEST_F(LoginTest, AFreshUserIsAskedToFillUpTheProfileAndIsLoggedIn) {
   EXPECT_TRUE(t.shell.menu[201]);
   EXPECT_TRUE(t.shell.menu[204]);
   EXPECT_TRUE(t.shell.menu[231]);
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_TRUE(pathExists(file("anna", "bilans.ASC")));
   EXPECT_TRUE(pathExists(file("anna", "zapot.ASC")));
   EXPECT_EQ(t.shell.log, (std::vector<std::string>{"open 10002", "repaintNow", "invalidate", "close 10002"}));
@@ -255,7 +255,7 @@ TEST_F(LoginTest, LoginLoadsTheUsersLimits) {
 TEST_F(LoginTest, LogoutSaysGoodbyeAndTheHeaderShowsNobody) {
   profile("anna", "34\r\n178\r\nwomen\r\nmedium\r\nnone");
   logInAs("anna");
-  t.app.switchScreen(SCREEN_BMI);
+  t.app.switchScreen(ScreenId::SCREEN_BMI);
   t.shell.log.clear();
 
   t.app.menuCommand(201);
@@ -265,7 +265,7 @@ TEST_F(LoginTest, LogoutSaysGoodbyeAndTheHeaderShowsNobody) {
   EXPECT_EQ(t.app.session.userName, "");
   EXPECT_TRUE(t.shell.menu[200]);
   for (int id : {201, 204, 210, 221, 231, 232, 233, 270}) EXPECT_FALSE(t.shell.menu[id]) << id;
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_EQ(t.shell.log, (std::vector<std::string>{"repaintNow", "invalidate"}));
   EXPECT_EQ(t.paint().findText("anna"), nullptr);
   EXPECT_NE(t.paint().findText("user: NONE"), nullptr);

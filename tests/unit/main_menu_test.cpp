@@ -36,7 +36,9 @@ TEST(MainMenuTest, EveryItemHasItsOwnNumberAndEveryScreenCommandIsAnItem) {
   TestApp t;
   for (const ScreenModule& module : makeScreenModules(t.app))
     for (const ScreenRow& row : module.screens)
-      if (row.command != kNoCommand) EXPECT_EQ(items.count(row.command), 1u) << "screen " << row.id;
+      if (row.command != kNoCommand) {
+        EXPECT_EQ(items.count(row.command), 1u) << "screen " << screenNumber(row.id);
+      }
 }
 
 }  // namespace

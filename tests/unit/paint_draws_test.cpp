@@ -13,9 +13,9 @@
 #include "diary/burned_calories_screen.h"
 #include "diary/daily_balance_screen.h"
 #include "diary/energy_balance_screen.h"
-#include "reports/chart_screen.h"
-#include "reports/report_viewer_screen.h"
-#include "reports/trends_screen.h"
+#include "history/chart_screen.h"
+#include "history/report_viewer_screen.h"
+#include "history/trends_screen.h"
 #include "support/faulty_file_system.h"
 #include "support/logged_in_test.h"
 #include "ui/resource_ids.h"
@@ -38,40 +38,40 @@ void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
 const char* const kWeights = "3.2.2009;70;22.85;\r\n4.2.2009;69;22.53;\r\n5.2.2009;68;22.20;\r\n";
 
 const PaintCase kCases[] = {
-    {"DailyBalance", SCREEN_DAILY_BALANCE, {{"bilans.ASC", "5.2.2009\r\n1234.\r\n50.\r\n40.\r\n300."}, {"z1.ASC", "2.5"}},
+    {"DailyBalance", ScreenId::SCREEN_DAILY_BALANCE, {{"bilans.ASC", "5.2.2009\r\n1234.\r\n50.\r\n40.\r\n300."}, {"z1.ASC", "2.5"}},
      [](TestApp& t) {
        return std::make_unique<DailyBalanceScreen>(t.app.ports(), t.app.session, t.app.profile, t.app.ranges,
                                                    t.app.composer);
      },
      "1234."},
-    {"WeightChart", SCREEN_WEIGHT_CHART, {{"wykwag.txt", kWeights}},
+    {"WeightChart", ScreenId::SCREEN_WEIGHT_CHART, {{"wykwag.txt", kWeights}},
      [](TestApp& t) {
        return std::make_unique<ChartScreen>(t.app.ports(), t.app.session, t.app.profile, t.app.limits);
      },
      "4.2"},
     // Its norms are the requirement, which reads the limits.
-    {"CalorieChart", SCREEN_CALORIE_CHART, {{"wykoda.txt", "3.2.2009;2000.;80.;60.;250.;\r\n4.2.2009;1900.;80.;60.;250.;\r\n5.2.2009;2100.;80.;60.;250.;\r\n"}},
+    {"CalorieChart", ScreenId::SCREEN_CALORIE_CHART, {{"wykoda.txt", "3.2.2009;2000.;80.;60.;250.;\r\n4.2.2009;1900.;80.;60.;250.;\r\n5.2.2009;2100.;80.;60.;250.;\r\n"}},
      [](TestApp& t) {
        return std::make_unique<ChartScreen>(t.app.ports(), t.app.session, t.app.profile, t.app.limits);
      },
      "4.2"},
-    {"EnergyBalance", SCREEN_ENERGY_BALANCE, {{"bilans.ASC", "5.2.2009\r\n1234.\r\n0\r\n0\r\n0"}, {"erg.txt", "5.2.2009;300.;"}},
+    {"EnergyBalance", ScreenId::SCREEN_ENERGY_BALANCE, {{"bilans.ASC", "5.2.2009\r\n1234.\r\n0\r\n0\r\n0"}, {"erg.txt", "5.2.2009;300.;"}},
      [](TestApp& t) {
        return std::make_unique<EnergyBalanceScreen>(t.app.ports(), t.app.session, t.app.burnedToday,
                                                     t.app.energyBalance);
      },
      "1234."},
-    {"Trends", SCREEN_TRENDS, {{"wykwag_all.txt", kWeights}},
+    {"Trends", ScreenId::SCREEN_TRENDS, {{"wykwag_all.txt", kWeights}},
      [](TestApp& t) {
        return std::make_unique<TrendsScreen>(t.app.ports(), t.app.session, t.app.profile, t.app.limits);
      },
      "weighings"},
-    {"BurnedCalories", SCREEN_BURN_CALORIES, {{"erg.txt", "5.2.2009;300.;"}},
+    {"BurnedCalories", ScreenId::SCREEN_BURN_CALORIES, {{"erg.txt", "5.2.2009;300.;"}},
      [](TestApp& t) {
        return std::make_unique<BurnedCaloriesScreen>(t.app.ports(), t.app.session, t.app.burned, t.app.burnedToday);
      },
      "choose activity", IDC_BURNED_TODAY, "300."},
-    {"ReportViewer", SCREEN_WEIGHT_REPORTS, {{"waga.ASC", "a report\r\n"}},
+    {"ReportViewer", ScreenId::SCREEN_WEIGHT_REPORTS, {{"waga.ASC", "a report\r\n"}},
      [](TestApp& t) { return std::make_unique<ReportViewerScreen>(t.app.ports(), t.app.session); }, nullptr,
      IDC_REPORT_TEXT, "a report\r\n"},
 };

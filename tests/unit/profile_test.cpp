@@ -30,10 +30,10 @@ UserProfile profileOf(const SessionState& session) {
 struct ProfileTest : ::testing::Test {
   ProfileTest() {
     t.app.session.userName = "anna";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     putDirectory(t.dir + "anna");
   }
-  std::string info() const { return UserFilePath(t.app.session, "info.ASC"); }
+  std::string info() const { return userFilePath(t.app.session, "info.ASC"); }
   void open() {
     dialogControls = MemoryControls();
     t.app.menuCommand(204);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- saving ----
 
 TEST_F(ProfileTest, SaveWritesTheFiveValuesAndShowsTheStartScreen) {
-  t.app.switchScreen(SCREEN_NUTRITIONS);
+  t.app.switchScreen(ScreenId::SCREEN_NUTRITIONS);
   open();
   fill("34", "178", "women", "medium", "none");
   t.shell.log.clear();
@@ -151,7 +151,7 @@ TEST_F(ProfileTest, SaveWritesTheFiveValuesAndShowsTheStartScreen) {
   EXPECT_EQ(t.app.profile.sex, "women");
   EXPECT_EQ(t.app.profile.lifeStyle, "medium");
   EXPECT_EQ(t.app.profile.condition, "none");
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_EQ(t.shell.log, (std::vector<std::string>{"repaintNow", "invalidate", "close 10003"}));
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
 }
@@ -265,7 +265,7 @@ TEST_F(ProfileTest, AProfileThatCannotBeReadIsToldWhenTheDialogOpens) {
 }
 
 TEST_F(ProfileTest, TheDialogOpensOnlyWhileLoggedIn) {
-  t.app.applyMenuState(MENU_LOGGED_OUT);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_OUT);
   t.app.session.userName.clear();
   t.app.menuCommand(204);
   EXPECT_EQ(t.shell.openDialog(IDD_PROFILE), nullptr);

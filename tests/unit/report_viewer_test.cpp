@@ -1,6 +1,6 @@
-// The report viewers: the file of each screen shown in edit 119, kept while
+// The report viewers: the file of each screen shown in the report edit, kept while
 // the window repaints, saved back and erased through their buttons.
-#include "reports/report_viewer_screen.h"
+#include "history/report_viewer_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_P(EachViewer, ShowsItsFileUnderItsTitleWithItsControls) {
   EXPECT_TRUE(rule) << "no line under the title";
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{119, 151, 152, 153, 154, 155, 156, 157, 158}));
   EXPECT_EQ(canvas.calls.front().kind, DrawCall::Blit);
-  EXPECT_EQ(canvas.calls.front().y, v.screen == SCREEN_BURNED_REPORTS ? 20 : 0);
+  EXPECT_EQ(canvas.calls.front().y, v.screen == ScreenId::SCREEN_BURNED_REPORTS ? 20 : 0);
 }
 
 // Each viewer writes its own file, through the module that owns it, and no
@@ -103,11 +103,11 @@ TEST_P(EachViewer, SaveAndClearWriteItsOwnFileOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReportViewer, EachViewer,
-    ::testing::Values(Viewer{210, SCREEN_WEIGHT_REPORTS, "Reports overview - WEIGHT", "waga.ASC"},
-                      Viewer{214, SCREEN_WHR_REPORTS, "Reports overview - WHR", "whr.ASC"},
-                      Viewer{212, SCREEN_CALORIE_REPORTS, "Reports overview - CALORIE", "zjadlik.ASC"},
-                      Viewer{213, SCREEN_RECIPE_REPORTS, "Reports overview - RECIPES", "zestaw.ASC"},
-                      Viewer{215, SCREEN_BURNED_REPORTS, "Reports overview - BURNED CALORIES", "cwiczenia.ASC"}));
+    ::testing::Values(Viewer{210, ScreenId::SCREEN_WEIGHT_REPORTS, "Reports overview - WEIGHT", "waga.ASC"},
+                      Viewer{214, ScreenId::SCREEN_WHR_REPORTS, "Reports overview - WHR", "whr.ASC"},
+                      Viewer{212, ScreenId::SCREEN_CALORIE_REPORTS, "Reports overview - CALORIE", "zjadlik.ASC"},
+                      Viewer{213, ScreenId::SCREEN_RECIPE_REPORTS, "Reports overview - RECIPES", "zestaw.ASC"},
+                      Viewer{215, ScreenId::SCREEN_BURNED_REPORTS, "Reports overview - BURNED CALORIES", "cwiczenia.ASC"}));
 
 TEST_F(ReportViewer, ShowsAtMostTheFirst29999BytesAsTheyAreOnDisk) {
   struct Case {
@@ -297,7 +297,7 @@ class ViewerBesideADialog : public ReportViewer, public ::testing::WithParamInte
   // The dialog opened, then the viewer chosen: it shows the report of before.
   DialogHandler* openBoth() {
     const AppendingDialog& d = GetParam();
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     put(d.file, "the first report\r\n");
     DialogHandler* dialog = d.open(t);
     if (dialog) dialog->init(dialogControls);

@@ -33,7 +33,7 @@ struct LoggedInApp {
     t.app.session.userName = "ann";
     putDirectory(t.dir + "ann");
   }
-  std::string zapot() const { return UserFilePath(t.app.session, "zapot.ASC"); }
+  std::string zapot() const { return userFilePath(t.app.session, "zapot.ASC"); }
   TestApp t;
 };
 
@@ -133,7 +133,7 @@ TEST(RequirementTest, AProfileTheTableDoesNotCoverClearsTheLastRange) {
   a.t.app.profile = UserProfile{"30", "170", "women", "", "none"};
   a.t.app.menuCommand(232);
   EXPECT_EQ(values(a.t.app.ranges), kNone);
-  EXPECT_EQ(a.t.app.session.currentScreen, SCREEN_DAILY_REQUIREMENT);
+  EXPECT_EQ(a.t.app.session.currentScreen, ScreenId::SCREEN_DAILY_REQUIREMENT);
 }
 
 TEST(RequirementTest, NutritionsCommandComputesTheRangeBeforeSwitching) {
@@ -141,7 +141,7 @@ TEST(RequirementTest, NutritionsCommandComputesTheRangeBeforeSwitching) {
   a.t.app.profile = UserProfile{"70", "170", "men", "high", "none"};
   a.t.app.menuCommand(231);
   EXPECT_EQ(values(a.t.app.ranges), kRow[22]);
-  EXPECT_EQ(a.t.app.session.currentScreen, SCREEN_NUTRITIONS);
+  EXPECT_EQ(a.t.app.session.currentScreen, ScreenId::SCREEN_NUTRITIONS);
 }
 
 struct PersonalCase {

@@ -120,29 +120,29 @@ TEST_P(ScreenControlsTest, PaintShowsExactlyTheScreensControls) {
   TestApp t;
   t.app.session.currentScreen = GetParam().screen;
   t.paint();
-  EXPECT_EQ(t.controls.visibleIds(), GetParam().ids) << "screen " << GetParam().screen;
+  EXPECT_EQ(t.controls.visibleIds(), GetParam().ids) << "screen " << screenNumber(GetParam().screen);
 }
 
 const std::vector<int> kReportControls = concat({{119}, range(151, 158)});
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ScreenControlsTest,
-    ::testing::Values(ScreenControls{SCREEN_START, {}}, ScreenControls{SCREEN_BMI, {101, 102, 103}},
-                      ScreenControls{SCREEN_WHR, {104, 105, 106, 107}}, ScreenControls{SCREEN_PRODUCT_OVERVIEW, {}},
-                      ScreenControls{SCREEN_WEIGHT_REPORTS, kReportControls},
-                      ScreenControls{SCREEN_WHR_REPORTS, kReportControls},
-                      ScreenControls{SCREEN_DAILY_REQUIREMENT, concat({range(120, 123), range(166, 175)})},
-                      ScreenControls{SCREEN_NUTRITIONS, concat({range(124, 147), {149, 183, 184}})},
-                      ScreenControls{SCREEN_CALORIE_REPORTS, kReportControls},
-                      ScreenControls{SCREEN_RECIPE_REPORTS, kReportControls},
-                      ScreenControls{SCREEN_BURN_CALORIES, concat({range(159, 164), {177, 179, 180}})},
-                      ScreenControls{SCREEN_BURNED_REPORTS, kReportControls},
-                      ScreenControls{SCREEN_DAILY_BALANCE, {165}}, ScreenControls{SCREEN_WEIGHT_CHART, {}},
-                      ScreenControls{SCREEN_CALORIE_CHART, {}}, ScreenControls{SCREEN_PROTEIN_CHART, {}},
-                      ScreenControls{SCREEN_FAT_CHART, {}}, ScreenControls{SCREEN_CARB_CHART, {}},
-                      ScreenControls{SCREEN_BMR, {101, 176}}, ScreenControls{SCREEN_ENERGY_BALANCE, {181, 182}},
-                      ScreenControls{SCREEN_WEIGHT_EXCHANGERS, {}},
-                      ScreenControls{SCREEN_TRENDS, range(1041, 1044)}));
+    ::testing::Values(ScreenControls{ScreenId::SCREEN_START, {}}, ScreenControls{ScreenId::SCREEN_BMI, {101, 102, 103}},
+                      ScreenControls{ScreenId::SCREEN_WHR, {104, 105, 106, 107}}, ScreenControls{ScreenId::SCREEN_PRODUCT_OVERVIEW, {}},
+                      ScreenControls{ScreenId::SCREEN_WEIGHT_REPORTS, kReportControls},
+                      ScreenControls{ScreenId::SCREEN_WHR_REPORTS, kReportControls},
+                      ScreenControls{ScreenId::SCREEN_DAILY_REQUIREMENT, concat({range(120, 123), range(166, 175)})},
+                      ScreenControls{ScreenId::SCREEN_NUTRITIONS, concat({range(124, 147), {149, 183, 184}})},
+                      ScreenControls{ScreenId::SCREEN_CALORIE_REPORTS, kReportControls},
+                      ScreenControls{ScreenId::SCREEN_RECIPE_REPORTS, kReportControls},
+                      ScreenControls{ScreenId::SCREEN_BURN_CALORIES, concat({range(159, 164), {177, 179, 180}})},
+                      ScreenControls{ScreenId::SCREEN_BURNED_REPORTS, kReportControls},
+                      ScreenControls{ScreenId::SCREEN_DAILY_BALANCE, {165}}, ScreenControls{ScreenId::SCREEN_WEIGHT_CHART, {}},
+                      ScreenControls{ScreenId::SCREEN_CALORIE_CHART, {}}, ScreenControls{ScreenId::SCREEN_PROTEIN_CHART, {}},
+                      ScreenControls{ScreenId::SCREEN_FAT_CHART, {}}, ScreenControls{ScreenId::SCREEN_CARB_CHART, {}},
+                      ScreenControls{ScreenId::SCREEN_BMR, {101, 176}}, ScreenControls{ScreenId::SCREEN_ENERGY_BALANCE, {181, 182}},
+                      ScreenControls{ScreenId::SCREEN_WEIGHT_EXCHANGERS, {}},
+                      ScreenControls{ScreenId::SCREEN_TRENDS, range(1041, 1044)}));
 
 // ---- backgrounds, header and titles ----
 
@@ -180,31 +180,31 @@ TEST_P(ScreenFrameTest, BlitsBackgroundThenHeaderThenTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ScreenFrameTest,
-    ::testing::Values(ScreenFrame{SCREEN_START, "TLO", 0, 20, nullptr, 0},
-                      ScreenFrame{SCREEN_BMI, "BMI2", 0, 20, "BMI", 30},
-                      ScreenFrame{SCREEN_WHR, "WHR", 0, 20, "WHR coefficient", 30},
-                      ScreenFrame{SCREEN_WEIGHT_REPORTS, "BCG", 0, 20, "Reports overview - WEIGHT", 30},
-                      ScreenFrame{SCREEN_WHR_REPORTS, "BCG", 0, 20, "Reports overview - WHR", 30},
-                      ScreenFrame{SCREEN_DAILY_REQUIREMENT, "ZAAP", 0, 20, "Daily request", 30},
-                      ScreenFrame{SCREEN_NUTRITIONS, "POS", 0, 20, "build, count or check food", 30},
-                      ScreenFrame{SCREEN_CALORIE_REPORTS, "BCG", 0, 20, "Reports overview - CALORIE", 30},
-                      ScreenFrame{SCREEN_RECIPE_REPORTS, "BCG", 0, 20, "Reports overview - RECIPES", 30},
-                      ScreenFrame{SCREEN_BURN_CALORIES, "SPAL", 0, 27, "burned calories counting", 30},
-                      ScreenFrame{SCREEN_BURNED_REPORTS, "BCG", 20, 20, "Reports overview - BURNED CALORIES", 30},
-                      ScreenFrame{SCREEN_DAILY_BALANCE, "BILANS", 0, 20, "Daily balance", 23},
-                      ScreenFrame{SCREEN_WEIGHT_CHART, "BCG", 0, 20, "WEIGHT CHART - last 20 entries", 30},
-                      ScreenFrame{SCREEN_CALORIE_CHART, "BCG", 0, 20, "CALORIE CHART - last 20 entries", 30},
-                      ScreenFrame{SCREEN_PROTEIN_CHART, "BCG", 0, 20, "PROTEINS CHART - last 20 entries", 30},
-                      ScreenFrame{SCREEN_FAT_CHART, "BCG", 0, 20, "FAT CHART - last 20 entries", 30},
-                      ScreenFrame{SCREEN_CARB_CHART, "BCG", 0, 20, "CARBOHYDRATES CHART - last 20 entries", 30},
-                      ScreenFrame{SCREEN_BMR, "SPAL", 0, 27, "BMR index", 30},
-                      ScreenFrame{SCREEN_ENERGY_BALANCE, "SPAL", 0, 27, "Energy balance", 30},
-                      ScreenFrame{SCREEN_WEIGHT_EXCHANGERS, "POS", 0, 20, "WEIGHT EXCHANGERS", 30},
-                      ScreenFrame{SCREEN_TRENDS, "BCG", 0, 20, "TRENDS - every day kept", 30}));
+    ::testing::Values(ScreenFrame{ScreenId::SCREEN_START, "TLO", 0, 20, nullptr, 0},
+                      ScreenFrame{ScreenId::SCREEN_BMI, "BMI2", 0, 20, "BMI", 30},
+                      ScreenFrame{ScreenId::SCREEN_WHR, "WHR", 0, 20, "WHR coefficient", 30},
+                      ScreenFrame{ScreenId::SCREEN_WEIGHT_REPORTS, "BCG", 0, 20, "Reports overview - WEIGHT", 30},
+                      ScreenFrame{ScreenId::SCREEN_WHR_REPORTS, "BCG", 0, 20, "Reports overview - WHR", 30},
+                      ScreenFrame{ScreenId::SCREEN_DAILY_REQUIREMENT, "ZAAP", 0, 20, "Daily request", 30},
+                      ScreenFrame{ScreenId::SCREEN_NUTRITIONS, "POS", 0, 20, "build, count or check food", 30},
+                      ScreenFrame{ScreenId::SCREEN_CALORIE_REPORTS, "BCG", 0, 20, "Reports overview - CALORIE", 30},
+                      ScreenFrame{ScreenId::SCREEN_RECIPE_REPORTS, "BCG", 0, 20, "Reports overview - RECIPES", 30},
+                      ScreenFrame{ScreenId::SCREEN_BURN_CALORIES, "SPAL", 0, 27, "burned calories counting", 30},
+                      ScreenFrame{ScreenId::SCREEN_BURNED_REPORTS, "BCG", 20, 20, "Reports overview - BURNED CALORIES", 30},
+                      ScreenFrame{ScreenId::SCREEN_DAILY_BALANCE, "BILANS", 0, 20, "Daily balance", 23},
+                      ScreenFrame{ScreenId::SCREEN_WEIGHT_CHART, "BCG", 0, 20, "WEIGHT CHART - last 20 entries", 30},
+                      ScreenFrame{ScreenId::SCREEN_CALORIE_CHART, "BCG", 0, 20, "CALORIE CHART - last 20 entries", 30},
+                      ScreenFrame{ScreenId::SCREEN_PROTEIN_CHART, "BCG", 0, 20, "PROTEINS CHART - last 20 entries", 30},
+                      ScreenFrame{ScreenId::SCREEN_FAT_CHART, "BCG", 0, 20, "FAT CHART - last 20 entries", 30},
+                      ScreenFrame{ScreenId::SCREEN_CARB_CHART, "BCG", 0, 20, "CARBOHYDRATES CHART - last 20 entries", 30},
+                      ScreenFrame{ScreenId::SCREEN_BMR, "SPAL", 0, 27, "BMR index", 30},
+                      ScreenFrame{ScreenId::SCREEN_ENERGY_BALANCE, "SPAL", 0, 27, "Energy balance", 30},
+                      ScreenFrame{ScreenId::SCREEN_WEIGHT_EXCHANGERS, "POS", 0, 20, "WEIGHT EXCHANGERS", 30},
+                      ScreenFrame{ScreenId::SCREEN_TRENDS, "BCG", 0, 20, "TRENDS - every day kept", 30}));
 
 TEST(ScreenFrameTest, TitlesAreBoldItalicHeight18) {
   TestApp t;
-  t.app.session.currentScreen = SCREEN_BMI;
+  t.app.session.currentScreen = ScreenId::SCREEN_BMI;
   const DrawCall* title = t.paint().findText("BMI");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->font, (FontSpec{18, 700, true}));
@@ -212,7 +212,7 @@ TEST(ScreenFrameTest, TitlesAreBoldItalicHeight18) {
 
 TEST(ScreenFrameTest, ReservedScreenPaintsNothing) {
   TestApp t;
-  t.app.session.currentScreen = SCREEN_PRODUCT_OVERVIEW;
+  t.app.session.currentScreen = ScreenId::SCREEN_PRODUCT_OVERVIEW;
   EXPECT_TRUE(t.paint().calls.empty());
 }
 
@@ -241,16 +241,16 @@ TEST_P(HeaderTest, DrawsUserAndDateAtTheirPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, HeaderTest,
-    ::testing::Values(HeaderCase{SCREEN_START, "", {{"user: NONE", 10}, {"5.2.2009", 720}}},
-                      HeaderCase{SCREEN_WEIGHT_EXCHANGERS, "", {{"user: NONE", 10}, {"5.2.2009", 730}}},
-                      HeaderCase{SCREEN_START, "anna", {{"user: ", 10}, {"anna", 45}, {"5.2.2009", 730}}},
-                      HeaderCase{SCREEN_BMR, "anna", {{"user: ", 10}, {"anna", 45}, {"5.2.2009", 730}}}));
+    ::testing::Values(HeaderCase{ScreenId::SCREEN_START, "", {{"user: NONE", 10}, {"5.2.2009", 720}}},
+                      HeaderCase{ScreenId::SCREEN_WEIGHT_EXCHANGERS, "", {{"user: NONE", 10}, {"5.2.2009", 730}}},
+                      HeaderCase{ScreenId::SCREEN_START, "anna", {{"user: ", 10}, {"anna", 45}, {"5.2.2009", 730}}},
+                      HeaderCase{ScreenId::SCREEN_BMR, "anna", {{"user: ", 10}, {"anna", 45}, {"5.2.2009", 730}}}));
 
 // ---- the paint frame ----
 
 TEST(PaintFrameTest, InvalidatesHidesEveryControlThenPaintsAndShows) {
   TestApp t;
-  t.app.session.currentScreen = SCREEN_BMR;
+  t.app.session.currentScreen = ScreenId::SCREEN_BMR;
   t.shell.log.clear();
   t.controls.showLog.clear();
   t.paint();
@@ -281,7 +281,7 @@ TEST(TodayTest, HasNoLeadingZeros) {
 
 TEST(CreationTest, StartsLoggedOutOnTheStartScreen) {
   TestApp t;
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_TRUE(t.app.session.userName.empty());
   EXPECT_EQ(t.app.session.currentDialog, nullptr);
   EXPECT_EQ(t.app.session.today, "5.2.2009");
@@ -317,15 +317,15 @@ TEST(MenuStateTest, LoggedOutEnablesOnlyUsersLoginProductsAboutAndExit) {
 TEST(MenuStateTest, LoggedInGraysOnlyLogin) {
   TestApp t;
   t.app.session.userName = "ann";  // who is logged in; the menu shows it
-  t.app.applyMenuState(MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
   for (int id : kMenuIds) EXPECT_EQ(t.shell.menu[id], id != 200) << id;
   EXPECT_TRUE(t.app.loggedIn());
 }
 
 TEST(MenuStateTest, WeightExchangersIsNeverTouched) {
   TestApp t;
-  t.app.applyMenuState(MENU_LOGGED_IN);
-  t.app.applyMenuState(MENU_LOGGED_OUT);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_OUT);
   EXPECT_EQ(t.shell.menu.count(252), 0u);
 }
 
@@ -346,20 +346,20 @@ TEST_P(MenuCommandTest, SwitchesScreenAndInvalidates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, MenuCommandTest,
-    ::testing::Values(CommandScreen{210, SCREEN_WEIGHT_REPORTS}, CommandScreen{214, SCREEN_WHR_REPORTS},
-                      CommandScreen{212, SCREEN_CALORIE_REPORTS}, CommandScreen{215, SCREEN_BURNED_REPORTS},
-                      CommandScreen{213, SCREEN_RECIPE_REPORTS}, CommandScreen{270, SCREEN_WEIGHT_CHART},
-                      CommandScreen{271, SCREEN_CALORIE_CHART}, CommandScreen{272, SCREEN_PROTEIN_CHART},
-                      CommandScreen{273, SCREEN_FAT_CHART}, CommandScreen{274, SCREEN_CARB_CHART},
-                      CommandScreen{221, SCREEN_BMI}, CommandScreen{224, SCREEN_WHR}, CommandScreen{225, SCREEN_BMR},
-                      CommandScreen{231, SCREEN_NUTRITIONS}, CommandScreen{232, SCREEN_DAILY_REQUIREMENT},
-                      CommandScreen{233, SCREEN_DAILY_BALANCE}, CommandScreen{238, SCREEN_BURN_CALORIES},
-                      CommandScreen{239, SCREEN_ENERGY_BALANCE}, CommandScreen{252, SCREEN_WEIGHT_EXCHANGERS},
-                      CommandScreen{1040, SCREEN_TRENDS}));
+    ::testing::Values(CommandScreen{210, ScreenId::SCREEN_WEIGHT_REPORTS}, CommandScreen{214, ScreenId::SCREEN_WHR_REPORTS},
+                      CommandScreen{212, ScreenId::SCREEN_CALORIE_REPORTS}, CommandScreen{215, ScreenId::SCREEN_BURNED_REPORTS},
+                      CommandScreen{213, ScreenId::SCREEN_RECIPE_REPORTS}, CommandScreen{270, ScreenId::SCREEN_WEIGHT_CHART},
+                      CommandScreen{271, ScreenId::SCREEN_CALORIE_CHART}, CommandScreen{272, ScreenId::SCREEN_PROTEIN_CHART},
+                      CommandScreen{273, ScreenId::SCREEN_FAT_CHART}, CommandScreen{274, ScreenId::SCREEN_CARB_CHART},
+                      CommandScreen{221, ScreenId::SCREEN_BMI}, CommandScreen{224, ScreenId::SCREEN_WHR}, CommandScreen{225, ScreenId::SCREEN_BMR},
+                      CommandScreen{231, ScreenId::SCREEN_NUTRITIONS}, CommandScreen{232, ScreenId::SCREEN_DAILY_REQUIREMENT},
+                      CommandScreen{233, ScreenId::SCREEN_DAILY_BALANCE}, CommandScreen{238, ScreenId::SCREEN_BURN_CALORIES},
+                      CommandScreen{239, ScreenId::SCREEN_ENERGY_BALANCE}, CommandScreen{252, ScreenId::SCREEN_WEIGHT_EXCHANGERS},
+                      CommandScreen{1040, ScreenId::SCREEN_TRENDS}));
 
 TEST(MenuCommandTest, NoCommandSelectsTheReservedScreen) {
   TestApp t;
-  for (int id = 0; id < 1000; ++id) EXPECT_NE(screenOfMenuCommand(t.app, id), SCREEN_PRODUCT_OVERVIEW) << id;
+  for (int id = 0; id < 1000; ++id) EXPECT_NE(screenOfMenuCommand(t.app, id), ScreenId::SCREEN_PRODUCT_OVERVIEW) << id;
 }
 
 TEST(MenuCommandTest, ExitClosesTheWindowWithoutAQuestion) {
@@ -381,15 +381,15 @@ TEST(MenuCommandTest, UnknownCommandDoesNothing) {
   t.shell.log.clear();
   t.app.menuCommand(999);
   EXPECT_TRUE(t.shell.log.empty());
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
 }
 
 // The screens that no command enters carry kNoCommand in the screen table.
 TEST(MenuCommandTest, TheNoCommandMarkEntersNoScreen) {
   TestApp t;
-  t.app.session.currentScreen = SCREEN_BMI;
+  t.app.session.currentScreen = ScreenId::SCREEN_BMI;
   t.app.menuCommand(kNoCommand);
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_BMI);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_BMI);
 }
 
 // ---- the screen table ----
@@ -399,7 +399,7 @@ TEST(ScreenTableTest, ListsEveryScreenOnceAndEveryCommandOnce) {
   std::map<int, int> screens, commands;
   for (const ScreenModule& module : makeScreenModules(t.app))
     for (const ScreenRow& row : module.screens) {
-      ++screens[row.id];
+      ++screens[screenNumber(row.id)];
       if (row.command != kNoCommand) ++commands[row.command];
     }
   for (int screen = 0; screen < kScreenCount; ++screen) EXPECT_EQ(screens[screen], 1) << "screen " << screen;
@@ -447,13 +447,13 @@ TEST_P(WheelTest, ScrollsTheReportOneLineOnReportScreensOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WheelTest,
-    ::testing::Values(WheelCase{SCREEN_WEIGHT_REPORTS, -120, {ScrollRequest::LineDown}},
-                      WheelCase{SCREEN_WHR_REPORTS, 120, {ScrollRequest::LineUp}},
-                      WheelCase{SCREEN_CALORIE_REPORTS, -240, {ScrollRequest::LineDown}},
-                      WheelCase{SCREEN_RECIPE_REPORTS, 0, {ScrollRequest::LineUp}},
-                      WheelCase{SCREEN_BURNED_REPORTS, -1, {ScrollRequest::LineDown}},
-                      WheelCase{SCREEN_START, -120, {}}, WheelCase{SCREEN_NUTRITIONS, 120, {}},
-                      WheelCase{SCREEN_DAILY_BALANCE, -120, {}}));
+    ::testing::Values(WheelCase{ScreenId::SCREEN_WEIGHT_REPORTS, -120, {ScrollRequest::LineDown}},
+                      WheelCase{ScreenId::SCREEN_WHR_REPORTS, 120, {ScrollRequest::LineUp}},
+                      WheelCase{ScreenId::SCREEN_CALORIE_REPORTS, -240, {ScrollRequest::LineDown}},
+                      WheelCase{ScreenId::SCREEN_RECIPE_REPORTS, 0, {ScrollRequest::LineUp}},
+                      WheelCase{ScreenId::SCREEN_BURNED_REPORTS, -1, {ScrollRequest::LineDown}},
+                      WheelCase{ScreenId::SCREEN_START, -120, {}}, WheelCase{ScreenId::SCREEN_NUTRITIONS, 120, {}},
+                      WheelCase{ScreenId::SCREEN_DAILY_BALANCE, -120, {}}));
 
 // ---- the modeless dialog slot ----
 

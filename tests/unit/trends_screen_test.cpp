@@ -2,7 +2,7 @@
 // their calendar days, gaps where days have no record, everything within the
 // charts' frames, the range buttons, the text in place of an empty range, and
 // the files read again at every paint.
-#include "reports/trends_screen.h"
+#include "history/trends_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +75,13 @@ class TrendsScreenTest : public LoggedInTest {
 TEST_F(TrendsScreenTest, TheChartsMenuOpensItWithItsButtonsOnNinetyDays) {
   EXPECT_TRUE(t.shell.menu[IDM_TRENDS]);
   const RecordingCanvas canvas = open();
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_TRENDS);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_TRENDS);
   EXPECT_EQ(t.controls.visibleIds(), (std::vector<int>{1041, 1042, 1043, 1044}));
   // The chosen button underlined: "90 days" at x = 550, 75 wide.
   const std::vector<const DrawCall*> marks = drawnWith(canvas, Pen{2, {0, 0, 165}});
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0]->points, (std::vector<Point>{{556, 52}, {619, 52}}));
-  t.app.applyMenuState(MENU_LOGGED_OUT);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_OUT);
   EXPECT_FALSE(t.shell.menu[IDM_TRENDS]);
 }
 

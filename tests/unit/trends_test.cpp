@@ -2,7 +2,7 @@
 // calendar day, the ranges, the weight trend, the 7-day average, the axes,
 // the date ticks and the summary; and the calendar and number helpers it
 // stands on.
-#include "reports/trends.h"
+#include "history/trends.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,7 @@ struct TypedNumbers : LoggedInTest {
     t.app.controlNotification(id, kSelectionChange);
   }
   std::string shown(int id) const { return t.controls.text(id, 1000); }
-  std::string bytes(const std::string& file) const { return readFileStart(UserFilePath(t.app.session, file), 100000); }
+  std::string bytes(const std::string& file) const { return readFileStart(userFilePath(t.app.session, file), 100000); }
   // Opens the dialog that the menu command or the button opens, and runs its init.
   DialogHandler* openDialog(int templateId) {
     DialogHandler* dialog = t.shell.openDialog(templateId);
@@ -240,7 +240,7 @@ TEST_F(BurnedNumbers, AReportThatWouldCutANumberIntoAnotherIsRefused) {
     EXPECT_EQ(t.prompts.texts(), Texts{fieldOutOfRangeMessage(c.field)});
     EXPECT_EQ(t.shell.openDialog(IDD_SAVE_BURNED_REPORT), nullptr);
   }
-  EXPECT_FALSE(pathExists(UserFilePath(t.app.session, "cwiczenia.ASC")));
+  EXPECT_FALSE(pathExists(userFilePath(t.app.session, "cwiczenia.ASC")));
 }
 
 }  // namespace

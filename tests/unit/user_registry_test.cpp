@@ -330,7 +330,7 @@ TEST_F(UsersDialogTest, OkWithoutAChangeWritesNothing) {
   EXPECT_EQ(t.shell.openDialog(IDD_USERS), nullptr);
 }
 
-// Two dialogs of command 202 at once: each OK brings its own additions and
+// Two dialogs of User > Add/Remove... at once: each OK brings its own additions and
 // removals to the list as the other left it.
 TEST_F(UsersDialogTest, TwoDialogsAtOnceKeepEachOthersChanges) {
   EXPECT_TRUE(writeFileAtomic(t.path("users.ASC"), "carl\r\ndora"));
@@ -636,7 +636,7 @@ TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
   MemoryControls listed = dialogControls;
   open();  // a second users dialog, now the current one, holding the unsaved list
   dialogControls = listed;
-  t.app.switchScreen(SCREEN_BMI);
+  t.app.switchScreen(ScreenId::SCREEN_BMI);
   t.prompts.shown.clear();
   t.shell.log.clear();
 
@@ -649,7 +649,7 @@ TEST_F(RemovalTest, RemovingTheLoggedInUserLogsOutAndClosesTheProfileDialog) {
   EXPECT_FALSE(t.shell.menu[201]);
   EXPECT_FALSE(t.shell.menu[231]);
   EXPECT_EQ(t.app.session.userName, "");
-  EXPECT_EQ(t.app.session.currentScreen, SCREEN_START);
+  EXPECT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_START);
   EXPECT_EQ(t.shell.log, (std::vector<std::string>{"close 10003", "repaintNow", "invalidate"}));
   EXPECT_NE(t.lastPaint.findText("user: NONE"), nullptr);
   EXPECT_EQ(t.shell.dialogs.size(), 2u);  // the users dialogs write no user file: they stay

@@ -36,7 +36,7 @@ const Row kRows[] = {
 TEST(WeightExchangersScreen, LoggedOutDrawsTheTitleTheWarningAndEveryPortionAtItsPlace) {
   TestApp t;
   t.app.menuCommand(252);
-  ASSERT_EQ(t.app.session.currentScreen, SCREEN_WEIGHT_EXCHANGERS);
+  ASSERT_EQ(t.app.session.currentScreen, ScreenId::SCREEN_WEIGHT_EXCHANGERS);
   const RecordingCanvas canvas = t.paint();
   ASSERT_FALSE(canvas.calls.empty());
   EXPECT_EQ(canvas.calls[0].text, "POS");

@@ -85,23 +85,23 @@ TEST_P(WhrCountTest, TypeAndValue) {
   EXPECT_EQ(t.app.whrResult.waistText, c.waist);
   EXPECT_EQ(t.app.whrResult.hipText, c.hip);
   EXPECT_EQ(textAtOrNone(canvas, 75, 350), c.value);
-  const std::vector<std::string> expected = c.after == WHR_PEAR    ? kPear
-                                            : c.after == WHR_APPLE ? kApple
-                                            : c.after == WHR_NORM  ? kNorm
+  const std::vector<std::string> expected = c.after == WhrClass::WHR_PEAR    ? kPear
+                                            : c.after == WhrClass::WHR_APPLE ? kApple
+                                            : c.after == WhrClass::WHR_NORM  ? kNorm
                                                                    : std::vector<std::string>{};
   EXPECT_EQ(verdict(canvas), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WhrCountTest,
-    ::testing::Values(WhrCase{"Man70Over100IsBelowTheDouble0_7", "men", "70", "100", WHR_NONE, WHR_PEAR, "0.7"},
-                      WhrCase{"Man90Over100", "men", "90", "100", WHR_NONE, WHR_NORM, "0.9"},
-                      WhrCase{"Man100Over100", "men", "100", "100", WHR_NONE, WHR_APPLE, "1."},
-                      WhrCase{"Woman79Over100", "women", "79", "100", WHR_NONE, WHR_PEAR, "0.79"},
-                      WhrCase{"Woman80Over100IsAboveTheDouble0_8", "women", "80", "100", WHR_NONE, WHR_APPLE, "0.8"},
-                      WhrCase{"FiveDigits", "women", "72.5", "84.25", WHR_NONE, WHR_APPLE, "0.86053"},
-                      WhrCase{"NoSexShowsTheValueAndKeepsTheVerdict", "", "90", "100", WHR_PEAR, WHR_PEAR, "0.9"},
-                      WhrCase{"WaistZero", "men", "0", "100", WHR_NONE, WHR_PEAR, "(none)"}),
+    ::testing::Values(WhrCase{"Man70Over100IsBelowTheDouble0_7", "men", "70", "100", WhrClass::WHR_NONE, WhrClass::WHR_PEAR, "0.7"},
+                      WhrCase{"Man90Over100", "men", "90", "100", WhrClass::WHR_NONE, WhrClass::WHR_NORM, "0.9"},
+                      WhrCase{"Man100Over100", "men", "100", "100", WhrClass::WHR_NONE, WhrClass::WHR_APPLE, "1."},
+                      WhrCase{"Woman79Over100", "women", "79", "100", WhrClass::WHR_NONE, WhrClass::WHR_PEAR, "0.79"},
+                      WhrCase{"Woman80Over100IsAboveTheDouble0_8", "women", "80", "100", WhrClass::WHR_NONE, WhrClass::WHR_APPLE, "0.8"},
+                      WhrCase{"FiveDigits", "women", "72.5", "84.25", WhrClass::WHR_NONE, WhrClass::WHR_APPLE, "0.86053"},
+                      WhrCase{"NoSexShowsTheValueAndKeepsTheVerdict", "", "90", "100", WhrClass::WHR_PEAR, WhrClass::WHR_PEAR, "0.9"},
+                      WhrCase{"WaistZero", "men", "0", "100", WhrClass::WHR_NONE, WhrClass::WHR_PEAR, "(none)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -122,7 +122,7 @@ TEST_P(WhrRefusedTest, NamesTheFieldAndShowsNoValueOrVerdict) {
   ASSERT_EQ(textAtOrNone(countWhr(profileOf(c.sex), "70", "100"), 75, 350), "0.7");
   const RecordingCanvas canvas = countWhr(profileOf(c.sex), c.waistOrWeight, c.hip);
   EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{fieldOutOfRangeMessage(c.field)});
-  EXPECT_EQ(t.app.whrResult.whrClass, WHR_NONE);
+  EXPECT_EQ(t.app.whrResult.whrClass, WhrClass::WHR_NONE);
   EXPECT_EQ(t.app.whrResult.whr, 0);
   EXPECT_EQ(t.app.whrResult.waistText, "");
   EXPECT_EQ(textAtOrNone(canvas, 75, 350), "(none)");
@@ -284,7 +284,7 @@ TEST_F(BodyScreenTest, BmrPaintsItsTextsBelowTheLowerHeaderLine) {
 }
 
 TEST_F(BodyScreenTest, CountBmrRepaintsAtOnceAndKeepsTheWeightForTheBmiScreen) {
-  t.app.bmiResult = {"67", 20.679014f, BMI_UNDERWEIGHT};
+  t.app.bmiResult = {"67", 20.679014f, BmiClass::BMI_UNDERWEIGHT};
   t.app.profile = {"30", "180", "men", "low", "none"};
   t.app.menuCommand(IDM_BMR);
   t.controls.setText(IDC_BODY_WEIGHT, std::string(30, '8'));
@@ -294,7 +294,7 @@ TEST_F(BodyScreenTest, CountBmrRepaintsAtOnceAndKeepsTheWeightForTheBmiScreen) {
   EXPECT_EQ(t.shell.log, (std::vector<std::string>{"repaintNow", "invalidate"}));
   EXPECT_EQ(t.app.bmiResult.weightText, std::string(29, '8'));
   EXPECT_EQ(t.app.bmiResult.bmi, 20.679014f);
-  EXPECT_EQ(t.app.bmiResult.bmiClass, BMI_UNDERWEIGHT);
+  EXPECT_EQ(t.app.bmiResult.bmiClass, BmiClass::BMI_UNDERWEIGHT);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(Win32HighContrast, TheBmiScreenDrawsInTheSchemesColoursWithoutItsPicture) {
     Application app(controls, prompts, shell, clock);
     app.create(dir);
     app.session.userName = "ann";
-    app.applyMenuState(MENU_LOGGED_IN);
+    app.applyMenuState(MenuState::MENU_LOGGED_IN);
     app.profile = UserProfile{"30", "180", "men", "medium", "none"};
     app.menuCommand(IDM_BMI);
     controls.setText(IDC_BODY_WEIGHT, "75");

@@ -160,7 +160,7 @@ class Win32DpiTexts : public testing::Test {
         if (command == IDM_BMI) {
           putDirectory(dir + "ann");
           app.session.userName = "ann";
-          app.applyMenuState(MENU_LOGGED_IN);
+          app.applyMenuState(MenuState::MENU_LOGGED_IN);
           app.profile = UserProfile{"30", "180", "men", "medium", "none"};
         }
         if (command) app.menuCommand(command);

@@ -13,7 +13,7 @@ namespace qiv {
 struct LoggedInTest : ::testing::Test {
   LoggedInTest() {
     t.app.session.userName = "ann";
-    t.app.applyMenuState(MENU_LOGGED_IN);
+    t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
     putDirectory(t.dir + "ann");
   }
   TestApp t;

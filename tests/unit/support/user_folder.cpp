@@ -1,6 +1,7 @@
 #include "support/user_folder.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "base/file_commit.h"
@@ -42,7 +43,7 @@ Files UserProgram::files() const { return filesOf(t.dir + "ann"); }
 
 Files filesOf(const std::string& directory) {
   std::vector<std::string> names;
-  platformFileSystem().listDirectory(directory, names);
+  if (!platformFileSystem().listDirectory(directory, names)) throw std::runtime_error("cannot list " + directory);
   Files found;
   for (const std::string& name : names) found[name] = readFileStart(joinPath(directory, name), 1 << 20);
   return found;

@@ -18,7 +18,7 @@ void logInUserWithHistory(TestApp& t) {
   putFile(user + "wykoda.txt", "1900;80;60;250;\r\n2100;90;70;260;\r\n1800;70;65;240;\r\n");
   putFile(user + "waga.ASC", "date: 5.2.2009\tbody weight[kg]: 70\tBMI: 22.85\tother: \t\r\n");
   t.app.session.userName = "ann";
-  t.app.applyMenuState(MENU_LOGGED_IN);
+  t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
 }
 
 }  // namespace qiv

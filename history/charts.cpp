@@ -1,4 +1,4 @@
-#include "reports/charts.h"
+#include "history/charts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,19 +14,19 @@ namespace {
 constexpr const char* kNutrientSubtitle = "Graph created automatically basing on data from daily balance";
 
 const ChartRow kCharts[] = {
-    {SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
+    {ScreenId::SCREEN_WEIGHT_CHART, "Entries are making by writing the report at calculating the BMI rate", "weight[kg]",
      kWeightHistoryFile, &WeightFields::weight, nullptr, 5, 180, 1.666667, 15, 34, {0, 0, 188}, "No datas to draw this chart", nullptr, nullptr,
      nullptr, nullptr},
-    {SCREEN_CALORIE_CHART, kNutrientSubtitle, "[kcal]", kDayHistoryFile, nullptr, &EatenFields::kcal, 5, 4800, 0.0625, 400, 27, {255, 139, 137},
+    {ScreenId::SCREEN_CALORIE_CHART, kNutrientSubtitle, "[kcal]", kDayHistoryFile, nullptr, &EatenFields::kcal, 5, 4800, 0.0625, 400, 27, {255, 139, 137},
      "No data to draw this chart", &UserLimits::kcalLow, &UserLimits::kcalHigh, &RequirementRanges::kcalLow,
      &RequirementRanges::kcalHigh},
-    {SCREEN_PROTEIN_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::protein, 0, 240, 1.25, 20, 27, {255, 255, 255},
+    {ScreenId::SCREEN_PROTEIN_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::protein, 0, 240, 1.25, 20, 27, {255, 255, 255},
      "No data to draw this chart", &UserLimits::proteinLow, &UserLimits::proteinHigh,
      &RequirementRanges::proteinLow, &RequirementRanges::proteinHigh},
-    {SCREEN_FAT_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::fat, 0, 240, 1.25, 20, 27, {255, 255, 71},
+    {ScreenId::SCREEN_FAT_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::fat, 0, 240, 1.25, 20, 27, {255, 255, 71},
      "No data to draw this chart", &UserLimits::fatLow, &UserLimits::fatHigh, &RequirementRanges::fatLow,
      &RequirementRanges::fatHigh},
-    {SCREEN_CARB_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::carbohydrate, 0, 2400, 0.125, 200, 27, {0, 0, 0},
+    {ScreenId::SCREEN_CARB_CHART, kNutrientSubtitle, "[g]", kDayHistoryFile, nullptr, &EatenFields::carbohydrate, 0, 2400, 0.125, 200, 27, {0, 0, 0},
      "No data to draw this chart", &UserLimits::carbLow, &UserLimits::carbHigh, &RequirementRanges::carbLow,
      &RequirementRanges::carbHigh},
 };
@@ -76,7 +76,7 @@ ChartEntries entriesOf(const std::vector<HistoryDay<Fields>>& days, const std::s
 }  // namespace
 
 ChartEntries lookAtChartHistory(const ChartRow& chart, const SessionState& session) {
-  ignoreFailure(createIfMissing(UserFilePath(session, chart.file)), "a history that cannot be made is one without data");
+  ignoreFailure(createIfMissing(userFilePath(session, chart.file)), "a history that cannot be made is one without data");
   // A history that cannot be read has no data either.
   if (chart.weight) {
     std::vector<WeightDay> days;

@@ -1,4 +1,4 @@
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class DailyBalanceStore : public ::testing::Test {
     putDirectory(t.dir + "ann");
   }
   const SessionState& session() const { return t.app.session; }
-  std::string path(const std::string& file) const { return UserFilePath(session(), file); }
+  std::string path(const std::string& file) const { return userFilePath(session(), file); }
   std::string bytes(const std::string& file) const { return readFileStart(path(file), 10000); }
   void put(const std::string& file, const std::string& content) { putFile(path(file), content); }
   // The store as the files hold it now.
@@ -354,7 +354,7 @@ TEST(DailyBalanceNobodyLoggedIn, WritesNothing) {
   EXPECT_EQ(day.dayTotals().kcal, 0);
   for (const char* file : {"bilans.ASC", "z1.ASC", "z2.ASC", "wykoda.txt"}) {
     EXPECT_FALSE(pathExists(t.dir + file)) << file;
-    EXPECT_FALSE(pathExists(UserFilePath(session, file))) << file;
+    EXPECT_FALSE(pathExists(userFilePath(session, file))) << file;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 
 #include <optional>
 #include <string_view>
@@ -14,7 +14,7 @@
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
 #include "diary/meal_reports.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "food/user_products.h"
 
 namespace qiv {
@@ -53,8 +53,8 @@ Status fill(CsvTable& t, const Status& read, const ReadRecords<Record>& records,
 
 // Reads `Record`s with `read` and makes a table of `columns` of them.
 template <typename Record, typename MakeRow>
-Status readTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns,
-                 Status (*read)(const SessionState&, ReadRecords<Record>&), MakeRow row) {
+Status readTable(const SessionData& session, CsvTable& t, std::vector<std::string> columns,
+                 Status (*read)(const SessionData&, ReadRecords<Record>&), MakeRow row) {
   t = table(std::move(columns));
   ReadRecords<Record> records;
   const Status status = read(session, records);
@@ -83,8 +83,8 @@ const std::vector<std::string> kNutrientColumns = {"date", "energy [kcal]", "pro
 // it: a row of the date and the day's fields; a line of another form is kept
 // whole.
 template <typename Fields>
-Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::string> columns,
-                     Status (*read)(const SessionState&, std::vector<HistoryDay<Fields>>&), Row (*fields)(const Fields&)) {
+Status lifetimeTable(const SessionData& session, CsvTable& t, std::vector<std::string> columns,
+                     Status (*read)(const SessionData&, std::vector<HistoryDay<Fields>>&), Row (*fields)(const Fields&)) {
   t = table(std::move(columns));
   std::vector<HistoryDay<Fields>> days;
   const Status status = namingFile(read(session, days));
@@ -92,23 +92,23 @@ Status lifetimeTable(const SessionState& session, CsvTable& t, std::vector<std::
               [fields](const HistoryDay<Fields>& day) { return dayRow(day.date, fields(day.values)); });
 }
 
-Status weightHistory(const SessionState& session, CsvTable& t) {
+Status weightHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<WeightFields>(session, t, {"date", "weight [kg]", "BMI"}, readWeightHistory,
                                      [](const WeightFields& f) { return Row{f.weight, f.bmi}; });
 }
 
-Status dailyHistory(const SessionState& session, CsvTable& t) {
+Status dailyHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<EatenFields>(session, t, kNutrientColumns, readEatenHistory, [](const EatenFields& f) {
     return Row{f.kcal, f.protein, f.fat, f.carbohydrate};
   });
 }
 
-Status burnedHistory(const SessionState& session, CsvTable& t) {
+Status burnedHistory(const SessionData& session, CsvTable& t) {
   return lifetimeTable<BurnedFields>(session, t, {"date", "burned [kcal]"}, readBurnedHistory,
                                      [](const BurnedFields& f) { return Row{f.kcal}; });
 }
 
-Status todaysBalance(const SessionState& session, CsvTable& t) {
+Status todaysBalance(const SessionData& session, CsvTable& t) {
   return readTable(session, t, kNutrientColumns, readDayTotalsTexts, [](const DayTotalsTexts& d) {
     Row totals = d.totals;
     totals.resize(4);
@@ -116,21 +116,21 @@ Status todaysBalance(const SessionState& session, CsvTable& t) {
   });
 }
 
-Status weightReports(const SessionState& session, CsvTable& t) {
+Status weightReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t, {"date", "body weight [kg]", "BMI", "other"}, readWeightReports,
                    [](const WeightReport& r) {
                      return std::optional<Row>({reportDate(r.date), r.weight, r.bmi, r.other});
                    });
 }
 
-Status whrReports(const SessionState& session, CsvTable& t) {
+Status whrReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t, {"date", "waist [cm]", "hip [cm]", "WHR", "other"}, readWhrReports,
                    [](const WhrReport& r) {
                      return std::optional<Row>({reportDate(r.date), r.waist, r.hip, r.whr, r.other});
                    });
 }
 
-Status eatenReports(const SessionState& session, CsvTable& t) {
+Status eatenReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t,
                    {"date", "food weight [g]", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]",
                     "carbohydrate exchanges", "protein-fat exchanges", "other"},
@@ -142,14 +142,14 @@ Status eatenReports(const SessionState& session, CsvTable& t) {
                    });
 }
 
-Status burnedReports(const SessionState& session, CsvTable& t) {
+Status burnedReports(const SessionData& session, CsvTable& t) {
   return readTable(session, t, {"date", "activity", "time [min]", "burned [kcal]", "fat burned [g]", "other"},
                    readBurnedReports, [](const BurnedReport& r) {
                      return std::optional<Row>({reportDate(r.date), r.activity, r.minutes, r.kcal, r.fat, r.other});
                    });
 }
 
-Status recipes(const SessionState& session, CsvTable& t) {
+Status recipes(const SessionData& session, CsvTable& t) {
   return readTable(session, t,
                    {"date", "name", "energy [kcal]", "proteins [g]", "fat [g]", "carbohydrates [g]", "composition",
                     "recipe"},
@@ -161,7 +161,7 @@ Status recipes(const SessionState& session, CsvTable& t) {
                    });
 }
 
-Status userProducts(const SessionState& session, CsvTable& t) {
+Status userProducts(const SessionData& session, CsvTable& t) {
   return readTable(session, t,
                    {"main category", "subcategory", "name", "mass [g]", "energy [kcal]", "proteins [g]", "fat [g]",
                     "carbohydrates [g]"},
@@ -172,16 +172,16 @@ Status userProducts(const SessionState& session, CsvTable& t) {
 // The files the kinds read: the user's own, and the users' products of the
 // working directory.
 template <const LifetimeHistory& history>
-std::string lifetimeSource(const SessionState& session) {
-  return UserFilePath(session, history.file);
+std::string lifetimeSource(const SessionData& session) {
+  return userFilePath(session, history.file);
 }
 
 template <const char* const& file>
-std::string userSource(const SessionState& session) {
-  return UserFilePath(session, file);
+std::string userSource(const SessionData& session) {
+  return userFilePath(session, file);
 }
 
-std::string productsSource(const SessionState& session) { return session.workingDir + kUserProductsFile; }
+std::string productsSource(const SessionData& session) { return session.workingDir + kUserProductsFile; }
 
 // A spreadsheet runs a text that starts so as a formula.
 bool startsLikeAFormula(const std::string& field, CsvFormat format) {
@@ -323,7 +323,7 @@ std::string exportReadme(CsvFormat format) {
   return text;
 }
 
-ExportResult exportUserData(const SessionState& session, CsvFormat format) {
+ExportResult exportUserData(const SessionData& session, CsvFormat format) {
   ExportResult result;
   const std::string today = isoDate(session.today);
   if (today.empty()) {
@@ -362,7 +362,7 @@ ExportResult exportUserData(const SessionState& session, CsvFormat format) {
   return result;
 }
 
-void exportToCsv(Ports ports, const SessionState& session, const ListFormat& regional) {
+void exportToCsv(Ports ports, const SessionData& session, const ListFormat& regional) {
   const ExportResult result = exportUserData(session, csvFormatFor(regional));
   if (!result.status) {
     ports.prompts.inform(kExportFailedMessage + result.status.text(), PromptIcon::Error, PromptOwner::MainWindow);

@@ -1,4 +1,4 @@
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -179,7 +179,7 @@ Status DayStore::save(FileChanges* made) const {
   return commit.apply();
 }
 
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change,
                       FileChanges* made) {
   DayStore day(session);
   Status status = day.read();
@@ -188,7 +188,7 @@ Status changeDayStore(const SessionState& session, const std::function<Status(Da
   return status;
 }
 
-Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
+Status stageBalanceDayCheck(const SessionData& session, FileCommit& commit) {
   DayStore day(session);
   if (Status read = day.read(); !read) return read;
   day.balanceDayCheck();
@@ -196,10 +196,10 @@ Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit) {
   return Status::ok();
 }
 
-Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day) {
+Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts>& day) {
   day.clear();
   std::vector<std::string> lines;
-  if (const Status read = tryReadLines(UserFilePath(session, kDayTotalsFile), kWholeFile, kWholeFile, lines); !read)
+  if (const Status read = tryReadLines(userFilePath(session, kDayTotalsFile), kWholeFile, kWholeFile, lines); !read)
     return namingFile(read);
   if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); })) return Status::ok();
   day.push_back({joinLines(lines), std::nullopt});
@@ -207,11 +207,11 @@ Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsText
   return Status::ok();
 }
 
-Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days) {
-  return readHistoryDays(UserFilePath(session, kDayHistoryFile), kRecentHistory, days);
+Status readRecentEaten(const SessionData& session, std::vector<EatenDay>& days) {
+  return readHistoryDays(userFilePath(session, kDayHistoryFile), kRecentHistory, days);
 }
 
-Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days) {
+Status readEatenHistory(const SessionData& session, std::vector<EatenDay>& days) {
   return readLifetimeDays(userDirectory(session, session.userName), kEatenLifetime, days);
 }
 

@@ -1,7 +1,7 @@
 // The model of the trends screen: the lifetime histories as values by
 // calendar day, the range a button chooses, the weight trend, the 7-day
 // average of the eaten energy, the axes with their round ticks, and the
-// summary line. Nothing here draws; reports/trends_screen.cpp paints it.
+// summary line. Nothing here draws; history/trends_screen.cpp paints it.
 //
 // The weight trend is an exponential moving average over calendar days: each
 // day the trend's old value keeps nine tenths of its weight, so a weighing g

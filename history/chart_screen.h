@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "reports/charts.h"
+#include "history/charts.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"

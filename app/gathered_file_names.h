@@ -2,10 +2,10 @@
 // their formats, for the user registry and the backups.
 #pragma once
 
-#include "users/data_files.h"
+#include "users/data_file_names.h"
 
 namespace qiv {
 
-DataFileNames dataFileNames();
+DataFileNames gatherDataFileNames();
 
 }  // namespace qiv

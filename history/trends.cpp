@@ -1,4 +1,4 @@
-#include "reports/trends.h"
+#include "history/trends.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "app/data_files.h"
+#include "app/gathered_file_names.h"
 
 #include "app/single_instance.h"
 
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
 #include "diary/meal_reports.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "food/user_products.h"
-#include "reports/csv_export.h"
+#include "history/csv_export.h"
 #include "users/backups.h"
 #include "users/profile_file.h"
 #include "users/requirement.h"
@@ -15,7 +15,7 @@
 
 namespace qiv {
 
-DataFileNames dataFileNames() {
+DataFileNames gatherDataFileNames() {
   DataFileNames names;
   // Created empty with a user, in this order; the others are made when first needed.
   names.newUserFiles = {kWeightReportFile, kCalorieReportFile, kProfileFile,       kRecipeFile,

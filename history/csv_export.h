@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/session_data.h"
 #include "base/status.h"
 #include "platform/shell.h"
 #include "ui/screen.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -37,8 +37,8 @@ struct CsvTable {
 // table is read, through the reader of the module that owns the file.
 struct ExportKind {
   const char* csv;
-  std::string (*source)(const SessionState& session);
-  Status (*read)(const SessionState& session, CsvTable& table);
+  std::string (*source)(const SessionData& session);
+  Status (*read)(const SessionData& session, CsvTable& table);
 };
 
 extern const ExportKind kExportKinds[10];
@@ -94,11 +94,11 @@ struct ExportResult {
 
 // Writes every CSV file of the logged-in user and the README.txt. A user name
 // that is no plain name, or an export folder that is a link, writes nothing.
-ExportResult exportUserData(const SessionState& session, CsvFormat format = {});
+ExportResult exportUserData(const SessionData& session, CsvFormat format = {});
 
 // Menu command "Export to CSV...": exports in the format of the user's
 // regional settings, then tells where, how many lines did not parse, which
 // links were skipped, and offers to open the folder.
-void exportToCsv(Ports ports, const SessionState& session, const ListFormat& regional);
+void exportToCsv(Ports ports, const SessionData& session, const ListFormat& regional);
 
 }  // namespace qiv

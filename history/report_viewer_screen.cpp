@@ -1,4 +1,4 @@
-#include "reports/report_viewer_screen.h"
+#include "history/report_viewer_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -22,15 +22,15 @@ namespace {
 struct ReportView {
   ScreenId screen;
   const char* file;
-  Status (*replace)(const SessionState& session, const std::string& text, FileChanges* made);
+  Status (*replace)(const SessionData& session, const std::string& text, FileChanges* made);
 };
 
 const ReportView kReportViews[] = {
-    {SCREEN_WEIGHT_REPORTS, kWeightReportFile, replaceWeightReports},
-    {SCREEN_WHR_REPORTS, kWhrReportFile, replaceWhrReports},
-    {SCREEN_CALORIE_REPORTS, kCalorieReportFile, replaceCalorieReports},
-    {SCREEN_RECIPE_REPORTS, kRecipeFile, replaceRecipes},
-    {SCREEN_BURNED_REPORTS, kBurnedReportFile, replaceBurnedReports},
+    {ScreenId::SCREEN_WEIGHT_REPORTS, kWeightReportFile, replaceWeightReports},
+    {ScreenId::SCREEN_WHR_REPORTS, kWhrReportFile, replaceWhrReports},
+    {ScreenId::SCREEN_CALORIE_REPORTS, kCalorieReportFile, replaceCalorieReports},
+    {ScreenId::SCREEN_RECIPE_REPORTS, kRecipeFile, replaceRecipes},
+    {ScreenId::SCREEN_BURNED_REPORTS, kBurnedReportFile, replaceBurnedReports},
 };
 
 // The scroll buttons: the request each sends to the edit, and how many times.
@@ -90,7 +90,7 @@ void ReportViewerScreen::paint(Canvas& canvas) { canvas.line({5, 55}, {695, 55},
 
 std::string ReportViewerScreen::reportPath() const {
   const ReportView* view = reportView(session_.currentScreen);
-  return view && session_.loggedIn() ? UserFilePath(session_, view->file) : std::string();
+  return view && session_.loggedIn() ? userFilePath(session_, view->file) : std::string();
 }
 
 void ReportViewerScreen::load() {

@@ -29,8 +29,8 @@
 #include "base/history_file.h"
 #include "base/lifetime_history.h"
 #include "base/read_records.h"
+#include "base/session_data.h"
 #include "base/status.h"
-#include "ui/session_state.h"
 
 namespace qiv {
 
@@ -67,7 +67,7 @@ std::string dayPendingMessage(const Status& pending);
 
 class DayStore {
  public:
-  explicit DayStore(const SessionState& session) : session_(session) {}
+  explicit DayStore(const SessionData& session) : session_(session) {}
 
   // Reads bilans.ASC, z1.ASC and z2.ASC, once a commit that a crash or a
   // second failure left is settled. Failed, naming the file, when one is
@@ -114,13 +114,13 @@ class DayStore {
     bool present = false;
     bool changed = false;
   };
-  std::string path(const std::string& file) const { return UserFilePath(session_, file); }
+  std::string path(const std::string& file) const { return userFilePath(session_, file); }
   std::string directory() const { return userDirectory(session_, session_.userName); }
   void setBalance(const std::string& bytes);
   void setExchange(ExchangeFile file, const std::string& text);
   Status changeExchange(ExchangeFile file, double amount, bool notBelowZero);
 
-  const SessionState& session_;
+  const SessionData& session_;
   std::vector<std::string> balance_ = std::vector<std::string>(kBalanceLines);
   bool balancePresent_ = false;
   std::optional<std::string> newBalance_;  // bilans.ASC's bytes once changed
@@ -135,12 +135,12 @@ class DayStore {
 // (or are put back later, settlesLater()). Ok and settlesLater() when the
 // change is made but completed later. `made`, when given, gets what the commit
 // changed, for an undo.
-Status changeDayStore(const SessionState& session, const std::function<Status(DayStore&)>& change,
+Status changeDayStore(const SessionData& session, const std::function<Status(DayStore&)>& change,
                       FileChanges* made = nullptr);
 
 // The day check staged into a commit of the user's directory beside other
 // files (the login's); failed, staging nothing, when the store cannot be read.
-Status stageBalanceDayCheck(const SessionState& session, FileCommit& commit);
+Status stageBalanceDayCheck(const SessionData& session, FileCommit& commit);
 
 // The store as its files hold it, read whole, for a reader that shows every
 // text (the export). bilans.ASC: its date and up to four totals as texts, none (the lines kept
@@ -149,7 +149,7 @@ struct DayTotalsTexts {
   std::string date;
   std::vector<std::string> totals;
 };
-Status readDayTotalsTexts(const SessionState& session, ReadRecords<DayTotalsTexts>& day);
+Status readDayTotalsTexts(const SessionData& session, ReadRecords<DayTotalsTexts>& day);
 
 // A day of the eaten histories (wykoda.txt and wykoda_all.txt),
 // "date;kcal;proteins;fat;carbohydrates;": the totals as the file holds them;
@@ -161,8 +161,8 @@ struct EatenFields {
 };
 using EatenDay = HistoryDay<EatenFields>;
 // Every line of wykoda.txt as far as it is read (its 22 first).
-Status readRecentEaten(const SessionState& session, std::vector<EatenDay>& days);
+Status readRecentEaten(const SessionData& session, std::vector<EatenDay>& days);
 // Every line of the eaten lifetime history.
-Status readEatenHistory(const SessionState& session, std::vector<EatenDay>& days);
+Status readEatenHistory(const SessionData& session, std::vector<EatenDay>& days);
 
 }  // namespace qiv

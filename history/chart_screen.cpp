@@ -1,4 +1,4 @@
-#include "reports/chart_screen.h"
+#include "history/chart_screen.h"
 
 #include <utility>
 
@@ -44,7 +44,7 @@ void ChartScreen::giveWay(const char* text, const char* caption) {
   telling_ = true;
   ports_.prompts.inform(text, PromptIcon::None, PromptOwner::None, caption);
   telling_ = false;
-  session_.currentScreen = SCREEN_START;
+  session_.currentScreen = ScreenId::SCREEN_START;
   ports_.shell.invalidateAfterPaint();
 }
 

@@ -1,4 +1,4 @@
-#include "reports/trends_screen.h"
+#include "history/trends_screen.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,8 +12,8 @@
 #include "body/bmi.h"
 #include "body/body_reports.h"
 #include "diary/burned_calories.h"
-#include "food/daily_balance.h"
-#include "reports/charts.h"
+#include "food/day_store.h"
+#include "history/charts.h"
 #include "ui/control_table.h"
 
 namespace qiv {
@@ -72,7 +72,7 @@ DaySeries seriesOf(const std::vector<HistoryDay<Fields>>& days, const std::strin
 // One history by day, through the reader of the module that owns it; the
 // file's name when it could not be read.
 template <typename Fields>
-TrendSeries readSeries(const SessionState& session, Status (*read)(const SessionState&, std::vector<HistoryDay<Fields>>&),
+TrendSeries readSeries(const SessionData& session, Status (*read)(const SessionData&, std::vector<HistoryDay<Fields>>&),
                        const LifetimeHistory& history, const std::string Fields::*value, bool positiveOnly) {
   std::vector<HistoryDay<Fields>> days;
   TrendSeries series;
@@ -296,7 +296,7 @@ void TrendsScreen::refresh() {
   m.unreadEaten = eaten.unread;
   m.unreadBurned = burned.unread;
   // The requirement may read the limits file: only for a chart that draws it.
-  if (!m.nothing()) m.norms = chartNorms(*chartOf(SCREEN_CALORIE_CHART), session_, profile_, limits_);
+  if (!m.nothing()) m.norms = chartNorms(*chartOf(ScreenId::SCREEN_CALORIE_CHART), session_, profile_, limits_);
 }
 
 void TrendsScreen::paint(Canvas& canvas) {

@@ -26,8 +26,8 @@ class ReportViewerScreen : public Screen {
   void refresh() override;
   // The rule under the title.
   void paint(Canvas& canvas) override;
-  // 151 "Clear raport", 152 "Save changes", the scroll buttons 153 to 158,
-  // and the display reset of edit 119.
+  // "Clear raport", "Save changes", the six scroll buttons and the display
+  // reset of the report edit.
   std::vector<Route> routes() override;
   // One wheel notch scrolls the report one line: down when turned towards the user.
   void mouseWheel(int delta) override;

@@ -3,13 +3,13 @@
 // energy a day with its 7-day average and the daily requirement, the burned
 // energy a day; a range of 30 days, 90 days, a year or every day, chosen
 // with four buttons; and a summary line of the range. The histories are read
-// again before every paint (refresh); reports/trends.h computes what is drawn.
+// again before every paint (refresh); history/trends.h computes what is drawn.
 #pragma once
 
 #include <optional>
 
-#include "reports/charts.h"
-#include "reports/trends.h"
+#include "history/charts.h"
+#include "history/trends.h"
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"

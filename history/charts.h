@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "body/body_reports.h"
-#include "food/daily_balance.h"
+#include "food/day_store.h"
 #include "platform/canvas.h"
 #include "ui/session_state.h"
 #include "users/requirement.h"
