@@ -6,9 +6,9 @@
 // is painted once right after it was entered (its background scaled then, at
 // a raised DPI) and again and again after that (median); and qiv.exe's peak
 // working set after all of them. That walk is made N times, each in a new
-// qiv.exe, once without and once with a screen reader connected (its
-// accessible objects made, every event of the program heard), and the
-// medians are printed. Last the same for this build's Win32 canvas alone,
+// qiv.exe, without a screen reader, with its accessible objects in place, and
+// with it listening to every event of the program too, and the medians are
+// printed. Last the same for this build's Win32 canvas alone,
 // drawing the portable paints in this program, without the controls.
 //
 //   startup_bench.exe [STARTS] [OTHER_QIV_EXE ...]
@@ -173,16 +173,25 @@ double peakWorkingSetMb(DWORD processId) {
   return read ? static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0) : 0;
 }
 
+// What of a screen reader is connected to qiv.exe during a walk.
+enum class Reader {
+  None,
+  Objects,   // the client object of the window and of every control asked for and kept, oleacc in use
+  Listening  // those, and every event of the program heard (an out-of-context WinEvent hook), a name read
+             // again at each change of the focus, a name or a value, as a reader speaks it
+};
+constexpr Reader kReaders[] = {Reader::None, Reader::Objects, Reader::Listening};
+
 // A screen reader connected to qiv.exe, as Narrator or NVDA connect from
-// their own process: it hears every event of the program (an out-of-context
-// WinEvent hook), has asked the client object of the window and of every
-// control for its name, so the program's accessible objects and oleacc are
-// in place, and on each change of the focus, a name or a value reads the
-// object's name again, as it would speak it.
+// their own process: it has asked the client object of the window and of
+// every control for its name, so the program's accessible objects and oleacc
+// are in place, and it keeps them; listening, it hears every event of the
+// program and reads the name of what changed.
 class ScreenReader {
  public:
-  ScreenReader(HWND window, DWORD processId) {
-    hook_ = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, &ScreenReader::heard, processId, 0, WINEVENT_OUTOFCONTEXT);
+  ScreenReader(HWND window, DWORD processId, bool listening) {
+    if (listening)
+      hook_ = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, &ScreenReader::heard, processId, 0, WINEVENT_OUTOFCONTEXT);
     objects_.push_back(objectOf(window));
     EnumChildWindows(
         window,
@@ -244,16 +253,19 @@ class ScreenReader {
 struct Walk {
   std::vector<double> first, again;
   double peakMb = 0;
+  double eventsHeard = 0;  // by a listening reader, from its connection on
 };
 
-Walk walkScreens(const Program& program, bool withReader) {
+Walk walkScreens(const Program& program, Reader connected) {
   _wputenv_s(L"QIV_EXE", program.exe.c_str());  // the driver starts $QIV_EXE
   e2e::Qiv qiv(e2e::userWithHistory());
   HWND window = qiv.window();
   if (!window) return {};
   e2e::logInFirstUser(qiv);
   std::unique_ptr<ScreenReader> reader;
-  if (withReader) reader = std::make_unique<ScreenReader>(window, qiv.processId());
+  const long heardBefore = ScreenReader::eventsHeard();
+  if (connected != Reader::None)
+    reader = std::make_unique<ScreenReader>(window, qiv.processId(), connected == Reader::Listening);
   Walk walk;
   for (int command : kScreenCommands) {
     // The command only switches the screen; the next WM_PAINT draws it.
@@ -266,6 +278,7 @@ Walk walkScreens(const Program& program, bool withReader) {
     walk.again.push_back(median(again));
   }
   walk.peakMb = peakWorkingSetMb(qiv.processId());
+  if (reader) walk.eventsHeard = static_cast<double>(ScreenReader::eventsHeard() - heardBefore);
   return walk;
 }
 
@@ -281,43 +294,53 @@ std::vector<double> medians(const std::vector<Walk>& walks, std::vector<double> 
 }
 
 // Goes through every screen `walks` times with each of `programs` (but the
-// minimal one), each time in a new qiv.exe without and then with a screen
-// reader connected, the programs in turn so that a machine that grows slower
-// or quicker meanwhile weighs on each alike; false when it could not.
+// minimal one), each time in a new qiv.exe without a screen reader, with its
+// objects only and with it listening too, the programs in turn so that a
+// machine that grows slower or quicker meanwhile weighs on each alike; false
+// when it could not.
 bool measurePaints(const std::vector<Program>& programs, double minimalPeakMb, int walks) {
-  std::vector<std::vector<Walk>> plain(programs.size()), read(programs.size());
+  constexpr size_t kModes = std::size(kReaders);
+  std::vector<std::vector<std::vector<Walk>>> made(programs.size(), std::vector<std::vector<Walk>>(kModes));
   for (int i = 0; i < walks; ++i)
     for (size_t p = 0; p < programs.size(); ++p) {
       if (p == 1) continue;
-      for (bool withReader : {false, true}) {
-        Walk walk = walkScreens(programs[p], withReader);
+      for (size_t mode = 0; mode < kModes; ++mode) {
+        Walk walk = walkScreens(programs[p], kReaders[mode]);
         if (walk.first.empty()) {
           std::fprintf(stderr, "cannot go through the screens of %s\n", programs[p].name.c_str());
           return false;
         }
-        (withReader ? read : plain)[p].push_back(std::move(walk));
+        made[p][mode].push_back(std::move(walk));
       }
     }
+  const auto slowest = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
   for (size_t p = 0; p < programs.size(); ++p) {
     if (p == 1) continue;
-    const std::vector<double> first = medians(plain[p], &Walk::first), again = medians(plain[p], &Walk::again);
-    const std::vector<double> readFirst = medians(read[p], &Walk::first), readAgain = medians(read[p], &Walk::again);
+    std::vector<std::vector<double>> first, again;
+    for (size_t mode = 0; mode < kModes; ++mode) {
+      first.push_back(medians(made[p][mode], &Walk::first));
+      again.push_back(medians(made[p][mode], &Walk::again));
+    }
     std::printf("  %s's WM_PAINT, its controls shown and hidden, each screen: the paint right after entering it\n"
-                "  and the median of %d more (ms), without and with a screen reader connected (its accessible\n"
-                "  objects made, every event heard); medians of %d walks, each in a new qiv.exe\n"
-                "                 without           with a reader\n",
+                "  and the median of %d more (ms); without a screen reader, with its accessible objects in place,\n"
+                "  and with it listening to every event too; medians of %d walks, each in a new qiv.exe\n"
+                "                 no reader        objects          listening\n",
                 programs[p].name.c_str(), kRepaints, walks);
-    for (size_t i = 0; i < std::size(kScreenCommands); ++i)
-      std::printf("    menu %d: %6.2f  %6.2f    %6.2f  %6.2f\n", kScreenCommands[i], first[i], again[i], readFirst[i],
-                  readAgain[i]);
-    const auto slowest = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    for (size_t i = 0; i < std::size(kScreenCommands); ++i) {
+      std::printf("    menu %d:", kScreenCommands[i]);
+      for (size_t mode = 0; mode < kModes; ++mode) std::printf("  %6.2f %6.2f  ", first[mode][i], again[mode][i]);
+      std::printf("\n");
+    }
+    std::printf("    slowest:  ");
+    for (size_t mode = 0; mode < kModes; ++mode) std::printf("  %6.2f %6.2f  ", slowest(first[mode]), slowest(again[mode]));
     std::vector<double> peaks;
-    for (const Walk& walk : plain[p]) peaks.push_back(walk.peakMb);
+    for (const Walk& walk : made[p][0]) peaks.push_back(walk.peakMb);
     const double peakMb = median(peaks);
-    std::printf("    slowest: %.2f ms right after entering, %.2f ms after that; with a reader %.2f and %.2f\n"
+    std::vector<double> events;
+    for (const Walk& walk : made[p][kModes - 1]) events.push_back(walk.eventsHeard);
+    std::printf("\n    events the listening reader heard in a walk: %.0f\n"
                 "    peak working set after every screen %.1f MB, %.2f x the minimal program's\n",
-                slowest(first), slowest(again), slowest(readFirst), slowest(readAgain), peakMb,
-                peakMb / minimalPeakMb);
+                median(events), peakMb, peakMb / minimalPeakMb);
   }
   return true;
 }
