@@ -21,11 +21,13 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/win32_canvas.h"
@@ -189,30 +191,47 @@ constexpr Reader kReaders[] = {Reader::None, Reader::Objects, Reader::Listening}
 // program and reads the name of what changed.
 class ScreenReader {
  public:
-  ScreenReader(HWND window, DWORD processId, bool listening) {
-    if (listening)
-      hook_ = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, &ScreenReader::heard, processId, 0, WINEVENT_OUTOFCONTEXT);
-    objects_.push_back(objectOf(window));
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM param) -> BOOL {
-          reinterpret_cast<ScreenReader*>(param)->objects_.push_back(objectOf(child));
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(this));
-    for (IAccessible* object : objects_) readName(object);
+  ScreenReader(HWND window, DWORD processId, bool listening) : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    thread_ = std::thread([this, window, processId, listening] { run(window, processId, listening); });
+    WaitForSingleObject(ready_, kTimeoutMs);
   }
   ~ScreenReader() {
-    if (hook_) UnhookWinEvent(hook_);
-    for (IAccessible* object : objects_)
-      if (object) object->Release();
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+    CloseHandle(ready_);
   }
   ScreenReader(const ScreenReader&) = delete;
   ScreenReader& operator=(const ScreenReader&) = delete;
-  size_t objects() const { return objects_.size(); }
   static long eventsHeard() { return heard_; }
 
  private:
+  // On a thread of its own, as a reader is a process of its own: the paints
+  // are timed on the main thread, and what the reader does when it hears an
+  // event is the reader's time, not the paint's, unless the paint waits for it.
+  void run(HWND window, DWORD processId, bool listening) {
+    threadId_ = GetCurrentThreadId();
+    const e2e::ComApartment com;
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
+    HWINEVENTHOOK hook =
+        listening ? SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, &ScreenReader::heard, processId, 0,
+                                    WINEVENT_OUTOFCONTEXT)
+                  : nullptr;
+    std::vector<IAccessible*> objects{objectOf(window)};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM param) -> BOOL {
+          reinterpret_cast<std::vector<IAccessible*>*>(param)->push_back(objectOf(child));
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&objects));
+    for (IAccessible* object : objects) readName(object);
+    SetEvent(ready_);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    if (hook) UnhookWinEvent(hook);
+    for (IAccessible* object : objects)
+      if (object) object->Release();
+  }
   static IAccessible* objectOf(HWND window) {
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, e2e::kIidAccessible, reinterpret_cast<void**>(&object))))
@@ -242,9 +261,10 @@ class ScreenReader {
     }
   }
 
-  HWINEVENTHOOK hook_ = nullptr;
-  std::vector<IAccessible*> objects_;
-  static inline long heard_ = 0;
+  HANDLE ready_;
+  std::thread thread_;
+  DWORD threadId_ = 0;
+  static inline std::atomic<long> heard_{0};
 };
 
 // One walk of a new qiv.exe through every screen with a logged-in user: each
@@ -414,7 +434,6 @@ bool timeCanvasPaints(const Program& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const e2e::ComApartment apartment;  // for the screen reader's objects
   // Pixels and sizes as they are on the screen, at any DPI.
   SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
