@@ -33,6 +33,8 @@ constexpr DWORD kMainWindowStyle = 0x008A0000;  // WS_BORDER | WS_SYSMENU | WS_M
 // bar around it take what the system's metrics give them (800 x 600 in all at
 // Windows' default metrics), so large caption and menu fonts cut nothing off.
 constexpr SIZE kClientSize{794, 556};
+constexpr int kWindowWidth = 800;  // the size asked at creation, fitted to kClientSize at once
+constexpr int kWindowHeight = 600;
 // Posted after the first paint: the controls no screen has used yet are made.
 constexpr UINT kCreateRemainingControls = WM_APP;
 
@@ -119,6 +121,7 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   takeSystemColors(w);
   w.shell.attachMainWindow(window);
   w.controls.attach(window);
+  SetMenu(window, LoadMenuW(w.instance, MAKEINTRESOURCEW(IDM_MAIN)));
   // Shown at another DPI than 96, the client area is the 96-DPI one scaled.
   if (const int dpi = windowDpi(window); dpi != kLayoutDpi) setDpi(w, dpi);
   fitToClientArea(window, kClientSize, w.scale);
@@ -348,13 +351,8 @@ int runProgram(HINSTANCE instance, int showCommand) {
   Application app(controls, prompts, shell, clock);
   MainWindow mainWindow{instance, backgroundBrush, app, controls, shell, bitmaps};
 
-  // Made with its menu and at its size at the system's DPI, so that where it
-  // opens at that DPI its frame is neither made anew nor resized before it is
-  // shown (the two took 5 ms of the start under Wine).
-  HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDM_MAIN));
-  const SIZE size = windowSizeForClient(kMainWindowStyle, 0, menu != nullptr, kClientSize, DpiScale(systemDpi()));
   HWND window = CreateWindowExW(0, kWindowClass, toWide(kWindowTitle).c_str(), kMainWindowStyle, CW_USEDEFAULT,
-                                CW_USEDEFAULT, size.cx, size.cy, nullptr, menu, instance, &mainWindow);
+                                CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, &mainWindow);
   if (!window) return 0;
   moveToSavedPlace(window);
   ShowWindow(window, showCommand);

@@ -12,13 +12,16 @@ Function user32Function(const char* name) {
 }
 
 // The frame around a client area at `dpi`: what AdjustWindowRectEx adds.
-SIZE frameSize(DWORD style, DWORD exStyle, bool menu, int dpi) {
+SIZE frameSize(HWND window, int dpi) {
   using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+  const BOOL menu = GetMenu(window) != nullptr;
   RECT frame{};
   if (const auto adjust = user32Function<AdjustForDpi>("AdjustWindowRectExForDpi"))
-    adjust(&frame, style, menu ? TRUE : FALSE, exStyle, static_cast<UINT>(dpi));
+    adjust(&frame, style, menu, exStyle, static_cast<UINT>(dpi));
   else
-    AdjustWindowRectEx(&frame, style, menu ? TRUE : FALSE, exStyle);
+    AdjustWindowRectEx(&frame, style, menu, exStyle);
   return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -34,34 +37,16 @@ int windowDpi(HWND window) {
   return dpi > 0 ? dpi : kLayoutDpi;
 }
 
-int systemDpi() {
-  using GetDpiForSystemFunction = UINT(WINAPI*)();
-  if (const auto getDpi = user32Function<GetDpiForSystemFunction>("GetDpiForSystem"))
-    if (const UINT dpi = getDpi()) return static_cast<int>(dpi);
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : kLayoutDpi;
-}
-
-SIZE windowSizeForClient(DWORD style, DWORD exStyle, bool menu, SIZE client96, DpiScale scale) {
-  const SIZE frame = frameSize(style, exStyle, menu, scale.dpi());
-  return SIZE{scale(client96.cx) + frame.cx, scale(client96.cy) + frame.cy};
-}
-
 SIZE windowSizeForClient(HWND window, SIZE client96, DpiScale scale) {
-  return windowSizeForClient(static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
-                             static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), GetMenu(window) != nullptr,
-                             client96, scale);
+  const SIZE frame = frameSize(window, scale.dpi());
+  return SIZE{scale(client96.cx) + frame.cx, scale(client96.cy) + frame.cy};
 }
 
 void fitToClientArea(HWND window, SIZE client96, DpiScale scale) {
   constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
   if (IsIconic(window)) return;  // a minimised window has no client area to measure
-  const SIZE wanted{scale(client96.cx), scale(client96.cy)};
-  RECT now{};
-  if (GetClientRect(window, &now) && now.right == wanted.cx && now.bottom == wanted.cy) return;  // made at its size
   SIZE size = windowSizeForClient(window, client96, scale);
+  const SIZE wanted{scale(client96.cx), scale(client96.cy)};
   // The second and third rounds only when the menu bar took another line.
   for (int round = 0; round < 3; ++round) {
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, kResizeOnly);

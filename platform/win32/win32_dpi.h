@@ -13,13 +13,6 @@ namespace qiv {
 // The DPI the window is shown at (the system's, where windows have none of their own).
 int windowDpi(HWND window);
 
-// The DPI of the system: of its main screen, and of windows that have none of their own.
-int systemDpi();
-
-// The outer size at `scale` of a window of that style, with a menu bar or
-// without, whose client area measures `client96` at 96 DPI (see below).
-SIZE windowSizeForClient(DWORD style, DWORD exStyle, bool menu, SIZE client96, DpiScale scale);
-
 // The outer size at `scale` of the window (with its style and menu) whose
 // client area measures `client96` at 96 DPI: that client area scaled, and
 // around it the frame, caption and menu bar the system draws at that DPI with
@@ -27,7 +20,7 @@ SIZE windowSizeForClient(DWORD style, DWORD exStyle, bool menu, SIZE client96, D
 SIZE windowSizeForClient(HWND window, SIZE client96, DpiScale scale);
 
 // Gives the window the outer size whose client area is `client96` scaled,
-// keeping its place; a window of that client area already is not touched. A menu bar that wraps to more lines than the frame
+// keeping its place. A menu bar that wraps to more lines than the frame
 // computation counts is caught by measuring the client area afterwards and
 // growing the window by what it lacks.
 void fitToClientArea(HWND window, SIZE client96, DpiScale scale);
