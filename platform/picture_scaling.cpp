@@ -1,6 +1,8 @@
 #include "platform/picture_scaling.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace qiv {
@@ -44,6 +46,61 @@ struct FilteredRow {
   std::vector<std::uint8_t> channels;
 };
 
+// Twice the size (200 %), 32 bits a pixel: the same filter with the two
+// weights it always has there, 3/4 of the nearer source pixel and 1/4 of the
+// other (192 and 64 of 256). A pixel's four bytes are blended at once, two in
+// each half of a 32-bit word: no sum of a byte times 192 and a byte times 64,
+// rounded, reaches the next half (255 * 256 + 128 < 65536). The first and the
+// last target pixel of a line copy the source's.
+std::uint32_t threeQuarters(std::uint32_t near, std::uint32_t far) {
+  constexpr std::uint32_t kBytes02 = 0x00FF00FFu, kHalf = 0x00800080u;
+  const std::uint32_t low = ((near & kBytes02) * 192 + (far & kBytes02) * 64 + kHalf) >> 8 & kBytes02;
+  const std::uint32_t high = ((near >> 8 & kBytes02) * 192 + (far >> 8 & kBytes02) * 64 + kHalf) & ~kBytes02;
+  return low | high;
+}
+
+// The fourth byte of a 32-bit source pixel is unused and may hold anything.
+constexpr std::uint32_t kColour = 0x00FFFFFFu;
+
+void doubleRow(const std::uint8_t* row, int from, std::uint32_t* out) {
+  std::vector<std::uint32_t> source(static_cast<std::size_t>(from));
+  std::memcpy(source.data(), row, source.size() * 4);
+  out[0] = source[0] & kColour;
+  for (std::size_t k = 0; k + 1 < source.size(); ++k) {
+    out[2 * k + 1] = threeQuarters(source[k], source[k + 1]) & kColour;
+    out[2 * k + 2] = threeQuarters(source[k + 1], source[k]) & kColour;
+  }
+  out[2 * source.size() - 1] = source.back() & kColour;
+}
+
+void blendRows(const std::uint32_t* near, const std::uint32_t* far, std::size_t count, std::uint32_t* out) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = threeQuarters(near[i], far[i]);
+}
+
+// The source rows are doubled across once each, into two rows kept in turn.
+void scaleTwice(const PixelRows& picture, std::uint32_t* target) {
+  const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
+  const std::size_t count = static_cast<std::size_t>(picture.width) * 2;  // pixels of a target row
+  const auto sourceRow = [&](int row) {
+    const int stored = picture.bottomUp ? picture.height - 1 - row : row;
+    return picture.bits + stride * static_cast<std::size_t>(stored);
+  };
+  std::vector<std::uint32_t> rows(count * 2);
+  std::uint32_t* above = rows.data();
+  std::uint32_t* below = rows.data() + count;
+  doubleRow(sourceRow(0), picture.width, above);
+  target = std::copy(above, above + count, target);  // target row 0 is source row 0's
+  for (int k = 0; k + 1 < picture.height; ++k) {
+    // Target rows 2k + 1 and 2k + 2 lie between source rows k and k + 1.
+    doubleRow(sourceRow(k + 1), picture.width, below);
+    blendRows(above, below, count, target);
+    blendRows(below, above, count, target + count);
+    target += count * 2;
+    std::swap(above, below);
+  }
+  std::copy(above, above + count, target);  // the last target row is the last source row's
+}
+
 }  // namespace
 
 void scaleSmoothly(const PixelRows& picture, int width, int height, std::vector<std::uint32_t>& pixels) {
@@ -80,6 +137,10 @@ void scaleSmoothly(const PixelRows& picture, int width, int height, std::vector<
   const std::size_t count = static_cast<std::size_t>(width) * height;
   if (pixels.capacity() < count) std::vector<std::uint32_t>().swap(pixels);
   pixels.resize(count);
+  if (picture.bitsPerPixel == 32 && width == 2 * picture.width && height == 2 * picture.height) {
+    scaleTwice(picture, pixels.data());
+    return;
+  }
   FilteredRow upper, lower;
   upper.channels.resize(static_cast<std::size_t>(width) * 4);
   lower.channels.resize(static_cast<std::size_t>(width) * 4);

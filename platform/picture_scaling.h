@@ -25,7 +25,8 @@ struct PixelRows {
 // 0x00RRGGBB without padding (a 32-bit top-down bitmap). `pixels` may hold an
 // earlier picture, whose memory is used again when it is large enough and
 // else given back first. Empty when either picture is empty or the source is
-// not 24 or 32 bits.
+// not 24 or 32 bits. A 32-bit picture doubled (200 %) takes a quicker way to
+// the same pixels.
 void scaleSmoothly(const PixelRows& picture, int width, int height, std::vector<std::uint32_t>& pixels);
 
 }  // namespace qiv

@@ -5,8 +5,11 @@
 // of every screen of qiv.exe: a logged-in user goes through them all, and each
 // is painted once right after it was entered (its background scaled then, at
 // a raised DPI) and again and again after that (median); and qiv.exe's peak
-// working set after all of them. Last the same for this build's Win32 canvas
-// alone, drawing the portable paints in this program, without the controls.
+// working set after all of them. That walk is made N times, each in a new
+// qiv.exe, without a screen reader, with its accessible objects in place, and
+// with it listening to every event of the program too, and the medians are
+// printed. Last the same for this build's Win32 canvas alone,
+// drawing the portable paints in this program, without the controls.
 //
 //   startup_bench.exe [STARTS] [OTHER_QIV_EXE ...]
 //
@@ -14,17 +17,22 @@
 // the same run, other builds of qiv.exe (an older one, to compare). Everything
 // runs at the DPI of the Wine prefix (bench/startup/run sets it).
 #include <windows.h>
+#include <oleacc.h>
 #include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_dpi.h"
+#include "msaa_client.h"
 #include "qiv_driver.h"
 #include "support/test_app.h"
 #include "support/user_with_history.h"
@@ -167,34 +175,193 @@ double peakWorkingSetMb(DWORD processId) {
   return read ? static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0) : 0;
 }
 
-// Goes through every screen with a logged-in user; false when it could not.
-bool measurePaints(const Program& program, double minimalPeakMb) {
+// What of a screen reader is connected to qiv.exe during a walk.
+enum class Reader {
+  None,
+  Objects,   // the client object of the window and of every control asked for and kept, oleacc in use
+  Listening  // those, and every event of the program heard (an out-of-context WinEvent hook), a name read
+             // again at each change of the focus, a name or a value, as a reader speaks it
+};
+constexpr Reader kReaders[] = {Reader::None, Reader::Objects, Reader::Listening};
+
+// A screen reader connected to qiv.exe, as Narrator or NVDA connect from
+// their own process: it has asked the client object of the window and of
+// every control for its name, so the program's accessible objects and oleacc
+// are in place, and it keeps them; listening, it hears every event of the
+// program and reads the name of what changed.
+class ScreenReader {
+ public:
+  ScreenReader(HWND window, DWORD processId, bool listening) : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    thread_ = std::thread([this, window, processId, listening] { run(window, processId, listening); });
+    WaitForSingleObject(ready_, kTimeoutMs);
+  }
+  ~ScreenReader() {
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+    CloseHandle(ready_);
+  }
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+  static long eventsHeard() { return heard_; }
+
+ private:
+  // On a thread of its own, as a reader is a process of its own: the paints
+  // are timed on the main thread, and what the reader does when it hears an
+  // event is the reader's time, not the paint's, unless the paint waits for it.
+  void run(HWND window, DWORD processId, bool listening) {
+    threadId_ = GetCurrentThreadId();
+    const e2e::ComApartment com;
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
+    HWINEVENTHOOK hook =
+        listening ? SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, &ScreenReader::heard, processId, 0,
+                                    WINEVENT_OUTOFCONTEXT)
+                  : nullptr;
+    std::vector<IAccessible*> objects{objectOf(window)};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM param) -> BOOL {
+          reinterpret_cast<std::vector<IAccessible*>*>(param)->push_back(objectOf(child));
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&objects));
+    for (IAccessible* object : objects) readName(object);
+    SetEvent(ready_);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    if (hook) UnhookWinEvent(hook);
+    for (IAccessible* object : objects)
+      if (object) object->Release();
+  }
+  static IAccessible* objectOf(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, e2e::kIidAccessible, reinterpret_cast<void**>(&object))))
+      return nullptr;
+    return object;
+  }
+  static void readName(IAccessible* object, VARIANT child = selfChild()) {
+    BSTR name = nullptr;
+    if (object && SUCCEEDED(object->get_accName(child, &name))) SysFreeString(name);
+  }
+  static VARIANT selfChild() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+  }
+  static void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    ++heard_;
+    if (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_VALUECHANGE) return;
+    IAccessible* accessible = nullptr;
+    VARIANT which;
+    VariantInit(&which);
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, object, child, &accessible, &which)) && accessible) {
+      readName(accessible, which);
+      accessible->Release();
+    }
+  }
+
+  HANDLE ready_;
+  std::thread thread_;
+  DWORD threadId_ = 0;
+  static inline std::atomic<long> heard_{0};
+};
+
+// One walk of a new qiv.exe through every screen with a logged-in user: each
+// screen's paint right after entering it, the median of kRepaints more, and
+// the peak working set at the end. Empty when it could not go through them.
+struct Walk {
+  std::vector<double> first, again;
+  double peakMb = 0;
+  double eventsHeard = 0;  // by a listening reader, from its connection on
+};
+
+Walk walkScreens(const Program& program, Reader connected) {
   _wputenv_s(L"QIV_EXE", program.exe.c_str());  // the driver starts $QIV_EXE
   e2e::Qiv qiv(e2e::userWithHistory());
   HWND window = qiv.window();
-  if (!window) return false;
+  if (!window) return {};
   e2e::logInFirstUser(qiv);
-  std::printf("  %s's WM_PAINT, its controls shown and hidden, each screen: the paint right after entering it\n"
-              "  and the median of %d more (ms)\n",
-              program.name.c_str(), kRepaints);
-  double slowestFirst = 0, slowestMedian = 0;
+  std::unique_ptr<ScreenReader> reader;
+  const long heardBefore = ScreenReader::eventsHeard();
+  if (connected != Reader::None)
+    reader = std::make_unique<ScreenReader>(window, qiv.processId(), connected == Reader::Listening);
+  Walk walk;
   for (int command : kScreenCommands) {
     // The command only switches the screen; the next WM_PAINT draws it.
     DWORD_PTR result = 0;
     if (!SendMessageTimeoutW(window, WM_COMMAND, static_cast<WPARAM>(command), 0, SMTO_NORMAL, kTimeoutMs, &result))
-      return false;
-    const double first = paintMs(window);
+      return {};
+    walk.first.push_back(paintMs(window));
     std::vector<double> again;
     for (int i = 0; i < kRepaints; ++i) again.push_back(paintMs(window));
-    const double steady = median(again);
-    std::printf("    menu %d: %6.2f  %6.2f\n", command, first, steady);
-    slowestFirst = std::max(slowestFirst, first);
-    slowestMedian = std::max(slowestMedian, steady);
+    walk.again.push_back(median(again));
   }
-  const double peakMb = peakWorkingSetMb(qiv.processId());
-  std::printf("    slowest: %.2f ms right after entering, %.2f ms after that\n"
-              "    peak working set after every screen %.1f MB, %.2f x the minimal program's\n",
-              slowestFirst, slowestMedian, peakMb, peakMb / minimalPeakMb);
+  walk.peakMb = peakWorkingSetMb(qiv.processId());
+  if (reader) walk.eventsHeard = static_cast<double>(ScreenReader::eventsHeard() - heardBefore);
+  return walk;
+}
+
+// The median over the walks of each screen's figure.
+std::vector<double> medians(const std::vector<Walk>& walks, std::vector<double> Walk::*figure) {
+  std::vector<double> out;
+  for (size_t screen = 0; screen < std::size(kScreenCommands); ++screen) {
+    std::vector<double> values;
+    for (const Walk& walk : walks) values.push_back((walk.*figure)[screen]);
+    out.push_back(median(values));
+  }
+  return out;
+}
+
+// Goes through every screen `walks` times with each of `programs` (but the
+// minimal one), each time in a new qiv.exe without a screen reader, with its
+// objects only and with it listening too, the programs in turn so that a
+// machine that grows slower or quicker meanwhile weighs on each alike; false
+// when it could not.
+bool measurePaints(const std::vector<Program>& programs, double minimalPeakMb, int walks) {
+  constexpr size_t kModes = std::size(kReaders);
+  std::vector<std::vector<std::vector<Walk>>> made(programs.size(), std::vector<std::vector<Walk>>(kModes));
+  for (int i = 0; i < walks; ++i)
+    for (size_t p = 0; p < programs.size(); ++p) {
+      if (p == 1) continue;
+      for (size_t mode = 0; mode < kModes; ++mode) {
+        Walk walk = walkScreens(programs[p], kReaders[mode]);
+        if (walk.first.empty()) {
+          std::fprintf(stderr, "cannot go through the screens of %s\n", programs[p].name.c_str());
+          return false;
+        }
+        made[p][mode].push_back(std::move(walk));
+      }
+    }
+  const auto slowest = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+  for (size_t p = 0; p < programs.size(); ++p) {
+    if (p == 1) continue;
+    std::vector<std::vector<double>> first, again;
+    for (size_t mode = 0; mode < kModes; ++mode) {
+      first.push_back(medians(made[p][mode], &Walk::first));
+      again.push_back(medians(made[p][mode], &Walk::again));
+    }
+    std::printf("  %s's WM_PAINT, its controls shown and hidden, each screen: the paint right after entering it\n"
+                "  and the median of %d more (ms); without a screen reader, with its accessible objects in place,\n"
+                "  and with it listening to every event too; medians of %d walks, each in a new qiv.exe\n"
+                "                 no reader        objects          listening\n",
+                programs[p].name.c_str(), kRepaints, walks);
+    for (size_t i = 0; i < std::size(kScreenCommands); ++i) {
+      std::printf("    menu %d:", kScreenCommands[i]);
+      for (size_t mode = 0; mode < kModes; ++mode) std::printf("  %6.2f %6.2f  ", first[mode][i], again[mode][i]);
+      std::printf("\n");
+    }
+    std::printf("    slowest:  ");
+    for (size_t mode = 0; mode < kModes; ++mode) std::printf("  %6.2f %6.2f  ", slowest(first[mode]), slowest(again[mode]));
+    std::vector<double> peaks;
+    for (const Walk& walk : made[p][0]) peaks.push_back(walk.peakMb);
+    const double peakMb = median(peaks);
+    std::vector<double> events;
+    for (const Walk& walk : made[p][kModes - 1]) events.push_back(walk.eventsHeard);
+    std::printf("\n    events the listening reader heard in a walk: %.0f\n"
+                "    peak working set after every screen %.1f MB, %.2f x the minimal program's\n",
+                median(events), peakMb, peakMb / minimalPeakMb);
+  }
   return true;
 }
 
@@ -321,13 +488,7 @@ int main(int argc, char** argv) {
   RemoveDirectoryW(workingDir.c_str());
 
   std::printf("Paints under Wine at %d DPI:\n", dpi());
-  for (size_t p = 0; p < count; ++p) {
-    if (p == 1) continue;
-    // The canvas is this build's, drawing with the pictures of this build's qiv.exe.
-    if (!measurePaints(programs[p], minimalMb) || (p == 0 && !timeCanvasPaints(programs[p]))) {
-      std::fprintf(stderr, "cannot go through the screens of %s\n", programs[p].name.c_str());
-      return 1;
-    }
-  }
+  // The canvas is this build's, drawing with the pictures of this build's qiv.exe.
+  if (!measurePaints(programs, minimalMb, starts) || !timeCanvasPaints(programs[0])) return 1;
   return 0;
 }

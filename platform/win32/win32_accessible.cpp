@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/win32/subclass_data.h"
+
 namespace qiv {
 
 namespace {
@@ -162,11 +164,17 @@ class NamedAccessible final : public IAccessible {
   const std::optional<std::wstring> value_;
 };
 
-// What the subclassed control keeps: its name and the procedure it had.
+// What the subclassed control keeps: its name and the procedure it had. The
+// property marks a control named already.
 struct Named {
   std::wstring name;
   WNDPROC previous;
 };
+
+SubclassData<Named>& namedControls() {
+  static SubclassData<Named> named;
+  return named;
+}
 
 // The answer to WM_GETOBJECT(OBJID_CLIENT): Windows' object with the name or
 // value given; -1 when oleacc is not there or makes no object.
@@ -190,7 +198,7 @@ LRESULT answerWrapped(HWND control, WPARAM wParam, std::optional<std::wstring> n
 }
 
 LRESULT CALLBACK namedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-  Named* named = static_cast<Named*>(GetPropW(control, kProperty));
+  const Named* named = namedControls().find(control);
   if (!named) return DefWindowProcW(control, message, wParam, lParam);
   const WNDPROC previous = named->previous;
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
@@ -199,7 +207,7 @@ LRESULT CALLBACK namedProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
   } else if (message == WM_NCDESTROY) {
     // The procedure stays: a subclass made after this one may still call it.
     RemovePropW(control, kProperty);
-    delete named;
+    namedControls().remove(control);
   }
   return CallWindowProcW(previous, control, message, wParam, lParam);
 }
@@ -218,14 +226,10 @@ int liveAccessibleWrappers() { return static_cast<int>(InterlockedCompareExchang
 
 void giveAccessibleName(HWND control, const std::wstring& name) {
   if (!control || GetPropW(control, kProperty)) return;
-  Named* named = new (std::nothrow) Named{name, nullptr};
-  if (!named) return;
-  if (!SetPropW(control, kProperty, named)) {
-    delete named;
-    return;
-  }
-  named->previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&namedProc)));
+  const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+  if (!previous || !SetPropW(control, kProperty, reinterpret_cast<HANDLE>(1))) return;
+  namedControls().add(control, Named{name, previous});
+  SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&namedProc));
 }
 
 }  // namespace qiv

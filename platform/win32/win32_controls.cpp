@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/subclass_data.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/win32_accessible.h"
 #include "platform/control_codes.h"
@@ -101,8 +102,14 @@ HFONT scaledSystemFont(DpiScale scale) {
 // Ctrl+A selects the whole text of every edit of the program, as Windows'
 // own edits do from Vista on and Wine's do not: each edit, of the main window
 // or of a dialog, is subclassed when it is made or its dialog opens. The
-// character the key makes (1) is not typed.
+// character the key makes (1) is not typed. The property marks an edit
+// subclassed already; the procedure it had is kept in `editProcedures`.
 constexpr wchar_t kEditProcedureProperty[] = L"QIV.EditProcedure";
+
+SubclassData<WNDPROC>& editProcedures() {
+  static SubclassData<WNDPROC> procedures;
+  return procedures;
+}
 
 bool selectsAll(UINT message, WPARAM wParam) {
   if (message == WM_CHAR) return wParam == 1;
@@ -110,8 +117,9 @@ bool selectsAll(UINT message, WPARAM wParam) {
 }
 
 LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto previous = reinterpret_cast<WNDPROC>(GetPropW(edit, kEditProcedureProperty));
-  if (!previous) return DefWindowProcW(edit, message, wParam, lParam);
+  const WNDPROC* kept = editProcedures().find(edit);
+  if (!kept) return DefWindowProcW(edit, message, wParam, lParam);
+  const WNDPROC previous = *kept;
   if (selectsAll(message, wParam)) {
     if (message == WM_KEYDOWN) CallWindowProcW(previous, edit, EM_SETSEL, 0, -1);
     return 0;
@@ -119,15 +127,17 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     RemovePropW(edit, kEditProcedureProperty);
+    editProcedures().remove(edit);
   }
   return CallWindowProcW(previous, edit, message, wParam, lParam);
 }
 
 void addSelectAll(HWND edit) {
   if (!edit || GetPropW(edit, kEditProcedureProperty)) return;
-  const LONG_PTR previous = GetWindowLongPtrW(edit, GWLP_WNDPROC);
-  if (previous && SetPropW(edit, kEditProcedureProperty, reinterpret_cast<HANDLE>(previous)))
-    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+  const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC));
+  if (!previous || !SetPropW(edit, kEditProcedureProperty, reinterpret_cast<HANDLE>(previous))) return;
+  editProcedures().add(edit, previous);
+  SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
 }
 
 BOOL CALLBACK addSelectAllToEdit(HWND child, LPARAM) {
@@ -182,10 +192,24 @@ void Win32Controls::show(int id, bool visible) {
     setVisible(id, visible);
 }
 
-// Only a change reaches the window.
-void Win32Controls::setVisible(int id, bool visible) {
+// Only a change reaches the window. One the paint shows or hides is neither
+// drawn nor uncovered here: the paint's picture covers all of the window but
+// the controls kept, and each control it shows is drawn after the picture
+// (shown().covered). So it goes without the invalidating and erasing of
+// ShowWindow, which under Wine took about four times as long; a control with
+// the focus in it is hidden by ShowWindow, which gives the focus back to the
+// window.
+void Win32Controls::setVisible(int id, bool visible, bool byPaint) {
   HWND control = visible ? item(id) : existing(id);
-  if (control && isShown(control) != visible) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+  if (!control || isShown(control) == visible) return;
+  const HWND focus = GetFocus();
+  if (!byPaint || (focus && (focus == control || IsChild(control, focus)))) {
+    ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+    return;
+  }
+  SetWindowPos(control, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
+                   (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 // A control shown now keeps its pixels through the paint unless the window
@@ -215,7 +239,7 @@ void Win32Controls::releaseVisibility() {
     if (held_[row].drawingOff) drawAgain(row);
   for (const Wanted pass : {Wanted::Hidden, Wanted::Shown})
     for (int row = 0; row < count_; ++row)
-      if (held_[row].wanted == pass) setVisible(rows_[row].id, pass == Wanted::Shown);
+      if (held_[row].wanted == pass) setVisible(rows_[row].id, pass == Wanted::Shown, true);
   for (Held& held : held_) held.wanted = Wanted::Unchanged;
 }
 

@@ -90,7 +90,8 @@ class Win32Controls : public Controls {
   HWND create(int index) const;
   // The place of control `id` in the table, or -1.
   int rowOf(int id) const;
-  void setVisible(int id, bool visible);
+  // `byPaint`: shown or hidden by the paint that held the visibility.
+  void setVisible(int id, bool visible, bool byPaint = false);
   // The control's drawing on again after the paint changed it.
   void drawAgain(int row);
   struct ScrollBar;

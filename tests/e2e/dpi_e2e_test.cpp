@@ -27,18 +27,8 @@ constexpr int kMenuNutritions = 231, kMenuDailyBalance = 233, kMenuAbout = 250;
 
 const Qiv::Files kAnn = {{L"users.ASC", "ann"}, {L"ann\\info.ASC", "30\r\n165\r\nwomen\r\nmedium\r\nnone"}};
 
-// The DPI of the programs started from now on.
-void setPrefixDpi(DWORD dpi) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  const LONG set = RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-  RegCloseKey(key);
-  ASSERT_EQ(set, ERROR_SUCCESS);
-}
-
 using e2e::clientSize;
+using e2e::setPrefixDpi;
 using e2e::windowSize;
 
 // Control `id` in the client coordinates of its parent.

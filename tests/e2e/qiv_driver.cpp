@@ -1181,4 +1181,31 @@ HWND waitForDialogOf(DWORD processId, const std::wstring& text, DWORD timeoutMs)
   return dialog;
 }
 
+// --- The Wine prefix of the tests at a raised DPI ----------------------------
+
+void setPrefixDpi(DWORD dpi) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  const LONG set = RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+  RegCloseKey(key);
+  ASSERT_EQ(set, ERROR_SUCCESS);
+}
+
+void setNonClientMetrics(NONCLIENTMETRICSW metrics) {
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
+                                    SPIF_UPDATEINIFILE | SPIF_SENDCHANGE));
+}
+
+NONCLIENTMETRICSW largeText(NONCLIENTMETRICSW metrics, int dpi) {
+  const int font = -MulDiv(28, dpi, 96), bar = MulDiv(36, dpi, 96);
+  metrics.lfCaptionFont.lfHeight = font;
+  metrics.lfMenuFont.lfHeight = font;
+  metrics.lfMessageFont.lfHeight = font;
+  metrics.iCaptionHeight = bar;
+  metrics.iMenuHeight = bar;
+  return metrics;
+}
+
 }  // namespace e2e

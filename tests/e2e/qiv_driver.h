@@ -412,4 +412,17 @@ void retypeText(HWND parent, int id, const std::wstring& text);
 // (the list of products) on the composer screen.
 void pickProduct(HWND window, const std::wstring& main, const std::wstring& sub, const std::wstring& product);
 
+// --- The Wine prefix of the tests at a raised DPI (run_in_dpi_prefix) ------
+
+// The DPI of the programs started from now on (HKCU\Control Panel\Desktop
+// LogPixels).
+void setPrefixDpi(DWORD dpi);
+// Sets the caption and menu fonts (and the bars' heights with them) as
+// Windows' text size does, telling every window.
+void setNonClientMetrics(NONCLIENTMETRICSW metrics);
+// `metrics` with the caption, menu and message fonts of 28 pixels and the
+// caption and menu bars of 36, at 96 DPI: Windows' text size raised. At
+// another `dpi` those sizes scaled.
+NONCLIENTMETRICSW largeText(NONCLIENTMETRICSW metrics, int dpi = 96);
+
 }  // namespace e2e

@@ -58,21 +58,8 @@ void expectControlsInside(HWND window) {
   for (int id : kBottomButtons) EXPECT_TRUE(e2e::control(window, id)) << "no control " << id;
 }
 
-// Sets the caption and menu fonts (and the bars' heights with them) as
-// Windows' text size does, telling every window.
-void setNonClientMetrics(NONCLIENTMETRICSW metrics) {
-  ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
-                                    SPIF_UPDATEINIFILE | SPIF_SENDCHANGE));
-}
-
-NONCLIENTMETRICSW largeText(NONCLIENTMETRICSW metrics) {
-  metrics.lfCaptionFont.lfHeight = -28;
-  metrics.lfMenuFont.lfHeight = -28;
-  metrics.lfMessageFont.lfHeight = -28;
-  metrics.iCaptionHeight = 36;
-  metrics.iMenuHeight = 36;
-  return metrics;
-}
+using e2e::largeText;
+using e2e::setNonClientMetrics;
 
 class WindowMetrics : public testing::Test {
  protected:

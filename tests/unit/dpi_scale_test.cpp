@@ -163,6 +163,31 @@ TEST(PictureScaling, ThirtyTwoBitTopDownRowsAreReadAsSuch) {
             (std::vector<std::uint32_t>{0x102030, 0x405060, 0x708090, 0xA0B0C0}));
 }
 
+// At 200 % a 32-bit picture takes a way of its own: it gives the pixels the
+// filter gives at every other size and depth (here the same picture of 24
+// bits), to the last bit, in any order of rows and whatever the fourth bytes.
+TEST(PictureScaling, ThirtyTwoBitPicturesDoubledGiveThePixelsOfTheFilter) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  const std::pair<int, int> sizes[] = {{1, 1}, {2, 1}, {1, 3}, {7, 5}, {16, 9}};
+  for (const auto& [w, h] : sizes)
+    for (const bool bottomUp : {true, false}) {
+      std::vector<std::uint32_t> topDown(static_cast<size_t>(w) * h);
+      for (std::uint32_t& c : topDown) c = next() >> 8 & 0xFFFFFF;
+      const Picture24 expected(w, h, topDown);
+      std::vector<std::uint8_t> bytes(static_cast<size_t>(w) * h * 4);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const std::uint32_t c = topDown[static_cast<size_t>(y) * w + x];
+          std::uint8_t* p = &bytes[(static_cast<size_t>(bottomUp ? h - 1 - y : y) * w + x) * 4];
+          p[0] = c & 0xFF, p[1] = (c >> 8) & 0xFF, p[2] = (c >> 16) & 0xFF, p[3] = next() >> 24 & 0xFF;
+        }
+      EXPECT_EQ(scaleSmoothly(PixelRows{bytes.data(), w, h, 32, bottomUp}, 2 * w, 2 * h),
+                scaleSmoothly(expected.rows(), 2 * w, 2 * h))
+          << w << " x " << h << (bottomUp ? " bottom-up" : " top-down");
+    }
+}
+
 // The memory of an earlier, larger picture takes the new one: every pixel of
 // it is written, and no more are left.
 TEST(PictureScaling, ThePixelsOfAnEarlierPictureAreAllReplaced) {
