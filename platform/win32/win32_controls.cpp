@@ -360,8 +360,10 @@ HWND Win32Controls::changed(int id) {
   if (!holding_ || row < 0 || !control || held_[row].drawingOff) return control;
   Held& held = held_[row];
   held.hidden = !isShown(control);
-  held.frameDrawn = held.kept && !GetUpdateRect(control, nullptr, FALSE);
-  held.scrollBar = scrollBarOf(control);
+  if (!held.hidden) {
+    held.frameDrawn = held.kept && !GetUpdateRect(control, nullptr, FALSE);
+    held.scrollBar = scrollBarOf(control);
+  }
   SendMessageW(control, WM_SETREDRAW, FALSE, 0);
   held.drawingOff = true;
   return control;
@@ -382,17 +384,23 @@ Win32Controls::ScrollBar Win32Controls::scrollBarOf(HWND control) {
 // style off, and its frame is drawn anew only when its scroll bar moved or
 // it had to be drawn anyway. Then the control draws what the paint changed.
 // One hidden draws nothing and stays hidden (DefWindowProc's WM_SETREDRAW
-// would make it visible): a paint that shows it draws it after its picture.
+// makes it visible: its style is taken back at once, before anything can
+// draw, a question to the server only then): a paint that shows it draws it
+// after its picture.
 void Win32Controls::drawAgain(int row) {
   HWND control = windows_[row];
   Held& held = held_[row];
   held.drawingOff = false;
-  if (held.hidden || isShown(control)) {
+  if (held.hidden) {
+    SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+    if (isShown(control)) SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) & ~WS_VISIBLE);
+    return;
+  }
+  if (isShown(control)) {
     const LONG style = GetWindowLongW(control, GWL_STYLE);
     SetWindowLongW(control, GWL_STYLE, style & ~WS_VISIBLE);
     SendMessageW(control, WM_SETREDRAW, TRUE, 0);
     SetWindowLongW(control, GWL_STYLE, style);
-    if (held.hidden) return;
   } else {
     SendMessageW(control, WM_SETREDRAW, TRUE, 0);
   }
