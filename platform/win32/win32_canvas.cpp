@@ -169,8 +169,7 @@ void Win32Bitmaps::scaleAhead(const std::string& name, int x, int y, DpiScale sc
   if (scale.isLayoutDpi() || place.right <= place.left) return;
   if (ahead_.valid()) ahead_.get();
   const SIZE size{place.right - place.left, place.bottom - place.top};
-  // Where no thread can be made, the paint that needs the picture scales it.
-  ahead_ = std::async(std::launch::async | std::launch::deferred, [this, name, size] { scaleNow(name, size); });
+  ahead_ = std::async(std::launch::async, [this, name, size] { scaleNow(name, size); });
 }
 
 const Win32Bitmaps::Bitmap* Win32Bitmaps::scaleNow(const std::string& name, SIZE size) {
