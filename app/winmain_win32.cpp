@@ -126,10 +126,6 @@ LRESULT onCreate(MainWindow& w, HWND window) {
   if (const int dpi = windowDpi(window); dpi != kLayoutDpi) setDpi(w, dpi);
   fitToClientArea(window, kClientSize, w.scale);
   w.bitmaps.loadBackgrounds(w.instance, {std::begin(kBackgroundNames), std::end(kBackgroundNames)});
-  // The first paint is the start screen's: its picture is scaled while the window is made and shown.
-  for (const ScreenRow& row : w.app.screenRows())
-    if (row.id == ScreenId::SCREEN_START && row.layout.background)
-      w.bitmaps.scaleAhead(row.layout.background, 0, row.layout.backgroundY, w.scale);
   w.controls.createFrom(w.instance, kControlTable, kControlCount);
   w.controls.nameBy(&accessibleName);
   w.app.create(currentDirectory());

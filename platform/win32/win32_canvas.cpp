@@ -135,7 +135,6 @@ Palette Win32Canvas::systemPalette() {
 }
 
 void Win32Bitmaps::loadBackgrounds(HINSTANCE instance, const std::vector<std::string>& names) {
-  if (ahead_.valid()) ahead_.get();
   for (const std::string& name : names) {
     if (bitmaps_.count(name)) continue;
     if (std::optional<Bitmap> bitmap = findBitmapResource(instance, name)) bitmaps_[name] = *bitmap;
@@ -153,26 +152,6 @@ const Win32Bitmaps::Bitmap* Win32Bitmaps::find(const std::string& name) const {
 // memory with it for the rest of the run. Where the view cannot be made, or
 // shows another picture header, the image's pixels are read.
 const Win32Bitmaps::Bitmap* Win32Bitmaps::scaled(const std::string& name, SIZE size) {
-  if (ahead_.valid()) ahead_.get();
-  return scaleNow(name, size);
-}
-
-RECT Win32Bitmaps::placeOf(const std::string& name, int x, int y, DpiScale scale) const {
-  const Bitmap* original = find(name);
-  if (!original) return RECT{};
-  const Rect place = scale.rect(Rect{x, y, original->size.cx, original->size.cy});
-  return RECT{place.x, place.y, place.x + place.width, place.y + place.height};
-}
-
-void Win32Bitmaps::scaleAhead(const std::string& name, int x, int y, DpiScale scale) {
-  const RECT place = placeOf(name, x, y, scale);
-  if (scale.isLayoutDpi() || place.right <= place.left) return;
-  if (ahead_.valid()) ahead_.get();
-  const SIZE size{place.right - place.left, place.bottom - place.top};
-  ahead_ = std::async(std::launch::async, [this, name, size] { scaleNow(name, size); });
-}
-
-const Win32Bitmaps::Bitmap* Win32Bitmaps::scaleNow(const std::string& name, SIZE size) {
   if (!scaled_.pixels.empty() && scaled_.name == name && scaled_.bitmap.size.cx == size.cx &&
       scaled_.bitmap.size.cy == size.cy)
     return &scaled_.bitmap;
@@ -370,14 +349,13 @@ FontSpec Win32Canvas::fittedFont(const std::string& text, const std::wstring& wi
 // made, so that the original is given back before that memory is taken.
 void Win32Canvas::drawBitmap(const std::string& name, int x, int y) {
   const Win32Bitmaps::Bitmap* original = bitmaps_.find(name);
-  const RECT covered = bitmaps_.placeOf(name, x, y, scale_);
+  const Rect place = original ? scale_.rect(Rect{x, y, original->size.cx, original->size.cy}) : Rect{};
   const Win32Bitmaps::Bitmap* bitmap =
-      !original || scale_.isLayoutDpi()
-          ? original
-          : bitmaps_.scaled(name, SIZE{covered.right - covered.left, covered.bottom - covered.top});
+      !original || scale_.isLayoutDpi() ? original : bitmaps_.scaled(name, SIZE{place.width, place.height});
+  const RECT covered{place.x, place.y, place.x + place.width, place.y + place.height};
   HDC dc = target(bitmap ? &covered : nullptr);
   if (!bitmap) return;
-  SetDIBitsToDevice(dc, covered.left, covered.top, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits,
+  SetDIBitsToDevice(dc, place.x, place.y, bitmap->size.cx, bitmap->size.cy, 0, 0, 0, bitmap->size.cy, bitmap->bits,
                     bitmap->info, DIB_RGB_COLORS);
 }
 

@@ -16,7 +16,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,13 +54,6 @@ class Win32Bitmaps {
   // until another is (a picture of 200 % takes 7 MB). nullptr when the
   // bitmap is missing.
   const Bitmap* scaled(const std::string& name, SIZE size);
-  // Where the named bitmap drawn at (x, y) of the layout lies at `scale`
-  // (empty when it is missing).
-  RECT placeOf(const std::string& name, int x, int y, DpiScale scale) const;
-  // Scales the named bitmap, drawn at (x, y), for `scale` on a thread of its
-  // own, the one kept next: the window's first paint need not wait for the
-  // scaling while the window is still being made and shown. Nothing at 96 DPI.
-  void scaleAhead(const std::string& name, int x, int y, DpiScale scale);
   // The off-screen picture of a paint, compatible with `screen` and of
   // `size`: the one given back by the paint before, when it fits and no
   // other paint has it (a paint within a paint), else a new one. The last
@@ -86,13 +78,9 @@ class Win32Bitmaps {
   // Its file, mapped when a picture is first scaled; nullptr when it cannot be.
   std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleClose> file_;
   bool fileMapped_ = false;
-  const Bitmap* scaleNow(const std::string& name, SIZE size);
   Scaled scaled_;
   HBITMAP buffer_ = nullptr;  // the paints' off-screen picture, while no paint has it
   SIZE bufferSize_{};
-  // The scaling begun ahead, done before the bitmaps are used again; last,
-  // so that it is over before the rest goes.
-  std::future<void> ahead_;
 };
 
 class Win32Canvas : public Canvas {
