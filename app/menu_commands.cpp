@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "food/add_product_dialog.h"
 #include "food/remove_product_dialog.h"
-#include "history/csv_export.h"
+#include "history/csv_export_command.h"
 #include "ui/about_dialog.h"
 #include "ui/resource_ids.h"
 #include "users/login_dialog.h"

@@ -100,17 +100,32 @@ void unlock(HANDLE file) {
   UnlockFileEx(file, 0, 1, 0, &at);
 }
 
+// Whether the holder is a copy on this computer whose process has ended (a
+// crash, a kill): the system lets go of its lock once it has closed that
+// process's files, which may come a moment after the process ended.
+bool endedHere(const LockHolder& holder, const std::string& computer) {
+  const int id = atoi(holder.process);
+  if (holder.computer != computer || id <= 0) return false;
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+  if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
 // Takes the lock, or finds out who holds it once the holder has written its
 // text. A holder that is just closing leaves a text that names nobody and
-// lets go a moment later, so the lock is tried again meanwhile.
-LockState lockOrFindHolder(HANDLE file, std::optional<LockHolder>& holder) {
+// lets go a moment later, and so does one whose process has just ended, so
+// the lock is tried again meanwhile.
+LockState lockOrFindHolder(HANDLE file, const std::string& computer, std::optional<LockHolder>& holder) {
   const DWORD start = GetTickCount();
   for (;;) {
     if (tryLock(file)) return LockState::Taken;
     if (GetLastError() != ERROR_LOCK_VIOLATION) return LockState::Unavailable;
     std::string text;
     if (tryReadFileStart(kLockFileName, kLockTextMax, text)) holder = parseLockFile(text);
-    if (holder || GetTickCount() - start > kTextWaitMs) return LockState::HeldByAnother;
+    const bool waiting = !holder || endedHere(*holder, computer);
+    if (!waiting || GetTickCount() - start > kTextWaitMs) return LockState::HeldByAnother;
     Sleep(20);
   }
 }
@@ -162,7 +177,7 @@ SingleInstance::SingleInstance() {
     bool readOnly = false;
     fault_ = faultOf(file_, readOnly);
     writable = writable && !readOnly;
-    if (!fault_) state = lockOrFindHolder(file_, holder_);
+    if (!fault_) state = lockOrFindHolder(file_, me.computer, holder_);
   }
   // A lock that a copy without write access takes does not keep another
   // such copy out (Wine places a read lock for it, and read locks do not

@@ -1,6 +1,6 @@
-// The composer's panel on screen 7: "Your list" (134) and the statics that
-// show what it adds up to (the totals 137 to 141, the P:F:C terms 142 to 144,
-// the exchanges 183 and 184). The numbers are held in `ComposerTotals`, the
+// The composer's panel: the list box "Your list" and the statics that show
+// what it adds up to (the weight and the four totals, the three P:F:C terms,
+// the carbohydrate and protein-fat exchanges). The numbers are held in `ComposerTotals`, the
 // statics only show them: Add and Remove carry the totals on from there, the
 // save buttons take their texts from there.
 // Everything that reads or changes the panel (the composer, its save buttons,

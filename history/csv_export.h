@@ -16,7 +16,6 @@
 #include "base/session_data.h"
 #include "base/status.h"
 #include "platform/shell.h"
-#include "ui/screen.h"
 
 namespace qiv {
 
@@ -95,10 +94,5 @@ struct ExportResult {
 // Writes every CSV file of the logged-in user and the README.txt. A user name
 // that is no plain name, or an export folder that is a link, writes nothing.
 ExportResult exportUserData(const SessionData& session, CsvFormat format = {});
-
-// Menu command "Export to CSV...": exports in the format of the user's
-// regional settings, then tells where, how many lines did not parse, which
-// links were skipped, and offers to open the folder.
-void exportToCsv(Ports ports, const SessionData& session, const ListFormat& regional);
 
 }  // namespace qiv

@@ -1,5 +1,6 @@
-// The report viewers, screens 4, 5, 8, 9 and 11: one of the user's report
-// files as plain text in edit 119, to read, scroll, change and save, or erase;
+// The report viewers (the weight, WHR, calorie, recipe and burned reports
+// screens): one of the user's report files as plain text in the viewer's
+// multi-line edit (IDC_REPORT_TEXT), to read, scroll, change and save, or erase;
 // the changes are written by the module that owns the file.
 #pragma once
 

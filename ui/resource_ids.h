@@ -27,10 +27,10 @@
 #define IDD_REMOVE_PRODUCT 10011
 #define IDD_SAVE_BURNED_REPORT 10012
 
-/* Menu commands of menu 501: IDM_LOGIN and the others are named where the
-   menu is listed, ui/main_menu.def, which the resource script reads for the
-   menu and the C++ code for these names (below). Ours, beyond the classic
-   menu, are numbered from IDM_OWN_FIRST on. */
+/* Menu commands of the main menu (IDM_MAIN): IDM_LOGIN and the others are
+   named where the menu is listed, ui/main_menu.def, which the resource script
+   reads for the menu and the C++ code for these names (below). Ours, beyond
+   the classic menu, are numbered from IDM_OWN_FIRST on. */
 #define IDM_OWN_FIRST 1000
 /* The restore from a backup, at the end of the "&User" popup: its dialog */
 #define IDD_RESTORE_BACKUP 1032
@@ -98,17 +98,8 @@
    of the main window's controls, IDC_BODY_WEIGHT = 101 and so on. */
 #ifndef RC_INVOKED
 enum MenuCommandId : int {
-#define QIV_POPUP(text)
-#define QIV_POPUP_END
 #define QIV_ITEM(name, number, text) name = number,
-#define QIV_GRAYED_ITEM QIV_ITEM
-#define QIV_SEPARATOR
 #include "ui/main_menu.def"
-#undef QIV_POPUP
-#undef QIV_POPUP_END
-#undef QIV_ITEM
-#undef QIV_GRAYED_ITEM
-#undef QIV_SEPARATOR
 };
 enum MainControlId : int {
 #define QIV_CONTROL(name, number, ...) name = number,

@@ -8,6 +8,7 @@
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/login.h"
+#include "users/user_list_controls.h"
 
 namespace qiv {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/status.h"
-#include "ui/resource_ids.h"
 #include "users/data_file_names.h"
 
 namespace qiv {
@@ -17,9 +16,6 @@ struct SessionData;
 
 inline constexpr const char* kUserListFile = "users.ASC";
 inline constexpr std::size_t kUserListBytes = 1000;  // users.ASC is read this far
-inline constexpr int kUserListId = IDC_USER_LIST;    // the list of the users and login dialogs
-inline constexpr int kUserNameEditId = IDC_USER_NAME;  // the name edit of the users dialog
-inline constexpr int kUserNameEditChars = 126;       // the user name edit is read this far
 
 inline constexpr const char* kEmptyNameMessage = "The name of the user must\ncontain at least 1 sign";
 inline constexpr const char* kForbiddenSignsMessage =

@@ -13,6 +13,7 @@
 #include "ui/screen.h"
 #include "ui/session_state.h"
 #include "users/login.h"
+#include "users/user_list_controls.h"
 #include "users/user_registry.h"
 
 namespace qiv {

@@ -4,6 +4,20 @@
 
 namespace qiv {
 
+namespace {
+
+// Another program (a clipboard manager, say) may hold the clipboard open for
+// a moment: a few tries, 10 ms apart.
+bool openClipboard(HWND owner) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (OpenClipboard(owner)) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool copyToClipboard(HWND owner, const std::wstring& text) {
   const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
@@ -15,7 +29,7 @@ bool copyToClipboard(HWND owner, const std::wstring& text) {
   }
   std::memcpy(target, text.c_str(), bytes);
   GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
+  if (!openClipboard(owner)) {
     GlobalFree(memory);
     return false;
   }

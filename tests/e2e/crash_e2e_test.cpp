@@ -185,8 +185,7 @@ const std::vector<Operation> kOperations = {
      [](Steps& s) {
        return s.command(221) && s.setText(101, L"70") && s.click(102) &&
               inDialog(s, [&] { return s.click(103); }, L"SAVE REPORT - BODY WEIGHT", [](HWND) { return true; });
-     },
-     false},  // the report and the weight history are still saved one after the other
+     }},  // the report and the two weight histories: one commit
     {"WHR report",
      [](Steps& s) {
        return s.command(224) && s.setText(104, L"80") && s.setText(105, L"95") && s.click(106) &&

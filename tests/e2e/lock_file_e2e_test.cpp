@@ -226,23 +226,49 @@ TEST(LockFile, ANormalCloseLeavesATextSayingWhenAndWhereTheFolderWasClosed) {
 TEST(LockFile, AStartWhileTheCopyThereIsClosingWaitsForItAndRuns) {
   const TempDir folder;
   for (const auto& [name, bytes] : kFiles) ASSERT_TRUE(e2e::writeFile(folder.file(name), bytes));
-  const HANDLE lock = CreateFileW(folder.file(e2e::kLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW, 0, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  std::unique_ptr<void, decltype(&CloseHandle)> closing(lock, &CloseHandle);
-  OVERLAPPED lockedByte{};
-  lockedByte.Offset = 0x40000000;
-  ASSERT_TRUE(LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &lockedByte));
   const std::string text = "QIV calorie counter does not have this folder open. It was last closed:\r\n"
                            "computer: OFFICE\r\nuser: piotr\r\nclosed: 5.2.2009 18:30\r\n";
-  DWORD written = 0;
-  ASSERT_TRUE(WriteFile(lock, text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
+  e2e::HeldLock closing = e2e::holdLockFile(folder.path(), text);
+  ASSERT_TRUE(closing);
 
   Program start(e2e::qivUnderTest(), folder.path());
   Sleep(500);
   closing.reset();  // the copy there has ended
 
   EXPECT_TRUE(start.waitForMainWindow()) << "the start did not wait for the closing copy";
+  EXPECT_FALSE(e2e::waitForDialogOf(start.processId(), L"", 0)) << "the start refused";
+}
+
+// A copy on this computer that was killed or crashed: its process has ended,
+// but the system lets go of its lock a moment later. A start meanwhile waits
+// for the lock and runs, rather than handing over to a copy that is gone.
+TEST(LockFile, AStartRightAfterACopyHereEndedWaitsForItsLockAndRuns) {
+  const TempDir folder;
+  for (const auto& [name, bytes] : kFiles) ASSERT_TRUE(e2e::writeFile(folder.file(name), bytes));
+  // A process of this computer that has ended.
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION ended{};
+  std::wstring command = L"cmd.exe /c exit 0";
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                             &startup, &ended));
+  ASSERT_EQ(WaitForSingleObject(ended.hProcess, e2e::kTimeoutMs), WAIT_OBJECT_0);
+  CloseHandle(ended.hThread);
+  CloseHandle(ended.hProcess);
+
+  const std::wstring computer = e2e::computerName(), user = e2e::userName();
+  const std::string text = "QIV calorie counter has this folder open:\r\ncomputer: " +
+                           std::string(computer.begin(), computer.end()) + "\r\nuser: " +
+                           std::string(user.begin(), user.end()) + "\r\nstarted: 5.2.2009 14:03\r\nprocess: " +
+                           std::to_string(ended.dwProcessId) + "\r\n";
+  e2e::HeldLock stillHeld = e2e::holdLockFile(folder.path(), text);
+  ASSERT_TRUE(stillHeld);
+
+  Program start(e2e::qivUnderTest(), folder.path());
+  Sleep(500);
+  stillHeld.reset();  // the system has closed the ended copy's files
+
+  EXPECT_TRUE(start.waitForMainWindow()) << "the start did not wait for the ended copy's lock";
   EXPECT_FALSE(e2e::waitForDialogOf(start.processId(), L"", 0)) << "the start refused";
 }
 

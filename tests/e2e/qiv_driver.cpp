@@ -1208,4 +1208,20 @@ NONCLIENTMETRICSW largeText(NONCLIENTMETRICSW metrics, int dpi) {
   return metrics;
 }
 
+// --- The folder's lock, held as a running copy holds it -----------------------
+
+HeldLock holdLockFile(const std::wstring& folder, const std::string& text) {
+  const HANDLE file = CreateFileW((folder + L"\\" + kLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return HeldLock(nullptr, &CloseHandle);
+  HeldLock lock(file, &CloseHandle);
+  OVERLAPPED lockedByte{};
+  lockedByte.Offset = 0x40000000;
+  DWORD written = 0;
+  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &lockedByte) ||
+      !WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written != text.size())
+    return HeldLock(nullptr, &CloseHandle);
+  return lock;
+}
+
 }  // namespace e2e

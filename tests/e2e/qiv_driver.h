@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -424,5 +425,12 @@ void setNonClientMetrics(NONCLIENTMETRICSW metrics);
 // caption and menu bars of 36, at 96 DPI: Windows' text size raised. At
 // another `dpi` those sizes scaled.
 NONCLIENTMETRICSW largeText(NONCLIENTMETRICSW metrics, int dpi = 96);
+
+// --- The folder's lock, held as a running copy holds it -----------------------
+
+// The lock file made in `folder` with `text`, and the byte every copy locks
+// locked after it; the lock goes with the handle. Null when any step failed.
+using HeldLock = std::unique_ptr<void, decltype(&CloseHandle)>;
+HeldLock holdLockFile(const std::wstring& folder, const std::string& text);
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 // menu's "Copy" put the same text on the clipboard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "msaa_client.h"
@@ -67,6 +68,20 @@ void setClipboardText(const std::wstring& text) {
 
 bool contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
 
+// The text a copy put on the clipboard, after `before` was put there. The
+// clipboard is watched by its sequence number, not opened, until the copy
+// has come: a test that opens the clipboard while the program copies makes
+// that copy fail (OpenClipboard), as a clipboard manager could.
+std::wstring copiedOver(const std::wstring& before, const std::function<void()>& copy) {
+  setClipboardText(before);
+  const DWORD sequence = GetClipboardSequenceNumber();
+  copy();
+  if (!pumpUntil([&] { return GetClipboardSequenceNumber() != sequence; })) return L"<no copy>";
+  std::wstring text;
+  pumpUntil([&] { return (text = clipboardText()) != L"<not opened>"; });
+  return text;
+}
+
 // After "Count BMI" a screen reader is told, and reads the BMI and its verdict.
 // A user logged in, on the BMI screen.
 struct ScreenResults : ::testing::Test {
@@ -115,24 +130,23 @@ TEST_F(ScreenResults, CtrlCAndTheContextMenuCopyTheResults) {
   // The focus on the button, then in the edit (Tab selects its text).
   if (e2e::focusedControl(window) == 101) e2e::pressKey(window, VK_TAB);
   ASSERT_TRUE(e2e::waitForFocus(window, 102));
-  setClipboardText(L"before");
-  e2e::pressKey(window, 'C', e2e::kControl);
-  EXPECT_TRUE(pumpUntil([&] { return contains(clipboardText(), L"RESULT: "); })) << clipboardText();
-  EXPECT_EQ(clipboardText(), shown);
+  EXPECT_EQ(copiedOver(L"before", [&] { e2e::pressKey(window, 'C', e2e::kControl); }), shown);
 
   e2e::pressKey(window, VK_TAB, e2e::kShift);
   ASSERT_TRUE(e2e::waitForFocus(window, 101));
-  e2e::pressKey(window, 'C', e2e::kControl);
-  EXPECT_TRUE(pumpUntil([] { return clipboardText() == L"67"; })) << clipboardText();
+  EXPECT_EQ(copiedOver(L"before", [&] { e2e::pressKey(window, 'C', e2e::kControl); }), L"67");
 
   // Shift+F10 opens the screen's context menu (the edit has its own: out of it first).
   e2e::pressKey(window, VK_TAB);
   ASSERT_TRUE(e2e::waitForFocus(window, 102));
-  setClipboardText(L"before");
-  e2e::pressKey(window, VK_F10, e2e::kShift);
-  ASSERT_TRUE(pumpUntil([] { return FindWindowW(L"#32768", nullptr) != nullptr; })) << "no context menu";
-  e2e::pressKey(window, 'C');  // its item "&Copy"
-  EXPECT_TRUE(pumpUntil([&] { return clipboardText() == shown; })) << clipboardText();
+  EXPECT_EQ(copiedOver(L"before",
+                       [&] {
+                         e2e::pressKey(window, VK_F10, e2e::kShift);
+                         ASSERT_TRUE(pumpUntil([] { return FindWindowW(L"#32768", nullptr) != nullptr; }))
+                             << "no context menu";
+                         e2e::pressKey(window, 'C');  // its item "&Copy"
+                       }),
+            shown);
 }
 
 }  // namespace

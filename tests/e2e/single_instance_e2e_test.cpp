@@ -151,20 +151,13 @@ TEST(SingleInstance, TheFolderIsFreeAgainOnceItsCopyHasEnded) {
 // the byte every copy locks, its text before it.
 TEST(SingleInstance, ACopyOfThisUserWhoseWindowIsOutOfReachIsNamedInstead) {
   e2e::TempDir dir;
-  const HANDLE lock = CreateFileW(dir.file(e2e::kLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW, 0, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  const std::unique_ptr<void, decltype(&CloseHandle)> closeAtTheEnd(lock, &CloseHandle);
-  OVERLAPPED lockedByte{};
-  lockedByte.Offset = 0x40000000;
-  ASSERT_TRUE(LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &lockedByte));
   const std::wstring computer = e2e::computerName(), user = e2e::userName();
   const std::string text = "QIV calorie counter has this folder open:\r\ncomputer: " +
                            std::string(computer.begin(), computer.end()) + "\r\nuser: " +
                            std::string(user.begin(), user.end()) + "\r\nstarted: 5.2.2009 14:03\r\nprocess: " +
                            std::to_string(GetCurrentProcessId()) + "\r\n";  // this test: no window of the program
-  DWORD written = 0;
-  ASSERT_TRUE(WriteFile(lock, text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
+  e2e::HeldLock closeAtTheEnd = e2e::holdLockFile(dir.path(), text);
+  ASSERT_TRUE(closeAtTheEnd);
 
   e2e::Program second(e2e::qivUnderTest(), dir.path());
   HWND box = second.waitForDialog(L"");

@@ -74,6 +74,7 @@ TEST(Undo, CtrlZGivesBackAClearedListAndTheDaysFilesByteForByte) {
   ASSERT_EQ(e2e::listItems(window, kYourList), Texts{});
   ASSERT_NE(filesOf(qiv, kDayFiles), before);
   EXPECT_EQ(undoItem(window), L"&Undo Clear list");
+  e2e::screenshot(window, "screenshot-undo-clear-list");
   const auto cleared = filesOf(qiv, kDayFiles);
 
   // In the weight's edit, Ctrl+Z is the edit's: the day stays cleared.

@@ -511,7 +511,9 @@ TEST(ExportFolder, NothingIsWrittenThroughALink) {
     ASSERT_TRUE(makeDirectory(t.path("anna")));
     t.app.session.userName = "anna";
     t.app.applyMenuState(MenuState::MENU_LOGGED_IN);
-    if (name != "export") ASSERT_TRUE(makeDirectory(t.path("export")));
+    if (name != "export") {
+      ASSERT_TRUE(makeDirectory(t.path("export")));
+    }
     if (!makeSymbolicLink(outside.dir, t.path(name))) GTEST_SKIP() << "no symbolic links can be made here";
     t.app.menuCommand(IDM_EXPORT_CSV);
     std::vector<std::string> names;

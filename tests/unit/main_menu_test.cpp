@@ -1,4 +1,4 @@
-// Menu 501 as its list (ui/main_menu.def) has it, against the screen table:
+// The main menu as its list (ui/main_menu.def) has it, against the screen table:
 // every command that enters a screen is an item of the menu, and every item
 // has a number of its own.
 #include <gtest/gtest.h>

@@ -59,7 +59,9 @@ TEST_F(TextFileTest, AFileIsTakenForMissingOnlyWhenAListingLacksIt) {
   std::vector<std::string> lines;
   bool present = false;
   for (int calls = 1; calls <= 8; ++calls) {
-    if (readFailing(calls, "ann/a.txt", lines, present)) EXPECT_EQ(lines, std::vector<std::string>{"kept"}) << calls;
+    if (readFailing(calls, "ann/a.txt", lines, present)) {
+      EXPECT_EQ(lines, std::vector<std::string>{"kept"}) << calls;
+    }
     EXPECT_TRUE(present) << calls << " calls";
   }
   // The open, the exists and the listing of gone/ fail: the temporary

@@ -779,9 +779,11 @@ Followed follow(const FollowedAction& followed, bool act_, FileSystem& through) 
   if (act_) {
     run.told = act(action, program, through).value_or(true);
     run.later = program.toldSomewhere(kCompletedLaterText);
-    for (const PromptRecord& shown : program.t.prompts.shown)
-      if (shown.text.find(kCompletedLaterText) != std::string::npos)
+    for (const PromptRecord& shown : program.t.prompts.shown) {
+      if (shown.text.find(kCompletedLaterText) != std::string::npos) {
         EXPECT_EQ(shown.text.find("Nothing was"), std::string::npos) << shown.text;
+      }
+    }
   }
   run.screen = followed.screen(program);
   program.t.prompts.shown.clear();
@@ -820,8 +822,9 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
                   failed += !run.told;
                   // A fault that came once the commit was done meets the screen's own
                   // reading (a total that cannot be read shows none).
-                  if (run.later || !run.told)
+                  if (run.later || !run.told) {
                     EXPECT_EQ(run.screen, run.told ? made.screen : shownBefore.screen) << what;
+                  }
                   EXPECT_EQ(run.files, run.told ? made.files : shownBefore.files) << what;
                   EXPECT_EQ(run.nextTold, run.told ? made.nextTold : shownBefore.nextTold) << what;
                   EXPECT_EQ(run.nextScreen, run.told ? made.nextScreen : shownBefore.nextScreen) << what;
@@ -834,7 +837,9 @@ TEST_P(FollowedActions, TheNextActionFindsWhatTheActionToldAfterAFaultThatLasted
   }
   // Which burst reaches from the failed replace to the put back depends on
   // how many looks the recovery takes; one of them must.
-  if (followed.laterInABurst) EXPECT_GT(laterInBursts, 0) << "no run completed later after a burst of 3 or 4 calls";
+  if (followed.laterInABurst) {
+    EXPECT_GT(laterInBursts, 0) << "no run completed later after a burst of 3 or 4 calls";
+  }
 }
 std::string followedName(const ::testing::TestParamInfo<FollowedAction>& info) { return testNameOf(info.param.name); }
 INSTANTIATE_TEST_SUITE_P(Faults, FollowedActions, ::testing::ValuesIn(kFollowedActions), followedName);
