@@ -349,17 +349,21 @@ void Win32Controls::setDpi(int dpi) {
 }
 
 // The paint hid every control before it changes any, so the items it changes
-// it changes out of sight: a list or combo box that is shown has its drawing
-// turned off until the paint is over (a list filled while it draws would draw
-// itself, and its scroll bar, at every item added). A text set draws at once
-// or invalidates its control, as it would after the paint.
+// it changes out of sight: a list or combo box has its drawing turned off
+// until the paint is over (a list filled while it draws would draw itself,
+// and its scroll bar, at every item added; one out of sight still sets its
+// scroll bar at every item, 105 items 4 ms at 200 % under Wine). A text set
+// draws at once or invalidates its control, as it would after the paint.
 HWND Win32Controls::changed(int id) {
   HWND control = item(id);
   const int row = rowOf(id);
-  if (!holding_ || row < 0 || held_[row].drawingOff || !isShown(control)) return control;
+  if (!holding_ || row < 0 || !control || held_[row].drawingOff) return control;
   Held& held = held_[row];
-  held.frameDrawn = held.kept && !GetUpdateRect(control, nullptr, FALSE);
-  held.scrollBar = scrollBarOf(control);
+  held.hidden = !isShown(control);
+  if (!held.hidden) {
+    held.frameDrawn = held.kept && !GetUpdateRect(control, nullptr, FALSE);
+    held.scrollBar = scrollBarOf(control);
+  }
   SendMessageW(control, WM_SETREDRAW, FALSE, 0);
   held.drawingOff = true;
   return control;
@@ -379,10 +383,19 @@ Win32Controls::ScrollBar Win32Controls::scrollBarOf(HWND control) {
 // bar at once, even one that stays as it was: so it is turned on with its
 // style off, and its frame is drawn anew only when its scroll bar moved or
 // it had to be drawn anyway. Then the control draws what the paint changed.
+// One hidden draws nothing and stays hidden (DefWindowProc's WM_SETREDRAW
+// makes it visible: its style is taken back at once, before anything can
+// draw, a question to the server only then): a paint that shows it draws it
+// after its picture.
 void Win32Controls::drawAgain(int row) {
   HWND control = windows_[row];
   Held& held = held_[row];
   held.drawingOff = false;
+  if (held.hidden) {
+    SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+    if (isShown(control)) SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) & ~WS_VISIBLE);
+    return;
+  }
   if (isShown(control)) {
     const LONG style = GetWindowLongW(control, GWL_STYLE);
     SetWindowLongW(control, GWL_STYLE, style & ~WS_VISIBLE);

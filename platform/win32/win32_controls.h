@@ -123,6 +123,7 @@ class Win32Controls : public Controls {
   struct Held {
     Wanted wanted = Wanted::Unchanged;
     bool drawingOff = false;
+    bool hidden = false;      // out of sight when the paint changed it
     bool kept = false;        // shown when the paint began, with nothing to draw anew
     bool frameDrawn = false;  // kept and drawn in full when the paint changed it
     ScrollBar scrollBar;      // when the paint changed it

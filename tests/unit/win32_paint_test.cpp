@@ -32,7 +32,8 @@ const ControlSpec kRows[] = {
 
 // What reaches a window: the focus it gets, the frames it draws.
 struct Seen {
-  int focus = 0, framesDrawn = 0;
+  int focus = 0, framesDrawn = 0, drawingTurnedOff = 0, shownOrHidden = 0;
+  bool redrawByDefault = false;  // WM_SETREDRAW left to DefWindowProc, as some controls leave it
   WNDPROC original = nullptr;
 };
 
@@ -46,6 +47,11 @@ LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Seen& s = seen(window);
   if (message == WM_NCPAINT) ++s.framesDrawn;
+  if (message == WM_SETREDRAW && !wParam) ++s.drawingTurnedOff;
+  if (message == WM_WINDOWPOSCHANGED &&
+      (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))
+    ++s.shownOrHidden;
+  if (message == WM_SETREDRAW && s.redrawByDefault) return DefWindowProcW(window, message, wParam, lParam);
   return CallWindowProcW(s.original, window, message, wParam, lParam);
 }
 
@@ -165,6 +171,41 @@ TEST_F(Win32Paint, AListFilledDuringThePaintDrawsAgainAfterItAndItsFrameOnlyWhen
   paint({kEdit, kStatic, kButton, kList}, refill);
   UpdateWindow(list);
   EXPECT_GT(listSeen_.framesDrawn, 0);
+}
+
+// A list out of sight is filled with its drawing off too (else it sets its
+// scroll bar at every item); it stays out of sight, not even shown for a
+// moment, unless the paint shows it, also where WM_SETREDRAW goes to
+// DefWindowProc, which makes a window visible.
+TEST_F(Win32Paint, AListOutOfSightFilledDuringThePaintFillsWithoutDrawingAndStaysHiddenUnlessShown) {
+  HWND list = control(kList);
+  const auto refill = [&] {
+    controls_.clearItems(kList);
+    for (int i = 0; i < 40; ++i) controls_.addItem(kList, "item " + std::to_string(i));
+  };
+  for (const bool byDefault : {false, true}) {
+    listSeen_.redrawByDefault = byDefault;
+    paint({kEdit}, [] {});
+    ASSERT_FALSE(IsWindowVisible(list));
+    listSeen_.drawingTurnedOff = listSeen_.shownOrHidden = 0;
+    paint({kEdit}, refill);
+    EXPECT_EQ(listSeen_.drawingTurnedOff, 1) << byDefault;
+    EXPECT_FALSE(IsWindowVisible(list)) << byDefault;
+    EXPECT_EQ(listSeen_.shownOrHidden, 0) << byDefault << ": shown for a moment";
+    EXPECT_EQ(controls_.itemCount(kList), 40) << byDefault;
+
+    paint({kEdit, kList}, refill);
+    EXPECT_TRUE(IsWindowVisible(list)) << byDefault;
+    EXPECT_TRUE(contains(controls_.shown().covered, list)) << "drawn after the picture";
+    SendMessageW(list, LB_SETTOPINDEX, 39, 0);  // its drawing is on again: the scroll bar follows
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    if (!byDefault) {
+      ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+      EXPECT_GT(info.nPos, 0);
+    }
+  }
 }
 
 TEST_F(Win32Paint, ThePictureLeavesOutOnlyControlsThatStayedShownAndCoverTheirPlace) {
