@@ -55,7 +55,7 @@ struct MainWindow {
   HBRUSH contrastBrush = nullptr;
   // The screen's title and results as last painted, lines ended by CR LF:
   // the client area's accValue and what Copy puts on the clipboard.
-  std::wstring resultsText;
+  std::wstring resultsText = {};
 };
 
 // The results text of the screen just painted; a screen reader is told when
